@@ -1,0 +1,20 @@
+// Counting the bytes of a stream: the hot loop of the census.
+#pragma once
+
+#include <array>
+#include <cstdio>
+
+#include "model/huff_node.h"
+
+using ByteCounts = std::array<Count, 256>;
+
+// Reads `stream` from its current position to its end and adds the number of
+// occurrences of each byte value to `counts`. Every byte is counted exactly
+// once, as a byte-at-a-time getc loop would count it, and the stream is read
+// only up to the first short read (end of file or error), as that loop stops
+// at the first end-of-file indication.
+//
+// Returns 0 when the end of the stream was reached, or the errno of a read
+// error; the counts then hold what was read before it. Does not close the
+// stream.
+int CountBytes(std::FILE* stream, ByteCounts& counts);

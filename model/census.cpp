@@ -1,0 +1,44 @@
+#include "model/census.h"
+
+#include <system_error>
+
+#include "model/byte_count.h"
+#include "model/model_state.h"
+#include "model/order_by_count.h"
+
+void TakeCensus(std::FILE* stream) {
+  // The census records: record i is the leaf for byte value i while counting.
+  for (int value = 0; value < 256; ++value) {
+    HuffNode leaf;
+    leaf.chr = static_cast<std::int16_t>(value);
+    NodePool.push_back(leaf);
+  }
+
+  ByteCounts counts{};
+  const int readError = CountBytes(stream, counts);
+  std::fclose(stream);
+  if (readError != 0) {
+    ResetModel();
+    throw std::system_error(readError, std::generic_category(), "read error");
+  }
+  for (int value = 0; value < 256; ++value) NodePool[value].cnt = counts[value];
+
+  // All 256 records are ordered, zero counts included: the order that equal
+  // counts end in depends on it, so dropping the zeros first would change
+  // the tree.
+  OrderByCount(NodePool.data(), NodePool.data() + NodePool.size());
+
+  const HuffNode zeroProbe;
+  std::size_t firstUsed = 0;
+  while (firstUsed < NodePool.size() && !CountDiffers(NodePool[firstUsed], zeroProbe)) {
+    ++firstUsed;
+  }
+  NodePool.erase(NodePool.begin(), NodePool.begin() + static_cast<std::ptrdiff_t>(firstUsed));
+
+  const std::size_t n = NodePool.size();
+  UsedSlots = static_cast<std::int32_t>(n);
+  // The one and only sizing for the whole tree: no pointer into the pool is
+  // taken before this, and the pool does not move after it.
+  if (n > 0) NodePool.resize(2 * n - 1);
+  for (std::int32_t i = 0; i < UsedSlots; ++i) RootList.push_back(&NodePool[i]);
+}

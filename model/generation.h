@@ -1,0 +1,18 @@
+// Building the tree: the merge step and the generation run.
+#pragma once
+
+// REQUIRES: at least two RootList entries and a free pool slot at UsedSlots.
+// Joins the first two roots (left = first, right = second) under a new parent
+// in slot UsedSlots, puts it first in RootList in their place, and orders
+// RootList again with OrderByCount(). Allocates nothing.
+void MergeStep();
+
+// Does nothing and returns false when the pool is empty or the tree is
+// already complete. Otherwise merges until one root is left (or once, when
+// `stepMode` is set; none when only one root is left) and returns true: the
+// forest must then be listed again.
+bool RunGeneration(bool stepMode);
+
+// When exactly one root is left, marks the tree complete (GenerationDone) and
+// returns true; otherwise returns false and changes nothing.
+bool CompleteIfSingleRoot();
