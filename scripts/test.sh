@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds everything (installing what is missing) and runs every check: the
+# test suite, the same suite under AddressSanitizer + UBSan, the fuzzers for a
+# bounded time, and the static analysers. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+jobs=$(nproc)
+
+echo "== Tests"
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev -j "$jobs"
+
+echo "== Tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+for step in scripts/fuzz.sh scripts/analyze.sh; do
+  if [ -f "$step" ]; then
+    echo "== $step"
+    bash "$step"
+  fi
+done
+echo "All checks passed."
