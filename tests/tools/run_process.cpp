@@ -1,6 +1,7 @@
 #include "tests/tools/run_process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +25,8 @@ std::string ReadAll(int fd) {
   lseek(fd, 0, SEEK_SET);
   char buffer[4096];
   ssize_t got;
-  while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
+  while ((got = read(fd, buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<std::size_t>(got));
   close(fd);
   return text;
 }
@@ -32,6 +34,11 @@ std::string ReadAll(int fd) {
 }  // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
+  return RunProcess(program, args, RunOptions{});
+}
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const RunOptions& options) {
   const int outFd = CaptureFile();
   const int errFd = CaptureFile();
   std::vector<char*> argv;
@@ -46,6 +53,12 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     dup2(in, 0);
     dup2(outFd, 1);
     dup2(errFd, 2);
+    // Group first: once the user id is dropped, the group can no longer be
+    // changed.
+    if (options.group && (setgroups(0, nullptr) != 0 || setgid(*options.group) != 0)) {
+      _exit(kCouldNotDropPrivileges);
+    }
+    if (options.user && setuid(*options.user) != 0) _exit(kCouldNotDropPrivileges);
     execv(program.c_str(), argv.data());
     _exit(127);
   }

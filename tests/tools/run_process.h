@@ -1,6 +1,9 @@
 // Runs a program and collects what it printed and how it ended.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,5 +13,19 @@ struct ProcessResult {
   std::string err;
 };
 
+struct RunOptions {
+  // When set, the child gives up every supplementary group and takes this
+  // user and group id before it starts the program, so that a test running
+  // as root can see what an unprivileged user sees.
+  std::optional<uid_t> user;
+  std::optional<gid_t> group;
+};
+
+// Exit status of the child when it could not take the user or group of
+// RunOptions; the program is then not started.
+constexpr int kCouldNotDropPrivileges = 125;
+
 // Runs `program` with `args` (no shell), standard input from /dev/null.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const RunOptions& options);
