@@ -1,0 +1,70 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "platform/qt_text.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : TComponent(nullptr), qt_(std::make_unique<QApplication>(argc, argv)) {
+  Title = FromQString(QCoreApplication::applicationName());
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  // The forms' windows need Qt's application object: they go first.
+  DestroyComponents();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+  QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+}
+
+void TApplication::Run() {
+  if (mainForm_ == nullptr) return;
+  mainForm_->Show();
+  QApplication::exec();
+}
+
+void TApplication::ShowException(const Exception* E) {
+  QWidget* parent = QApplication::activeWindow();
+  if (parent == nullptr && mainForm_ != nullptr && mainForm_->Window()->isVisible()) {
+    parent = mainForm_->Window();
+  }
+  QMessageBox box(QMessageBox::Critical, ToQString(Title), ToQString(E->Message), QMessageBox::Ok,
+                  parent);
+  box.exec();
+}
+
+void TApplication::ComponentRemoved(TComponent* component) {
+  if (component == mainForm_) mainForm_ = nullptr;
+}
+
+void TApplication::AdoptForm(TForm* form) {
+  if (mainForm_ != nullptr) return;
+  mainForm_ = form;
+  const QIcon icon = form->Window()->windowIcon();
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
+void TApplication::ShowExceptionNoThrow(const Exception& error) noexcept {
+  try {
+    ShowException(&error);
+  } catch (...) {
+    // Nothing is left to show it with: at least leave a trace.
+    std::fprintf(stderr, "%s\n", error.Message.c_str());
+  }
+}
+
+void TApplication::ShowMessageNoThrow(const char* message) noexcept {
+  try {
+    const Exception error(message);
+    ShowException(&error);
+  } catch (...) {
+    std::fprintf(stderr, "%s\n", message);
+  }
+}

@@ -1,0 +1,24 @@
+// TButton: a push button (QPushButton).
+#pragma once
+
+#include <QPushButton>
+
+#include "platform/control.h"
+#include "platform/events.h"
+
+class TButton : public TControl {
+ public:
+  AnsiString GetCaption() const;
+  void SetCaption(AnsiString value);
+
+  explicit TButton(TComponent* AOwner);
+
+  Property<TButton, AnsiString, &TButton::GetCaption, &TButton::SetCaption> Caption{this};
+
+  // Called when the user clicks the button (mouse, or Space while it has
+  // focus), through the application's handler guard.
+  TNotifyEvent OnClick;
+
+ private:
+  QPushButton* Button() const { return static_cast<QPushButton*>(Widget()); }
+};

@@ -1,0 +1,10 @@
+#include "platform/edit.h"
+
+#include "platform/qt_text.h"
+
+TEdit::TEdit(TComponent* AOwner) : TControl(AOwner, new QLineEdit) {}
+
+AnsiString TEdit::GetText() const { return FromQString(LineEdit()->text()); }
+void TEdit::SetText(AnsiString value) { LineEdit()->setText(ToQString(value)); }
+bool TEdit::GetReadOnly() const { return LineEdit()->isReadOnly(); }
+void TEdit::SetReadOnly(bool value) { LineEdit()->setReadOnly(value); }

@@ -1,0 +1,31 @@
+// Entry of the window tests: the application object (and with it Qt's) is
+// made when the tests run, not when they are only listed, so that listing
+// needs no display.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/application.h"
+
+namespace {
+
+class WindowEnvironment : public ::testing::Environment {
+ public:
+  WindowEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+  void SetUp() override { application_ = std::make_unique<TApplication>(argc_, argv_); }
+  void TearDown() override { application_.reset(); }
+
+ private:
+  int& argc_;
+  char** argv_;
+  std::unique_ptr<TApplication> application_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new WindowEnvironment(argc, argv));
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,66 @@
+// The stored description of TForm1: the window's settings, its controls in
+// the order they are created, and the bindings of its events.
+#include "ui/huffview.xpm"
+#include "ui/main_form.h"
+
+namespace {
+
+const FontDescription kTreeFont{"ＭＳ ゴシック", 12, true};
+
+}  // namespace
+
+// Laid out as a table.
+// clang-format off
+const FormDescription Form1Description{
+    "ハフマン木生成",                 // caption
+    743, 500,                         // outer size
+    640, 480,                         // minimum outer size
+    {"ＭＳ Ｐゴシック", 12, false},  // font of the form and of every control but the tree view
+    huffview_xpm,                     // icon of the window and the application
+    {
+        // kind, name,
+        //   left, top, width, height, text, hint,
+        //   tab order, flags, own font
+        {ComponentKind::kLabel, "Label1",
+           24, 112, 91, 12, "ノードキャラクタ値", nullptr,
+           -1, kAutoSize, nullptr},
+        {ComponentKind::kLabel, "Label2",
+           24, 168, 67, 12, "ノードカウント", nullptr,
+           -1, kAutoSize, nullptr},
+        {ComponentKind::kLabel, "Label3",
+           24, 224, 73, 12, "ハフマンコード", nullptr,
+           -1, kAutoSize, nullptr},
+        {ComponentKind::kTreeView, "Huff_TV",
+           320, 16, 400, 440, "", nullptr,
+           0, kReadOnly, &kTreeFont},
+        {ComponentKind::kButton, "FileOpen_BT",
+           32, 400, 113, 25, "Open", nullptr,
+           1, kNoFlags, nullptr},
+        {ComponentKind::kEdit, "Node_Chr_ED",
+           24, 136, 113, 20, "", "キャラクタ値を表示します(ノードの場合は-1)",
+           2, kReadOnly, nullptr},
+        {ComponentKind::kEdit, "Node_Code_ED",
+           24, 248, 281, 20, "", "リーフならハフマンコードを表示します",
+           3, kReadOnly, nullptr},
+        {ComponentKind::kEdit, "Node_Cnt_ED",
+           24, 192, 113, 20, "", "ノードが持つカウンタ値",
+           4, kReadOnly, nullptr},
+        {ComponentKind::kCheckBox, "STEP_C",
+           24, 328, 265, 17, "木の生成をステップ実行する", nullptr,
+           5, kNoFlags, nullptr},
+        {ComponentKind::kButton, "GENERATE_BT",
+           192, 400, 113, 25, "生成", nullptr,
+           6, kDisabled, nullptr},
+        {ComponentKind::kOpenDialog, "OpenDialog1",
+           0, 0, 0, 0, "", nullptr,
+           -1, kNoFlags, nullptr},
+    },
+    {
+        // component ("" = the form), event, handler
+        {"",            "OnResize", "FormResize"},
+        {"Huff_TV",     "OnChange", "Huff_TVChange"},
+        {"FileOpen_BT", "OnClick",  "FileOpen_BTClick"},
+        {"GENERATE_BT", "OnClick",  "GENERATE_BTClick"},
+    },
+};
+// clang-format on
