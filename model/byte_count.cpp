@@ -9,7 +9,7 @@ namespace {
 
 // Large enough that the stdio layer hands reads straight to the kernel, small
 // enough to stay in the L2 cache while it is counted.
-constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr std::size_t kBlockSize = std::size_t{256} * 1024;
 
 // Four sub-tables break the dependency between increments of the same byte
 // value in neighbouring positions, which otherwise serialises the loop. A
@@ -51,7 +51,7 @@ int CountBytes(std::FILE* stream, ByteCounts& counts) {
     const int readErrno = errno;
     CountBlock(buffer.get(), got, sub);
     for (int v = 0; v < 256; ++v) {
-      counts[v] += Count{sub.t[0][v]} + sub.t[1][v] + sub.t[2][v] + sub.t[3][v];
+      counts[v] += static_cast<Count>(sub.t[0][v]) + sub.t[1][v] + sub.t[2][v] + sub.t[3][v];
     }
     if (got < kBlockSize) {
       if (std::ferror(stream)) return readErrno != 0 ? readErrno : EIO;
