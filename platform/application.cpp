@@ -1,7 +1,10 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <cstdio>
 
 #include "platform/qt_text.h"
@@ -10,6 +13,13 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), qt_(std::make_unique<QApplication>(argc, argv)) {
+  // Qt's own texts (the file dialog's buttons and labels) in the user's
+  // language, when Qt has a translation for it.
+  auto* translator = new QTranslator(qt_.get());
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
   Title = FromQString(QCoreApplication::applicationName());
   Application = this;
 }

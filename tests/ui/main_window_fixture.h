@@ -6,12 +6,15 @@
 
 #include <QtTest/QTest>
 
+#include "model/model_state.h"
 #include "platform/application.h"
 #include "ui/main_form.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // As at the program's start, whatever an earlier test left.
+    ResetModel();
     Application->CreateForm(Form1);
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Window()));

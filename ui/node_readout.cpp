@@ -1,0 +1,17 @@
+// The read-out: the byte value, count and code of the node that the selected
+// item shows.
+#include "model/tree_sink.h"
+#include "ui/main_form.h"
+#include "ui/view_tree_sink.h"
+
+void TForm1::Huff_TVChange(TObject* /*Sender*/, TTreeNode* Node) {
+  if (Node == nullptr || Node->Data == nullptr) return;
+  // Items left on view by an Open command that read no file lead nowhere;
+  // the read-outs, emptied by that command, stay empty.
+  if (!ListedItemsAreCurrent()) return;
+
+  const HuffNode* node = *static_cast<NodeLink>(Node->Data);
+  Node_Chr_ED->Text = AnsiString().sprintf("%hd", node->chr);
+  Node_Cnt_ED->Text = AnsiString().sprintf("%llu", static_cast<unsigned long long>(node->cnt));
+  Node_Code_ED->Text = node->code;
+}
