@@ -13,4 +13,4 @@ TButton::TButton(TComponent* AOwner) : TControl(AOwner, new QPushButton) {
 }
 
 AnsiString TButton::GetCaption() const { return FromQString(Button()->text()); }
-void TButton::SetCaption(AnsiString value) { Button()->setText(ToQString(value)); }
+void TButton::SetCaption(const AnsiString& value) { Button()->setText(ToQString(value)); }

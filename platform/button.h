@@ -9,7 +9,7 @@
 class TButton : public TControl {
  public:
   AnsiString GetCaption() const;
-  void SetCaption(AnsiString value);
+  void SetCaption(const AnsiString& value);
 
   explicit TButton(TComponent* AOwner);
 

@@ -5,6 +5,6 @@
 TCheckBox::TCheckBox(TComponent* AOwner) : TControl(AOwner, new QCheckBox) {}
 
 AnsiString TCheckBox::GetCaption() const { return FromQString(CheckBox()->text()); }
-void TCheckBox::SetCaption(AnsiString value) { CheckBox()->setText(ToQString(value)); }
+void TCheckBox::SetCaption(const AnsiString& value) { CheckBox()->setText(ToQString(value)); }
 bool TCheckBox::GetChecked() const { return CheckBox()->isChecked(); }
 void TCheckBox::SetChecked(bool value) { CheckBox()->setChecked(value); }

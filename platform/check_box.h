@@ -8,7 +8,7 @@
 class TCheckBox : public TControl {
  public:
   AnsiString GetCaption() const;
-  void SetCaption(AnsiString value);
+  void SetCaption(const AnsiString& value);
   bool GetChecked() const;
   void SetChecked(bool value);
 

@@ -20,7 +20,7 @@ void TControl::SetHeight(int value) { widget_->resize(widget_->width(), value); 
 bool TControl::GetEnabled() const { return widget_->isEnabled(); }
 void TControl::SetEnabled(bool value) { widget_->setEnabled(value); }
 AnsiString TControl::GetHint() const { return FromQString(widget_->toolTip()); }
-void TControl::SetHint(AnsiString value) { widget_->setToolTip(ToQString(value)); }
+void TControl::SetHint(const AnsiString& value) { widget_->setToolTip(ToQString(value)); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   widget_->setGeometry(left, top, width, height);

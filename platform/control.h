@@ -21,7 +21,7 @@ class TControl : public TComponent {
   bool GetEnabled() const;
   void SetEnabled(bool value);
   AnsiString GetHint() const;
-  void SetHint(AnsiString value);
+  void SetHint(const AnsiString& value);
 
   // Takes `widget` over: it is destroyed with the control. When `AOwner` is a
   // form, the widget is placed in the form's window.

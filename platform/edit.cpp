@@ -5,6 +5,6 @@
 TEdit::TEdit(TComponent* AOwner) : TControl(AOwner, new QLineEdit) {}
 
 AnsiString TEdit::GetText() const { return FromQString(LineEdit()->text()); }
-void TEdit::SetText(AnsiString value) { LineEdit()->setText(ToQString(value)); }
+void TEdit::SetText(const AnsiString& value) { LineEdit()->setText(ToQString(value)); }
 bool TEdit::GetReadOnly() const { return LineEdit()->isReadOnly(); }
 void TEdit::SetReadOnly(bool value) { LineEdit()->setReadOnly(value); }

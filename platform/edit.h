@@ -8,7 +8,7 @@
 class TEdit : public TControl {
  public:
   AnsiString GetText() const;
-  void SetText(AnsiString value);
+  void SetText(const AnsiString& value);
   bool GetReadOnly() const;
   void SetReadOnly(bool value);
 

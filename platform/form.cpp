@@ -74,7 +74,7 @@ void TForm::SetWidth(int value) { SetOuterSize(value, GetHeight()); }
 int TForm::GetHeight() const { return window_->OuterSize().height(); }
 void TForm::SetHeight(int value) { SetOuterSize(GetWidth(), value); }
 AnsiString TForm::GetCaption() const { return FromQString(window_->windowTitle()); }
-void TForm::SetCaption(AnsiString value) { window_->setWindowTitle(ToQString(value)); }
+void TForm::SetCaption(const AnsiString& value) { window_->setWindowTitle(ToQString(value)); }
 
 void TForm::Show() { window_->show(); }
 void TForm::Close() { window_->close(); }

@@ -23,7 +23,7 @@ class TForm : public TComponent {
   int GetHeight() const;
   void SetHeight(int value);
   AnsiString GetCaption() const;
-  void SetCaption(AnsiString value);
+  void SetCaption(const AnsiString& value);
 
   explicit TForm(TComponent* AOwner);
   ~TForm() override;

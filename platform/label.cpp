@@ -6,7 +6,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel) {}
 
 AnsiString TLabel::GetCaption() const { return FromQString(Label()->text()); }
 
-void TLabel::SetCaption(AnsiString value) {
+void TLabel::SetCaption(const AnsiString& value) {
   Label()->setText(ToQString(value));
   Fit();
 }

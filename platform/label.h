@@ -8,7 +8,7 @@
 class TLabel : public TControl {
  public:
   AnsiString GetCaption() const;
-  void SetCaption(AnsiString value);
+  void SetCaption(const AnsiString& value);
   bool GetAutoSize() const { return autoSize_; }
   void SetAutoSize(bool value);
 
