@@ -154,22 +154,15 @@ char HexDigit(int v) { return "0123456789ABCDEF"[v & 15]; }
 
 // Walks the model's links in the order the listing must follow (pre-order,
 // '0' side first) and compares each item the sink received with the one
-// expected there; collects the leaves' codes of the tree.
+// expected there; checks every leaf's code against its path.
 class ListingChecker {
  public:
   explicit ListingChecker(const std::deque<Item>& items) : items_(items) {}
 
   void CheckTree(NodeLink root) {
-    codes_.clear();
+    previousCode_ = nullptr;
     path_.clear();
     Walk(root, nullptr);
-    // Codes of one tree: no code is a prefix of another. After sorting, a
-    // code that is a prefix of others stands right before one of them.
-    std::sort(codes_.begin(), codes_.end());
-    for (std::size_t i = 1; i < codes_.size(); ++i) {
-      const std::string& a = codes_[i - 1];
-      FUZZ_REQUIRE(codes_[i].compare(0, a.size(), a) != 0, "leaf codes are prefix-free");
-    }
   }
 
   std::size_t checked() const { return next_; }
@@ -202,7 +195,17 @@ class ListingChecker {
     } else {
       FUZZ_REQUIRE(node->code == path_, "a leaf's code is its path");
       FUZZ_REQUIRE(path_.size() < 256, "no code longer than 255");
-      codes_.push_back(node->code);
+      // Pre-order with the '0' side first meets the leaves of a tree in
+      // ascending order of their codes, and in that order a code that is a
+      // prefix of others stands right before one of them: comparing each
+      // code with the one before is enough to show that none is a prefix of
+      // another.
+      if (previousCode_ != nullptr) {
+        FUZZ_REQUIRE(*previousCode_ < node->code, "leaf codes met in ascending order");
+        FUZZ_REQUIRE(node->code.compare(0, previousCode_->size(), *previousCode_) != 0,
+                     "leaf codes are prefix-free");
+      }
+      previousCode_ = &node->code;
     }
   }
 
@@ -210,7 +213,7 @@ class ListingChecker {
   std::size_t next_ = 0;
   std::string path_;
   std::string label_;
-  std::vector<std::string> codes_;
+  const std::string* previousCode_ = nullptr;  // The last leaf code met in this tree.
 };
 
 // The items a listing must produce, worked out from the links of the model,
