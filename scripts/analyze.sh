@@ -26,7 +26,7 @@ cmake --build --preset dev -j "$jobs" >/dev/null
 status=0
 echo "-- clang-tidy on ${dirs[*]}"
 # Drops the per-file command lines and summaries, keeping the findings.
-if run-clang-tidy-14 -p build/dev -j "$jobs" -quiet -header-filter="$pattern" "$pattern[^/]*\.cpp$" 2>&1 |
+if run-clang-tidy-14 -p build/dev -j "$jobs" -quiet -header-filter="$pattern" "${pattern}[^/]*\.cpp$" 2>&1 |
   sed -e 's/\x1b\[[0-9;]*m//g' -e '/^clang-tidy-14 /d' -e '/^[0-9]* warnings\? generated\.$/d' \
     -e '/^Suppressed [0-9]* warnings/d' -e '/^Use -header-filter=/d'; then
   echo "clang-tidy: no findings"
