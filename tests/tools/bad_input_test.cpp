@@ -412,14 +412,16 @@ TEST_P(HuffdumpChangingFile, CountsOnePrefixInFull) {
   std::size_t blocks = GetParam().startBlocks;
   std::thread changer([&] {
     while (!stop && (GetParam().direction > 0 ? blocks < kMaxBlocks : blocks > 0)) {
+      bool ok = true;
       if (GetParam().direction > 0) {
         WriteBlock(fd, blocks);
         ++blocks;
       } else {
         --blocks;
-        ASSERT_EQ(ftruncate(fd, static_cast<off_t>(blocks * kBlock)), 0);
+        ok = ftruncate(fd, static_cast<off_t>(blocks * kBlock)) == 0;
       }
-      changed = true;
+      changed = true;  // Also on failure: the test thread waits for it.
+      ASSERT_TRUE(ok) << std::strerror(errno);
       // Paced, so that the changes go on while the reader runs rather than
       // being over before it starts. The outcome does not depend on it.
       std::this_thread::sleep_for(std::chrono::microseconds(300));
