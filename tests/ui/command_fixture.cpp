@@ -3,8 +3,20 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <functional>
+
+std::string HuffdumpListing(const std::string& file, int steps) {
+  QStringList arguments;
+  if (steps >= 0) arguments << "--steps" << QString::number(steps);
+  arguments << QFile::decodeName(file.c_str());
+  QProcess huffdump;
+  huffdump.start(QStringLiteral(HUFFDUMP_PATH), arguments);
+  EXPECT_TRUE(huffdump.waitForFinished(-1));
+  EXPECT_EQ(huffdump.exitCode(), 0) << huffdump.readAllStandardError().toStdString();
+  return huffdump.readAllStandardOutput().toStdString();
+}
 
 std::string CommandTest::WriteFile(const char* name, const QByteArray& bytes) {
   const QString path = folder_.filePath(QString::fromUtf8(name));

@@ -10,6 +10,11 @@
 
 #include "main_window_fixture.h"
 
+// huffdump's listing of `file`: after `steps` Generate clicks in step mode,
+// or the complete tree when `steps` is negative. The window must list the
+// same items for the same file and the same clicks.
+std::string HuffdumpListing(const std::string& file, int steps);
+
 class CommandTest : public MainWindowTest {
  protected:
   // Writes `bytes` to a new file in a folder of the test's own, and returns

@@ -1,24 +1,10 @@
 // The window lists the same items as huffdump for the same file and the
 // same clicks.
-#include <QProcess>
 #include <string>
 
 #include "command_fixture.h"
 
 namespace {
-
-// huffdump's listing of `file`: after `steps` Generate clicks in step mode,
-// or the complete tree when `steps` is negative.
-std::string HuffdumpListing(const std::string& file, int steps) {
-  QStringList arguments;
-  if (steps >= 0) arguments << "--steps" << QString::number(steps);
-  arguments << QFile::decodeName(file.c_str());
-  QProcess huffdump;
-  huffdump.start(QStringLiteral(HUFFDUMP_PATH), arguments);
-  EXPECT_TRUE(huffdump.waitForFinished(-1));
-  EXPECT_EQ(huffdump.exitCode(), 0) << huffdump.readAllStandardError().toStdString();
-  return huffdump.readAllStandardOutput().toStdString();
-}
 
 struct MatchCase {
   const char* name;
