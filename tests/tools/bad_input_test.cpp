@@ -11,29 +11,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "tests/support/byte_counts.h"
+#include "tests/support/changing_file.h"
+#include "tests/support/fifo_writer.h"
+#include "tests/support/file_bytes.h"
 #include "tests/tools/run_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using Counts = std::map<int, std::uint64_t>;
 
 // A scratch directory that every user may enter, removed with its contents.
 class ScratchDir {
@@ -55,20 +51,12 @@ class ScratchDir {
   std::string Path(const std::string& name) const { return (path_ / name).string(); }
 
   std::string File(const std::string& name, const std::string& bytes) const {
-    const std::string path = Path(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    return MakeFile(Path(name), bytes);
   }
 
  private:
   fs::path path_;
 };
-
-Counts CountsOf(const std::string& bytes) {
-  Counts counts;
-  for (const char c : bytes) ++counts[static_cast<unsigned char>(c)];
-  return counts;
-}
 
 // What `huffdump --codes` printed: the count of each byte value and the total
 // of the summary line. Nothing when the text is not a well-formed table.
@@ -97,17 +85,6 @@ std::optional<CodeTable> ParseCodeTable(const std::string& out) {
   }
   if (!haveTotal) return std::nullopt;
   return table;
-}
-
-std::uint64_t CountOf(const Counts& counts, int value) {
-  const auto found = counts.find(value);
-  return found == counts.end() ? 0 : found->second;
-}
-
-std::uint64_t Sum(const Counts& counts) {
-  std::uint64_t sum = 0;
-  for (const auto& entry : counts) sum += entry.second;
-  return sum;
 }
 
 std::string ExpectedFailure(const std::string& path, int error) {
@@ -259,64 +236,6 @@ INSTANTIATE_TEST_SUITE_P(
 // A named pipe: no size, bytes arrive in pieces, the end comes when the
 // writer closes.
 
-// Keeps the test process alive when a reader goes away before the writer is
-// done: the write then fails with EPIPE instead of killing the process.
-class IgnoreSigpipe {
- public:
-  IgnoreSigpipe() { previous_ = std::signal(SIGPIPE, SIG_IGN); }
-  ~IgnoreSigpipe() { std::signal(SIGPIPE, previous_); }
-  IgnoreSigpipe(const IgnoreSigpipe&) = delete;
-  IgnoreSigpipe& operator=(const IgnoreSigpipe&) = delete;
-
- private:
-  void (*previous_)(int);
-};
-
-// Writes `payload` into the FIFO at `path` in small pieces from a thread, then
-// closes it. Opening for writing waits for a reader, so the thread is released
-// by the reader, or by Finish() when no reader ever came.
-class FifoWriter {
- public:
-  FifoWriter(std::string path, std::string payload)
-      : path_(std::move(path)), payload_(std::move(payload)), thread_([this] { Write(); }) {}
-  ~FifoWriter() { Finish(); }
-  FifoWriter(const FifoWriter&) = delete;
-  FifoWriter& operator=(const FifoWriter&) = delete;
-
-  // Returns the number of bytes the reader took.
-  std::size_t Finish() {
-    if (thread_.joinable()) {
-      // A reader that opens and closes at once lets a writer still waiting in
-      // open() go on; its writes then fail and it stops.
-      const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-      if (fd >= 0) close(fd);
-      thread_.join();
-    }
-    return written_;
-  }
-
- private:
-  void Write() {
-    const int fd = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    // Uneven pieces, so the reader sees reads of many sizes.
-    std::size_t piece = 1;
-    while (written_ < payload_.size()) {
-      const std::size_t n = std::min(piece, payload_.size() - written_);
-      const ssize_t got = write(fd, payload_.data() + written_, n);
-      if (got <= 0) break;
-      written_ += static_cast<std::size_t>(got);
-      piece = piece * 3 % 70001 + 1;
-    }
-    close(fd);
-  }
-
-  std::string path_;
-  std::string payload_;
-  std::size_t written_ = 0;
-  std::thread thread_;
-};
-
 struct PipeCase {
   const char* name;
   std::string payload;
@@ -346,16 +265,6 @@ TEST_P(HuffdumpNamedPipe, CountsEveryByteTheWriterSent) {
   EXPECT_EQ(table->counts, CountsOf(payload));
 }
 
-std::string MixedBytes(std::size_t size) {
-  std::string bytes(size, '\0');
-  std::uint32_t state = 12345;
-  for (char& c : bytes) {
-    state = state * 1103515245u + 12345u;
-    c = static_cast<char>(state >> 24);
-  }
-  return bytes;
-}
-
 INSTANTIATE_TEST_SUITE_P(BadInput, HuffdumpNamedPipe,
                          ::testing::Values(PipeCase{"Nothing", ""},
                                            PipeCase{"OneWord", "abracadabra"},
@@ -373,25 +282,6 @@ INSTANTIATE_TEST_SUITE_P(BadInput, HuffdumpNamedPipe,
 // counted in full, at least as long as the file was at its shortest while the
 // reader ran and at most as long as at its longest.
 
-constexpr std::size_t kBlock = 64 * 1024;
-constexpr std::size_t kMaxBlocks = 256;
-
-Counts PrefixCounts(std::uint64_t length) {
-  Counts counts;
-  for (std::size_t k = 0; length > 0; ++k) {
-    const std::uint64_t n = std::min<std::uint64_t>(length, kBlock);
-    counts[static_cast<int>(k)] = n;
-    length -= n;
-  }
-  return counts;
-}
-
-void WriteBlock(int fd, std::size_t k) {
-  const std::string block(kBlock, static_cast<char>(k));
-  ASSERT_EQ(pwrite(fd, block.data(), block.size(), static_cast<off_t>(k * kBlock)),
-            static_cast<ssize_t>(block.size()));
-}
-
 struct ChangingCase {
   const char* name;
   std::size_t startBlocks;
@@ -407,31 +297,10 @@ TEST_P(HuffdumpChangingFile, CountsOnePrefixInFull) {
   ASSERT_GE(fd, 0) << std::strerror(errno);
   for (std::size_t k = 0; k < GetParam().startBlocks; ++k) WriteBlock(fd, k);
 
-  std::atomic<bool> stop{false};
-  std::atomic<bool> changed{false};
-  std::size_t blocks = GetParam().startBlocks;
-  std::thread changer([&] {
-    while (!stop && (GetParam().direction > 0 ? blocks < kMaxBlocks : blocks > 0)) {
-      bool ok = true;
-      if (GetParam().direction > 0) {
-        WriteBlock(fd, blocks);
-        ++blocks;
-      } else {
-        --blocks;
-        ok = ftruncate(fd, static_cast<off_t>(blocks * kBlock)) == 0;
-      }
-      changed = true;  // Also on failure: the test thread waits for it.
-      ASSERT_TRUE(ok) << std::strerror(errno);
-      // Paced, so that the changes go on while the reader runs rather than
-      // being over before it starts. The outcome does not depend on it.
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-  });
-  // Start the reader only once the file has begun to change.
-  while (!changed) std::this_thread::yield();
+  // The reader starts only once the file has begun to change.
+  BlockChanger changer(fd, GetParam().startBlocks, GetParam().direction);
   const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--codes", path});
-  stop = true;
-  changer.join();
+  const std::size_t blocks = changer.Stop();
   close(fd);
 
   const std::uint64_t startSize = GetParam().startBlocks * kBlock;
@@ -460,24 +329,6 @@ INSTANTIATE_TEST_SUITE_P(BadInput, HuffdumpChangingFile,
 
 // ---------------------------------------------------------------------------
 // Special files whose size reads 0 but which have content.
-
-std::string ReadWhole(const std::string& path) {
-  std::string bytes;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return bytes;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = read(fd, buffer, sizeof buffer)) > 0)
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  close(fd);
-  return bytes;
-}
-
-void ExpectSizeReadsZero(const std::string& path) {
-  struct stat st {};
-  ASSERT_EQ(stat(path.c_str(), &st), 0) << path << ": " << std::strerror(errno);
-  ASSERT_EQ(st.st_size, 0) << path << " no longer reports size 0; this case tests nothing";
-}
 
 TEST(BadInput, SpecialFileOfSizeZeroIsCountedInFull) {
   // The kernel's version line is the same for every reader, so the test's

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "tests/support/file_bytes.h"
+
 namespace {
 
 // An unlinked temporary file to take one output stream.
@@ -20,13 +22,10 @@ int CaptureFile() {
   return fd;
 }
 
+// All that was written to a capture file, which is then closed.
 std::string ReadAll(int fd) {
-  std::string text;
   lseek(fd, 0, SEEK_SET);
-  char buffer[4096];
-  ssize_t got;
-  while ((got = read(fd, buffer, sizeof buffer)) > 0)
-    text.append(buffer, static_cast<std::size_t>(got));
+  std::string text = ReadToEnd(fd);
   close(fd);
   return text;
 }

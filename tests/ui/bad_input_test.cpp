@@ -11,56 +11,35 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "command_fixture.h"
 #include "modal_answerer.h"
 #include "model/model_state.h"
+#include "tests/support/byte_counts.h"
+#include "tests/support/changing_file.h"
+#include "tests/support/fifo_writer.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using Counts = std::map<int, std::uint64_t>;
 
 const std::vector<std::string> kNoReadOut{"", "", ""};
 // The file open in the window before the bad input is tried.
 const QByteArray kPrevious("ABBCCC");
 
 bool ModelEmpty() { return NodePool.empty() && RootList.empty(); }
-
-Counts CountsOf(const std::string& bytes) {
-  Counts counts;
-  for (const char c : bytes) ++counts[static_cast<unsigned char>(c)];
-  return counts;
-}
-
-std::uint64_t Sum(const Counts& counts) {
-  std::uint64_t sum = 0;
-  for (const auto& entry : counts) sum += entry.second;
-  return sum;
-}
-
-std::uint64_t CountOf(const Counts& counts, int value) {
-  const auto found = counts.find(value);
-  return found == counts.end() ? 0 : found->second;
-}
 
 // The byte values and counts that the window shows after an Open, read from
 // the labels "[hh]count" of the top-level items as a user reads them.
@@ -95,32 +74,6 @@ std::uint64_t RootCount(QTreeWidget* tree) {
     return 0;
   }
   return match.captured(2).toULongLong();
-}
-
-std::string MakeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
-
-// The whole content of `path` as this process reads it.
-std::string ReadWhole(const std::string& path) {
-  std::string bytes;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return bytes;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = read(fd, buffer, sizeof buffer)) > 0)
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  close(fd);
-  return bytes;
-}
-
-// Special files are tested for being read past the size they report; one
-// that reported its real size would test nothing.
-void ExpectSizeReadsZero(const std::string& path) {
-  struct stat st {};
-  ASSERT_EQ(stat(path.c_str(), &st), 0) << path << ": " << std::strerror(errno);
-  ASSERT_EQ(st.st_size, 0) << path << " no longer reports size 0; this case tests nothing";
 }
 
 // ---------------------------------------------------------------------------
@@ -246,73 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
 // nothing: every byte read is counted, and the window lists what huffdump
 // lists for a plain file of the same bytes.
 
-// Keeps the test process alive when the window stops reading a pipe before
-// the writer is done: the write then fails instead of killing every test.
-class IgnoreSigpipe {
- public:
-  IgnoreSigpipe() { previous_ = std::signal(SIGPIPE, SIG_IGN); }
-  ~IgnoreSigpipe() { std::signal(SIGPIPE, previous_); }
-  IgnoreSigpipe(const IgnoreSigpipe&) = delete;
-  IgnoreSigpipe& operator=(const IgnoreSigpipe&) = delete;
-
- private:
-  void (*previous_)(int);
-};
-
-// Writes `payload` into the FIFO at `path` in uneven pieces from a thread,
-// then closes it. Opening for writing waits for a reader, so the thread is
-// released by the window's Open, or by Finish() when no reader came.
-class FifoWriter {
- public:
-  FifoWriter(std::string path, std::string payload)
-      : path_(std::move(path)), payload_(std::move(payload)), thread_([this] { Write(); }) {}
-  ~FifoWriter() { Finish(); }
-  FifoWriter(const FifoWriter&) = delete;
-  FifoWriter& operator=(const FifoWriter&) = delete;
-
-  // Returns the number of bytes the reader took.
-  std::size_t Finish() {
-    if (thread_.joinable()) {
-      // A reader that opens and closes at once lets a writer still waiting
-      // in open() go on; its writes then fail and it stops.
-      const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-      if (fd >= 0) close(fd);
-      thread_.join();
-    }
-    return written_;
-  }
-
- private:
-  void Write() {
-    const int fd = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    std::size_t piece = 1;
-    while (written_ < payload_.size()) {
-      const std::size_t n = std::min(piece, payload_.size() - written_);
-      const ssize_t got = write(fd, payload_.data() + written_, n);
-      if (got <= 0) break;
-      written_ += static_cast<std::size_t>(got);
-      piece = piece * 3 % 70001 + 1;
-    }
-    close(fd);
-  }
-
-  std::string path_;
-  std::string payload_;
-  std::size_t written_ = 0;
-  std::thread thread_;
-};
-
-std::string MixedBytes(std::size_t size) {
-  std::string bytes(size, '\0');
-  std::uint32_t state = 12345;
-  for (char& c : bytes) {
-    state = state * 1103515245u + 12345u;
-    c = static_cast<char>(state >> 24);
-  }
-  return bytes;
-}
-
 // An input to open and the bytes it must be found to hold.
 struct Source {
   std::string path;
@@ -434,25 +320,6 @@ TEST_F(WindowBadInput, PerProcessSpecialFileIsCountedInFull) {
 // prefix, counted in full, at least as long as the file was at its shortest
 // while the window read it and at most as long as at its longest.
 
-constexpr std::size_t kBlock = 64 * 1024;
-constexpr std::size_t kMaxBlocks = 256;
-
-Counts PrefixCounts(std::uint64_t length) {
-  Counts counts;
-  for (std::size_t k = 0; length > 0; ++k) {
-    const std::uint64_t n = std::min<std::uint64_t>(length, kBlock);
-    counts[static_cast<int>(k)] = n;
-    length -= n;
-  }
-  return counts;
-}
-
-void WriteBlock(int fd, std::size_t k) {
-  const std::string block(kBlock, static_cast<char>(k));
-  ASSERT_EQ(pwrite(fd, block.data(), block.size(), static_cast<off_t>(k * kBlock)),
-            static_cast<ssize_t>(block.size()));
-}
-
 struct ChangingCase {
   const char* name;
   std::size_t startBlocks;
@@ -470,32 +337,11 @@ TEST_P(WindowChangingFile, ShowsOnePrefixCountedInFull) {
   ASSERT_GE(fd, 0) << std::strerror(errno);
   for (std::size_t k = 0; k < GetParam().startBlocks; ++k) WriteBlock(fd, k);
 
-  std::atomic<bool> stop{false};
-  std::atomic<bool> changed{false};
-  std::size_t blocks = GetParam().startBlocks;
-  std::thread changer([&] {
-    while (!stop && (GetParam().direction > 0 ? blocks < kMaxBlocks : blocks > 0)) {
-      bool ok = true;
-      if (GetParam().direction > 0) {
-        WriteBlock(fd, blocks);
-        ++blocks;
-      } else {
-        --blocks;
-        ok = ftruncate(fd, static_cast<off_t>(blocks * kBlock)) == 0;
-      }
-      changed = true;  // also on failure: the test thread waits for it
-      ASSERT_TRUE(ok) << std::strerror(errno);
-      // Paced, so that the changes go on while the window reads rather than
-      // being over before it starts. The outcome does not depend on it.
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-  });
   // Open only once the file has begun to change.
-  while (!changed) std::this_thread::yield();
+  BlockChanger changer(fd, GetParam().startBlocks, GetParam().direction);
   MessageBoxRecorder recorder;
   Open(path);
-  stop = true;
-  changer.join();
+  const std::size_t blocks = changer.Stop();
   close(fd);
 
   const std::uint64_t startSize = GetParam().startBlocks * kBlock;
