@@ -1,41 +1,64 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets under AddressSanitizer + UBSan and runs each for
-# a bounded time, all at once, each on a scratch copy of its seed corpus so
-# that the repository is left as it is. Fails on any crash,
-# sanitizer report or invariant failure; the input that caused it is kept in
-# build/fuzz/artifacts/.
+# the same bounded time, as many at once as there are processors, each on a
+# scratch copy of its seed corpus so that the repository is left as it is.
+# Fails on any crash, sanitizer report or invariant failure; the input that
+# caused it is kept in build/fuzz/artifacts/.
 #
-# FUZZ_SECONDS: time per target (default 60).
+# FUZZ_SECONDS: time per target (default 60). FUZZ_JOBS: targets run at once
+# (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 install_missing cmake ninja-build clang libclang-rt-14-dev
 
+# Every target: fuzz/fuzz_NAME.cpp with its seed corpus in fuzz/corpus/NAME.
+targets=(
+  model
+  order
+  count
+  length_limit
+  canonical
+  writers
+  history
+  options
+)
+
 seconds=${FUZZ_SECONDS:-60}
+jobs=${FUZZ_JOBS:-$(nproc)}
 build=build/fuzz
+# Line tables only (-g1): enough for the sanitizers' stack traces, and much
+# quicker to build than full debug information.
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DHUFF_FUZZ=ON -DHUFF_BUILD_GUI=OFF -DHUFF_BUILD_TESTS=OFF -DHUFF_BUILD_BENCH=OFF \
   -DHUFF_SANITIZE=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_model fuzz_order fuzz_count
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/artifacts"
+artifacts=$PWD/$build/artifacts
 
-targets=(model order count)
-pids=()
+# Runs one target to its end and leaves its exit status in $work/NAME.status.
+run() {
+  local t=$1 status=0
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$artifacts/$t-" "$work/$t" >"$work/$t.log" 2>&1 || status=$?
+  echo "$status" >"$work/$t.status"
+}
+
 for t in "${targets[@]}"; do
   mkdir "$work/$t"
   cp fuzz/corpus/"$t"/* "$work/$t/"
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$t-" "$work/$t" >"$work/$t.log" 2>&1 &
-  pids+=($!)
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run "$t" &
 done
+wait
 
 failed=0
-for i in "${!targets[@]}"; do
-  t=${targets[$i]}
-  if wait "${pids[$i]}"; then
+for t in "${targets[@]}"; do
+  if [ "$(cat "$work/$t.status")" = 0 ]; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$t.log")
     echo "fuzz_$t: ${runs:-?} inputs in ${seconds} s, no failure"
   else

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "tools/printable.h"
+
 const char kDumpUsage[] =
     "Usage: huffdump [OPTION]... FILE\n"
     "\n"
@@ -115,7 +117,7 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
       case kMaxLength: {
         std::uint64_t bits = 0;
         if (!ParseCount(optarg, bits) || bits > 0x7fffffff) {
-          return UsageError{"invalid code length limit '" + std::string(optarg) + "'"};
+          return UsageError{"invalid code length limit '" + Printable(optarg) + "'"};
         }
         options.maxLength = static_cast<int>(bits);
         break;
@@ -123,19 +125,20 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
       case kSteps: {
         std::uint64_t k = 0;
         if (!ParseCount(optarg, k)) {
-          return UsageError{"invalid number of steps '" + std::string(optarg) + "'"};
+          return UsageError{"invalid number of steps '" + Printable(optarg) + "'"};
         }
         options.steps = k;
         break;
       }
       case ':':
-        return UsageError{"option '" + given.substr(0, given.find('=')) + "' requires an argument"};
+        return UsageError{"option '" + Printable(given.substr(0, given.find('='))) +
+                          "' requires an argument"};
       default:
         if (optopt != 0) {
-          return UsageError{"invalid option -- '" + std::string(1, static_cast<char>(optopt)) +
-                            "'"};
+          return UsageError{"invalid option -- '" +
+                            Printable(std::string(1, static_cast<char>(optopt))) + "'"};
         }
-        return UsageError{"unrecognized option '" + given + "'"};
+        return UsageError{"unrecognized option '" + Printable(given) + "'"};
     }
   }
   if (options.maxLength) {
@@ -147,7 +150,7 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
   const int operands = argc - optind;
   if (operands == 0) return UsageError{"missing FILE operand"};
   if (operands > 1) {
-    return UsageError{"extra operand '" + std::string(args[static_cast<std::size_t>(optind) + 1]) +
+    return UsageError{"extra operand '" + Printable(args[static_cast<std::size_t>(optind) + 1]) +
                       "'"};
   }
   options.file = args[static_cast<std::size_t>(optind)];

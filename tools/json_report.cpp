@@ -66,15 +66,20 @@ void WriteJsonReport(std::ostream& out, const CodeTableOptions& options) {
       {"entropy", anyBytes ? json(static_cast<double>(table.entropy)) : json(nullptr)},
   };
 
+  // An empty file has no code to measure, limited or not: its totals are
+  // null, as the tree's are, and as the table prints no total line for it.
+  const auto measured = [&](const std::optional<WideCount>& bits) {
+    return anyBytes ? Bits(*bits) : json(nullptr);
+  };
   json limited = nullptr;
   if (options.maxLength) {
     limited = {
         {"maxLength", *options.maxLength},
-        {"bits", Bits(*table.limitedBits)},
+        {"bits", measured(table.limitedBits)},
         {"average", average(table.limitedBits)},
-        {"optimalBits", Bits(*table.optimalBits)},
-        {"extraBits", Bits(*table.extraBits)},
-        {"extraPercent", static_cast<double>(table.extraPercent)},
+        {"optimalBits", measured(table.optimalBits)},
+        {"extraBits", measured(table.extraBits)},
+        {"extraPercent", anyBytes ? json(static_cast<double>(table.extraPercent)) : json(nullptr)},
     };
   }
 

@@ -17,9 +17,10 @@
 //                limited code's, null without a limit)
 //   "totals":    "bytes"; "bits" and "average" (the tree's, null unless
 //                complete); "entropy" (bits per byte, null for no bytes)
-//   "limited":   null without a limit, else "maxLength", "bits", "average"
-//                (null for no bytes), "optimalBits" (an optimal code's
-//                without a limit), "extraBits" and "extraPercent"
+//   "limited":   null without a limit, else "maxLength", "bits", "average",
+//                "optimalBits" (an optimal code's without a limit),
+//                "extraBits" and "extraPercent"; all but "maxLength" null
+//                for no bytes, as the tree's "bits" is
 //   "roots":     the roots in RootList order, each node an object with
 //                "path", "count", "byte" (null for an inner node) and
 //                "children" (the "0" child then the "1" child; empty for a

@@ -18,12 +18,13 @@
 #include "model/model_state.h"
 #include "tools/code_table.h"
 #include "tools/json_report.h"
+#include "tools/printable.h"
 #include "tools/text_sink.h"
 
 namespace {
 
 int Fail(std::ostream& err, const std::string& file, const std::string& reason) {
-  err << "huffdump: " << file << ": " << reason << '\n';
+  err << "huffdump: " << Printable(file) << ": " << reason << '\n';
   return 1;
 }
 

@@ -65,6 +65,8 @@ TEST(JsonReportTest, DescribesASmallTreeInFull) {
   EXPECT_EQ(report, expected) << report.dump(2);
 }
 
+// An empty file has no code, limited or not: every bit total is null, as the
+// table prints no total line for it.
 TEST(JsonReportTest, EmptyFileHasNoValuesNoRootsAndNoTotals) {
   ListAfterClicks("", -1);
   const json report = Report({4});
@@ -73,8 +75,9 @@ TEST(JsonReportTest, EmptyFileHasNoValuesNoRootsAndNoTotals) {
   EXPECT_EQ(report["roots"], json::array());
   EXPECT_EQ(report["totals"], json::parse(R"({"bytes": 0, "bits": null, "average": null,
                                                "entropy": null})"));
-  EXPECT_EQ(report["limited"]["bits"], 0);
-  EXPECT_EQ(report["limited"]["average"], nullptr);
+  EXPECT_EQ(report["limited"], json::parse(R"({"maxLength": 4, "bits": null, "average": null,
+      "optimalBits": null, "extraBits": null, "extraPercent": null})"));
+  EXPECT_EQ(TableText({4}), "");
 }
 
 // 64-bit counts stay integers; a bit total beyond 2^64 - 1 is written as a

@@ -1,0 +1,157 @@
+// Fuzz target for huffdump's command line: any argument vector, run as the
+// program runs it, must end with exit status 0, 1 or 2; a usage error (2)
+// prints one line naming the problem and then the line that points to
+// --help, a failed read (1) one line naming the file, and neither prints
+// anything on standard output; a success prints nothing on standard error.
+// Parsing the same vector twice gives the same answer.
+//
+// The file operand is steered to a few files the target makes itself, so
+// that no run reads whatever lies around: an empty file, a short text, every
+// byte value, a folder and a name that does not exist. Standard input is
+// empty.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "tools/dump_main.h"
+#include "tools/dump_options.h"
+
+namespace {
+
+std::vector<std::string> scratchNames;
+
+void RemoveScratch() {
+  for (const std::string& name : scratchNames) {
+    std::remove(name.c_str());
+  }
+}
+
+bool OneLine(const std::string& text) {
+  return !text.empty() && text.back() == '\n' && text.find('\n') == text.size() - 1;
+}
+
+bool SameParse(const std::variant<DumpOptions, UsageError>& a,
+               const std::variant<DumpOptions, UsageError>& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* error = std::get_if<UsageError>(&a)) {
+    return error->problem == std::get<UsageError>(b).problem;
+  }
+  const DumpOptions& x = std::get<DumpOptions>(a);
+  const DumpOptions& y = std::get<DumpOptions>(b);
+  return x.steps == y.steps && x.output == y.output && x.maxLength == y.maxLength &&
+         x.help == y.help && x.version == y.version && x.file == y.file;
+}
+
+std::variant<DumpOptions, UsageError> Parse(std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  return ParseDumpOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  char folder[] = "/tmp/fuzz_options.XXXXXX";
+  FUZZ_REQUIRE(mkdtemp(folder) != nullptr, "mkdtemp");
+  const std::string base = folder;
+  std::string everyValue;
+  for (int v = 0; v < 256; ++v) everyValue.append(static_cast<std::size_t>(v % 5 + 1), char(v));
+  const std::pair<const char*, std::string> files[] = {
+      {"empty", ""}, {"text", "abracadabra"}, {"values", everyValue}};
+  for (const auto& [name, bytes] : files) {
+    std::ofstream(base + "/" + name, std::ios::binary) << bytes;
+    scratchNames.push_back(base + "/" + name);
+  }
+  FUZZ_REQUIRE(mkdir((base + "/folder").c_str(), 0700) == 0, "mkdir");
+  scratchNames.push_back(base + "/folder");
+  scratchNames.push_back(base + "/missing");  // Never made.
+  scratchNames.push_back(base);
+  std::atexit(RemoveScratch);
+  const int null = open("/dev/null", O_RDONLY);
+  FUZZ_REQUIRE(null >= 0 && dup2(null, STDIN_FILENO) == STDIN_FILENO, "stdin from /dev/null");
+  close(null);
+  return 0;
+}
+
+// Input: the arguments after the program's name, separated by NUL bytes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> args{"huffdump"};
+  std::string arg;
+  for (std::size_t i = 0; i < size && args.size() < 32; ++i) {
+    if (data[i] == 0) {
+      args.push_back(arg);
+      arg.clear();
+    } else {
+      arg += static_cast<char>(data[i]);
+    }
+  }
+  if (args.size() < 32) args.push_back(arg);
+
+  // Steer the file operand to the scratch files; the vector stays the same
+  // in shape, as a path never starts with '-'.
+  const auto first = Parse(args);
+  if (const auto* options = std::get_if<DumpOptions>(&first)) {
+    const std::string given = options->file;
+    if (!given.empty() && given != "-") {
+      const std::string& to = scratchNames[std::hash<std::string>()(given) % 5];
+      for (std::string& a : args) {
+        if (a == given) a = to;
+      }
+    }
+  }
+  const auto parsed = Parse(args);
+  FUZZ_REQUIRE(SameParse(parsed, Parse(args)), "parsing again gives the same answer");
+  if (const auto* options = std::get_if<DumpOptions>(&parsed)) {
+    // Nothing but the scratch files and standard input is read.
+    if (!options->file.empty() && options->file != "-" &&
+        options->file.compare(0, scratchNames.back().size(), scratchNames.back()) != 0) {
+      return 0;
+    }
+  }
+
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = HuffdumpMain(static_cast<int>(argv.size()), argv.data(), out, err);
+  switch (status) {
+    case 0:
+      FUZZ_REQUIRE(err.str().empty(), "a success prints no message");
+      break;
+    case 1:
+      FUZZ_REQUIRE(out.str().empty(), "a failure prints no result");
+      FUZZ_REQUIRE(OneLine(err.str()) && err.str().rfind("huffdump: ", 0) == 0,
+                   "a failure prints one line that starts with huffdump:");
+      break;
+    case 2: {
+      FUZZ_REQUIRE(out.str().empty(), "a usage error prints no result");
+      const std::string message = err.str();
+      const std::size_t tryHelp = message.size() - std::string(kDumpTryHelp).size();
+      FUZZ_REQUIRE(message.size() > std::string(kDumpTryHelp).size() &&
+                       message.compare(tryHelp, std::string::npos, kDumpTryHelp) == 0,
+                   "a usage error ends with the pointer to --help");
+      FUZZ_REQUIRE(OneLine(message.substr(0, tryHelp)) && message.rfind("huffdump: ", 0) == 0,
+                   "a usage error names its problem in one line");
+      break;
+    }
+    default:
+      FuzzFail(__FILE__, __LINE__, "the exit status is 0, 1 or 2");
+  }
+  if (const auto* options = std::get_if<DumpOptions>(&parsed)) {
+    if (options->help) FUZZ_REQUIRE(out.str() == kDumpUsage, "--help prints the usage");
+  }
+  return 0;
+}
