@@ -4,16 +4,19 @@
 #include <QImage>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <sstream>
+#include <string>
 
-#include "layout/dot_writer.h"
-#include "layout/forest_snapshot.h"
 #include "model/model_state.h"
 #include "picture/node_item.h"
 #include "picture/node_style.h"
 #include "picture_fixture.h"
+#include "tests/tools/run_process.h"
 
 namespace {
+
+// Generate clicks in step mode before each test: the forest part-way, with a
+// last merge to mark.
+constexpr int kSteps = 40;
 
 class ExportTest : public PictureTest {
  protected:
@@ -21,7 +24,7 @@ class ExportTest : public PictureTest {
     PictureTest::SetUp();
     ASSERT_TRUE(directory.isValid());
     Open(AllByteValues());
-    Step(40);
+    Step(kSteps);
   }
 
   QString Path(const char* name) const { return directory.filePath(QString::fromUtf8(name)); }
@@ -57,15 +60,26 @@ TEST_F(ExportTest, PngLoadsAtThePicturesSizeWithTheLastMergeMarked) {
   EXPECT_EQ(image.pixelColor(inside).name(), fill.name());
 }
 
-TEST_F(ExportTest, DotIsWhatHuffdumpWrites) {
+// The window's DOT against what the built huffdump prints for the same
+// bytes after the same clicks.
+TEST_F(ExportTest, DotIsWhatHuffdumpPrints) {
   ASSERT_TRUE(window->SaveDot(Path("forest.dot")));
   QFile file(Path("forest.dot"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray saved = file.readAll();
-  std::ostringstream expected;
-  WriteDot(expected, TakeSnapshot());
+
+  QFile input(Path("input.bin"));
+  ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+  const std::string bytes = AllByteValues();
+  ASSERT_EQ(input.write(bytes.data(), static_cast<qint64>(bytes.size())),
+            static_cast<qint64>(bytes.size()));
+  input.close();
+  const ProcessResult huffdump =
+      RunProcess(HUFFDUMP_PATH, {"--dot", "--steps", std::to_string(kSteps),
+                                 QFile::encodeName(input.fileName()).toStdString()});
+  ASSERT_EQ(huffdump.exitStatus, 0) << huffdump.err;
   EXPECT_TRUE(saved.startsWith("digraph"));
-  EXPECT_EQ(saved.toStdString(), expected.str());
+  EXPECT_EQ(saved.toStdString(), huffdump.out);
 }
 
 TEST_F(ExportTest, SavingWhereNoFileCanBeMadeFails) {

@@ -153,6 +153,13 @@ TEST(HuffdumpTest, CommandLinesFollowTheConventionsOfGnuTools) {
        2,
        "",
        "huffdump: --codes cannot be combined with another output\n" + tryHelp},
+      // Control characters in what is named are escaped, so that a message
+      // stays one line.
+      {{"a\nb"}, 1, "", "huffdump: a\\nb: No such file or directory\n"},
+      {{"--steps=1\t2", f}, 2, "", "huffdump: invalid number of steps '1\\t2'\n" + tryHelp},
+      {{"--x\r\x1b"}, 2, "", "huffdump: unrecognized option '--x\\r\\x1b'\n" + tryHelp},
+      {{"-\n", f}, 2, "", "huffdump: invalid option -- '\\n'\n" + tryHelp},
+      {{f, "\x7f\n"}, 2, "", "huffdump: extra operand '\\x7f\\n'\n" + tryHelp},
   };
   RunOptions withInput;
   withInput.input = f;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -94,11 +95,31 @@ struct FailureCase {
 // Names the case in gtest's messages instead of dumping its bytes.
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
-class WindowOpenFailure : public CommandTest, public ::testing::WithParamInterface<FailureCase> {};
+// What the window held before the bad input was tried.
+struct Before {
+  const char* name;
+  bool generate;
+  QString selected;  // the item of 0x41, selected before the bad Open
+  std::vector<std::string> readOuts;
+};
+
+const Before kBefores[] = {
+    {"AfterAnOpen", false, "[41]1", {"65", "1", ""}},
+    {"AfterACompleteTree", true, "00[41]1", {"65", "1", "00"}},
+};
+
+void PrintTo(const Before& b, std::ostream* os) { *os << b.name; }
+
+class WindowOpenFailure : public CommandTest,
+                          public ::testing::WithParamInterface<std::tuple<FailureCase, Before>> {
+ protected:
+  static const FailureCase& Case() { return std::get<0>(GetParam()); }
+  static const Before& Previous() { return std::get<1>(GetParam()); }
+};
 
 TEST_P(WindowOpenFailure, EmptiesTheModelAndLeavesTheWindowUsable) {
-  const std::string path = GetParam().make(Folder());
-  if (GetParam().needsUnprivileged && geteuid() == 0) {
+  const std::string path = Case().make(Folder());
+  if (Case().needsUnprivileged && geteuid() == 0) {
     if (std::FILE* probe = std::fopen(path.c_str(), "rb")) {
       std::fclose(probe);
       // The window runs inside this process, which cannot give up root for
@@ -109,20 +130,8 @@ TEST_P(WindowOpenFailure, EmptiesTheModelAndLeavesTheWindowUsable) {
     }
   }
 
-  struct Before {
-    const char* name;
-    bool generate;
-    QString selected;  // the item of 0x41, selected before the bad Open
-    std::vector<std::string> readOuts;
-  };
-  const Before befores[] = {
-      {"after an Open: Generate enabled", false, "[41]1", {"65", "1", ""}},
-      {"after a complete tree: Generate disabled", true, "00[41]1", {"65", "1", "00"}},
-  };
-  for (const Before& before : befores) {
-    SCOPED_TRACE(before.name);
-    TearDown();
-    SetUp();
+  {
+    const Before& before = Previous();
     Open(WriteFile("previous.bin", kPrevious));
     if (before.generate) ClickGenerate();
     Select(before.selected);
@@ -136,7 +145,7 @@ TEST_P(WindowOpenFailure, EmptiesTheModelAndLeavesTheWindowUsable) {
     EXPECT_TRUE(ModelEmpty());
     EXPECT_EQ(ReadOuts(), kNoReadOut);
     EXPECT_EQ(GenerateEnabled(), enabled) << "a failed Open leaves the button as it was";
-    if (GetParam().readError == 0) {
+    if (Case().readError == 0) {
       EXPECT_TRUE(recorder.Boxes().empty());
       EXPECT_EQ(Listing(), items) << "the old items stay on view";
     } else {
@@ -144,7 +153,7 @@ TEST_P(WindowOpenFailure, EmptiesTheModelAndLeavesTheWindowUsable) {
       EXPECT_EQ(recorder.Boxes()[0].icon, QMessageBox::Critical);
       EXPECT_EQ(
           recorder.Boxes()[0].text.toStdString(),
-          "ファイル「" + path + "」を読み込めませんでした: " + std::strerror(GetParam().readError));
+          "ファイル「" + path + "」を読み込めませんでした: " + std::strerror(Case().readError));
       EXPECT_EQ(Listing(), "") << "no part of an unread file is shown";
     }
 
@@ -164,35 +173,39 @@ TEST_P(WindowOpenFailure, EmptiesTheModelAndLeavesTheWindowUsable) {
     ClickGenerate();
     EXPECT_EQ(Listing(), HuffdumpListing(next, -1));
     EXPECT_FALSE(GenerateEnabled());
-    EXPECT_EQ(recorder.Boxes().size(), GetParam().readError == 0 ? 0u : 1u);
+    EXPECT_EQ(recorder.Boxes().size(), Case().readError == 0 ? 0u : 1u);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, WindowOpenFailure,
-    ::testing::Values(
-        FailureCase{"Missing", [](const std::string& d) { return d + "/missing.bin"; }, 0},
-        FailureCase{"NoReadPermission",
-                    [](const std::string& d) {
-                      const std::string path = MakeFile(d + "/locked.bin", "abracadabra");
-                      fs::permissions(path, fs::perms::owner_write);
-                      return path;
-                    },
-                    0, true},
-        FailureCase{"FileUsedAsFolder",
-                    [](const std::string& d) { return MakeFile(d + "/plain", "abc") + "/inner"; },
-                    0},
-        FailureCase{"DanglingSymlink",
-                    [](const std::string& d) {
-                      fs::create_symlink(d + "/nowhere", d + "/link");
-                      return d + "/link";
-                    },
-                    0},
-        // Opens fine, but its offset 0 is the unmapped first page of this
-        // process's address space: the first read fails with EIO.
-        FailureCase{"ReadFailsAfterOpen", [](const std::string&) { return "/proc/self/mem"; },
-                    EIO}),
-    [](const ::testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
+    ::testing::Combine(
+        ::testing::Values(
+            FailureCase{"Missing", [](const std::string& d) { return d + "/missing.bin"; }, 0},
+            FailureCase{"NoReadPermission",
+                        [](const std::string& d) {
+                          const std::string path = MakeFile(d + "/locked.bin", "abracadabra");
+                          fs::permissions(path, fs::perms::owner_write);
+                          return path;
+                        },
+                        0, true},
+            FailureCase{
+                "FileUsedAsFolder",
+                [](const std::string& d) { return MakeFile(d + "/plain", "abc") + "/inner"; }, 0},
+            FailureCase{"DanglingSymlink",
+                        [](const std::string& d) {
+                          fs::create_symlink(d + "/nowhere", d + "/link");
+                          return d + "/link";
+                        },
+                        0},
+            // Opens fine, but its offset 0 is the unmapped first page of this
+            // process's address space: the first read fails with EIO.
+            FailureCase{"ReadFailsAfterOpen", [](const std::string&) { return "/proc/self/mem"; },
+                        EIO}),
+        ::testing::ValuesIn(kBefores)),
+    [](const ::testing::TestParamInfo<std::tuple<FailureCase, Before>>& param) {
+      return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
+    });
 
 // ---------------------------------------------------------------------------
 // Inputs that open and read to their end but are no plain file, or hold

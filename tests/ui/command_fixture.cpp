@@ -18,6 +18,22 @@ std::string HuffdumpListing(const std::string& file, int steps) {
   return huffdump.readAllStandardOutput().toStdString();
 }
 
+std::string TestNameOf(const char* description) {
+  std::string name;
+  bool wordStart = true;
+  for (const char* c = description; *c != '\0'; ++c) {
+    const bool alnum =
+        (*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z');
+    if (!alnum) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart && *c >= 'a' && *c <= 'z' ? static_cast<char>(*c - 'a' + 'A') : *c;
+    wordStart = false;
+  }
+  return name;
+}
+
 std::string CommandTest::WriteFile(const char* name, const QByteArray& bytes) {
   const QString path = folder_.filePath(QString::fromUtf8(name));
   QFile file(path);

@@ -15,6 +15,11 @@
 // same items for the same file and the same clicks.
 std::string HuffdumpListing(const std::string& file, int steps);
 
+// A case's description made a test name: its words run together, each
+// capitalised, anything but letters and digits dropped ("open, then cancel"
+// gives "OpenThenCancel").
+std::string TestNameOf(const char* description);
+
 class CommandTest : public MainWindowTest {
  protected:
   // Writes `bytes` to a new file in a folder of the test's own, and returns

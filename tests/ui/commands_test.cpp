@@ -89,165 +89,187 @@ class CommandsTest : public CommandTest {
   }
 };
 
-TEST_F(CommandsTest, StatesAfterEachOrderOfCommands) {
-  const std::vector<std::string> empty{"", "", ""};
-  const Scenario scenarios[] = {
-      {"open reads a file",
-       {{Action::kOpen, kOneTwoThree}},
-       kOneTwoThreeLeaves,
-       true,
-       false,
-       empty},
-      {"open, then cancel",
-       {{Action::kOpen, kOneTwoThree}, {Action::kSelect, "[42]2"}, {Action::kCancel, {}}},
-       kOneTwoThreeLeaves,
-       true,
-       true,
-       empty},
-      {"cancel, then generate changes nothing",
-       {{Action::kOpen, kOneTwoThree}, {Action::kCancel, {}}, {Action::kGenerate, {}}},
-       kOneTwoThreeLeaves,
-       true,
-       true,
-       empty},
-      {"complete run",
-       {{Action::kOpen, kOneTwoThree}, {Action::kGenerate, {}}},
-       kOneTwoThreeTree,
-       false,
-       false,
-       empty},
-      {"a name that cannot be opened, after a complete tree",
-       {{Action::kOpen, kOneTwoThree},
-        {Action::kGenerate, {}},
-        {Action::kSelect, "1[43]3"},
-        {Action::kOpenMissing, {}}},
-       kOneTwoThreeTree,
-       false,
-       true,
-       empty},
-      {"one byte value, opened", {{Action::kOpen, kOneValue}}, "[00]3\n", true, false, empty},
-      {"one byte value, generated: nothing to merge, but complete",
-       {{Action::kOpen, kOneValue}, {Action::kGenerate, {}}, {Action::kSelect, "[00]3"}},
-       "[00]3\n",
-       false,
-       false,
-       {"0", "3", ""}},
-      {"unchecking step mode part-way completes the tree",
-       {{Action::kStepOn, {}},
-        {Action::kOpen, kFiveToEight},
-        {Action::kGenerate, {}},
-        {Action::kStepOff, {}},
-        {Action::kGenerate, {}}},
-       kFiveToEightTree,
-       false,
-       false,
-       empty},
-      {"open cancelled half-way through step mode",
-       {{Action::kStepOn, {}},
-        {Action::kOpen, kFiveToEight},
-        {Action::kGenerate, {}},
-        {Action::kCancel, {}},
-        {Action::kGenerate, {}}},
-       kFiveToEightAfterOneStep,
-       true,
-       true,
-       empty},
-      {"generate keeps the read-outs of the node selected before",
-       {{Action::kOpen, kOneTwoThree}, {Action::kSelect, "[42]2"}, {Action::kGenerate, {}}},
-       kOneTwoThreeTree,
-       false,
-       false,
-       {"66", "2", ""}},
-      {"a new file replaces a complete tree",
-       {{Action::kOpen, kOneTwoThree}, {Action::kGenerate, {}}, {Action::kOpen, kFiveToEight}},
-       "[41]5\n[42]6\n[43]7\n[44]8\n",
-       true,
-       false,
-       empty},
-      {"an empty file", {{Action::kOpen, {}}}, "", true, true, empty},
-      {"an empty file, then generate",
-       {{Action::kOpen, {}}, {Action::kGenerate, {}}},
-       "",
-       true,
-       true,
-       empty},
-  };
-  for (const Scenario& s : scenarios) {
-    SCOPED_TRACE(s.name);
-    TearDown();
-    SetUp();
-    for (const Action& action : s.actions) Run(action);
-    EXPECT_EQ(Listing(), s.items);
-    EXPECT_EQ(GenerateEnabled(), s.generateEnabled);
-    EXPECT_EQ(ModelEmpty(), s.modelEmpty);
-    EXPECT_EQ(ReadOuts(), s.readOuts);
-  }
+const std::vector<std::string> kEmpty{"", "", ""};
+const Scenario kStatesAfterEachOrderOfCommands[] = {
+    {"open reads a file", {{Action::kOpen, kOneTwoThree}}, kOneTwoThreeLeaves, true, false, kEmpty},
+    {"open, then cancel",
+     {{Action::kOpen, kOneTwoThree}, {Action::kSelect, "[42]2"}, {Action::kCancel, {}}},
+     kOneTwoThreeLeaves,
+     true,
+     true,
+     kEmpty},
+    {"cancel, then generate changes nothing",
+     {{Action::kOpen, kOneTwoThree}, {Action::kCancel, {}}, {Action::kGenerate, {}}},
+     kOneTwoThreeLeaves,
+     true,
+     true,
+     kEmpty},
+    {"complete run",
+     {{Action::kOpen, kOneTwoThree}, {Action::kGenerate, {}}},
+     kOneTwoThreeTree,
+     false,
+     false,
+     kEmpty},
+    {"a name that cannot be opened, after a complete tree",
+     {{Action::kOpen, kOneTwoThree},
+      {Action::kGenerate, {}},
+      {Action::kSelect, "1[43]3"},
+      {Action::kOpenMissing, {}}},
+     kOneTwoThreeTree,
+     false,
+     true,
+     kEmpty},
+    {"one byte value, opened", {{Action::kOpen, kOneValue}}, "[00]3\n", true, false, kEmpty},
+    {"one byte value, generated: nothing to merge, but complete",
+     {{Action::kOpen, kOneValue}, {Action::kGenerate, {}}, {Action::kSelect, "[00]3"}},
+     "[00]3\n",
+     false,
+     false,
+     {"0", "3", ""}},
+    {"unchecking step mode part-way completes the tree",
+     {{Action::kStepOn, {}},
+      {Action::kOpen, kFiveToEight},
+      {Action::kGenerate, {}},
+      {Action::kStepOff, {}},
+      {Action::kGenerate, {}}},
+     kFiveToEightTree,
+     false,
+     false,
+     kEmpty},
+    {"open cancelled half-way through step mode",
+     {{Action::kStepOn, {}},
+      {Action::kOpen, kFiveToEight},
+      {Action::kGenerate, {}},
+      {Action::kCancel, {}},
+      {Action::kGenerate, {}}},
+     kFiveToEightAfterOneStep,
+     true,
+     true,
+     kEmpty},
+    {"generate keeps the read-outs of the node selected before",
+     {{Action::kOpen, kOneTwoThree}, {Action::kSelect, "[42]2"}, {Action::kGenerate, {}}},
+     kOneTwoThreeTree,
+     false,
+     false,
+     {"66", "2", ""}},
+    {"a new file replaces a complete tree",
+     {{Action::kOpen, kOneTwoThree}, {Action::kGenerate, {}}, {Action::kOpen, kFiveToEight}},
+     "[41]5\n[42]6\n[43]7\n[44]8\n",
+     true,
+     false,
+     kEmpty},
+    {"an empty file", {{Action::kOpen, {}}}, "", true, true, kEmpty},
+    {"an empty file, then generate",
+     {{Action::kOpen, {}}, {Action::kGenerate, {}}},
+     "",
+     true,
+     true,
+     kEmpty},
+};
+
+void PrintTo(const Scenario& c, std::ostream* os) { *os << c.name; }
+
+class StatesAfterEachOrderOfCommandsTest : public CommandsTest,
+                                           public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(StatesAfterEachOrderOfCommandsTest, StatesAfterEachOrderOfCommands) {
+  const Scenario& s = GetParam();
+  for (const Action& action : s.actions) Run(action);
+  EXPECT_EQ(Listing(), s.items);
+  EXPECT_EQ(GenerateEnabled(), s.generateEnabled);
+  EXPECT_EQ(ModelEmpty(), s.modelEmpty);
+  EXPECT_EQ(ReadOuts(), s.readOuts);
 }
 
-TEST_F(CommandsTest, StepModeMergesOncePerClick) {
-  struct StepCase {
-    const char* name;
-    QByteArray content;
-    int values;  // n distinct byte values
-  };
-  QByteArray everyValue;
-  for (int value = 0; value < 256; ++value) everyValue.append(value % 7 + 1, char(value));
-  const StepCase cases[] = {
-      {"counts 5 to 8", kFiveToEight, 4},
-      {"hello world", kHelloWorld, 8},
-      {"every byte value", everyValue, 256},
-  };
-  for (const StepCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    SetStepMode(true);
-    Open(WriteFile("input.bin", c.content));
-    ASSERT_EQ(Tree()->topLevelItemCount(), c.values);
-    for (int click = 1; click < c.values; ++click) {
-      ASSERT_TRUE(GenerateEnabled()) << "before click " << click;
-      ClickGenerate();
-      ASSERT_EQ(Tree()->topLevelItemCount(), c.values - click) << "after click " << click;
-      EXPECT_TRUE(AllExpanded()) << "after click " << click;
-    }
-    EXPECT_FALSE(GenerateEnabled());
-    EXPECT_EQ(Tree()->topLevelItem(0)->text(0), QString("[ROOT]%1").arg(c.content.size()));
+INSTANTIATE_TEST_SUITE_P(Cases, StatesAfterEachOrderOfCommandsTest,
+                         ::testing::ValuesIn(kStatesAfterEachOrderOfCommands),
+                         [](const ::testing::TestParamInfo<Scenario>& param) {
+                           return TestNameOf(param.param.name);
+                         });
+
+struct StepCase {
+  const char* name;
+  QByteArray content;
+  int values;  // n distinct byte values
+};
+QByteArray EveryValue() {
+  QByteArray bytes;
+  for (int value = 0; value < 256; ++value) bytes.append(value % 7 + 1, char(value));
+  return bytes;
+}
+const StepCase kStepModeMergesOncePerClick[] = {
+    {"counts 5 to 8", kFiveToEight, 4},
+    {"hello world", kHelloWorld, 8},
+    {"every byte value", EveryValue(), 256},
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class StepModeMergesOncePerClickTest : public CommandsTest,
+                                       public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(StepModeMergesOncePerClickTest, StepModeMergesOncePerClick) {
+  const StepCase& c = GetParam();
+  SetStepMode(true);
+  Open(WriteFile("input.bin", c.content));
+  ASSERT_EQ(Tree()->topLevelItemCount(), c.values);
+  for (int click = 1; click < c.values; ++click) {
+    ASSERT_TRUE(GenerateEnabled()) << "before click " << click;
+    ClickGenerate();
+    ASSERT_EQ(Tree()->topLevelItemCount(), c.values - click) << "after click " << click;
+    EXPECT_TRUE(AllExpanded()) << "after click " << click;
   }
+  EXPECT_FALSE(GenerateEnabled());
+  EXPECT_EQ(Tree()->topLevelItem(0)->text(0), QString("[ROOT]%1").arg(c.content.size()));
 }
 
-TEST_F(CommandsTest, ReadOutShowsTheSelectedNode) {
-  struct ReadOutCase {
-    const char* name;
-    QByteArray content;
-    bool generate;
-    QString label;
-    std::vector<std::string> readOuts;  // chr, cnt, code
-  };
-  const QByteArray highByte(
-      "\xC8"
-      "AA");
-  const ReadOutCase cases[] = {
-      {"leaf after open: unsigned byte value, no code", highByte, false, "[C8]1", {"200", "1", ""}},
-      {"the same leaf after completion has its code", highByte, true, "0[C8]1", {"200", "1", "0"}},
-      {"root: -1 and the sum of its children", kOneTwoThree, true, "[ROOT]6", {"-1", "6", ""}},
-      {"inner node: no code of its own", kOneTwoThree, true, "0[NODE]3", {"-1", "3", ""}},
-      {"deep leaf", kOneTwoThree, true, "01[42]2", {"66", "2", "01"}},
-      {"one value: a complete tree of one leaf has no code",
-       kOneValue,
-       true,
-       "[00]3",
-       {"0", "3", ""}},
-  };
-  for (const ReadOutCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    Open(WriteFile("input.bin", c.content));
-    if (c.generate) ClickGenerate();
-    Select(c.label);
-    EXPECT_EQ(ReadOuts(), c.readOuts);
-  }
+INSTANTIATE_TEST_SUITE_P(Cases, StepModeMergesOncePerClickTest,
+                         ::testing::ValuesIn(kStepModeMergesOncePerClick),
+                         [](const ::testing::TestParamInfo<StepCase>& param) {
+                           return TestNameOf(param.param.name);
+                         });
+
+struct ReadOutCase {
+  const char* name;
+  QByteArray content;
+  bool generate;
+  QString label;
+  std::vector<std::string> readOuts;  // chr, cnt, code
+};
+const QByteArray kHighByte(
+    "\xC8"
+    "AA");
+const ReadOutCase kReadOutShowsTheSelectedNode[] = {
+    {"leaf after open: unsigned byte value, no code", kHighByte, false, "[C8]1", {"200", "1", ""}},
+    {"the same leaf after completion has its code", kHighByte, true, "0[C8]1", {"200", "1", "0"}},
+    {"root: -1 and the sum of its children", kOneTwoThree, true, "[ROOT]6", {"-1", "6", ""}},
+    {"inner node: no code of its own", kOneTwoThree, true, "0[NODE]3", {"-1", "3", ""}},
+    {"deep leaf", kOneTwoThree, true, "01[42]2", {"66", "2", "01"}},
+    {"one value: a complete tree of one leaf has no code",
+     kOneValue,
+     true,
+     "[00]3",
+     {"0", "3", ""}},
+};
+
+void PrintTo(const ReadOutCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadOutShowsTheSelectedNodeTest : public CommandsTest,
+                                        public ::testing::WithParamInterface<ReadOutCase> {};
+
+TEST_P(ReadOutShowsTheSelectedNodeTest, ReadOutShowsTheSelectedNode) {
+  const ReadOutCase& c = GetParam();
+  Open(WriteFile("input.bin", c.content));
+  if (c.generate) ClickGenerate();
+  Select(c.label);
+  EXPECT_EQ(ReadOuts(), c.readOuts);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOutShowsTheSelectedNodeTest,
+                         ::testing::ValuesIn(kReadOutShowsTheSelectedNode),
+                         [](const ::testing::TestParamInfo<ReadOutCase>& param) {
+                           return TestNameOf(param.param.name);
+                         });
 
 TEST_F(CommandsTest, CountsBeyond31BitsShowUnsigned) {
   // A file that large would take too long to read here: the leaf's count
@@ -265,41 +287,49 @@ TEST_F(CommandsTest, CountsBeyond31BitsShowUnsigned) {
   }
 }
 
-TEST_F(CommandsTest, StaleItemsShowNothing) {
-  struct StaleCase {
-    const char* name;
-    bool stepMode;
-    bool cancel;   // else open a name that cannot be opened
-    QString leaf;  // the item of 0x41, selected before the Open
-    std::string code;
-  };
-  const StaleCase cases[] = {
-      {"complete tree, name cannot be opened", false, false, "00[41]5", "00"},
-      {"complete tree, cancelled", false, true, "00[41]5", "00"},
-      {"step mode part-way, cancelled", true, true, "0[41]5", "0"},
-  };
-  for (const StaleCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    SetStepMode(c.stepMode);
-    Open(WriteFile("input.bin", kFiveToEight));
-    ClickGenerate();
-    Select(c.leaf);
-    ASSERT_EQ(ReadOuts(), (std::vector<std::string>{"65", "5", c.code}));
-    if (c.cancel) {
-      OpenAndCancel();
-    } else {
-      Open(MissingFile());
-    }
-    ASSERT_TRUE(ModelEmpty());
-    // Every item, the roots (whose links are RootList entries) included.
-    for (QTreeWidgetItemIterator it(Tree()); *it != nullptr; ++it) {
-      Select((*it)->text(0));
-      EXPECT_EQ(ReadOuts(), (std::vector<std::string>{"", "", ""})) << (*it)->text(0).toStdString();
-    }
+struct StaleCase {
+  const char* name;
+  bool stepMode;
+  bool cancel;   // else open a name that cannot be opened
+  QString leaf;  // the item of 0x41, selected before the Open
+  std::string code;
+};
+const StaleCase kStaleItemsShowNothing[] = {
+    {"complete tree, name cannot be opened", false, false, "00[41]5", "00"},
+    {"complete tree, cancelled", false, true, "00[41]5", "00"},
+    {"step mode part-way, cancelled", true, true, "0[41]5", "0"},
+};
+
+void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
+
+class StaleItemsShowNothingTest : public CommandsTest,
+                                  public ::testing::WithParamInterface<StaleCase> {};
+
+TEST_P(StaleItemsShowNothingTest, StaleItemsShowNothing) {
+  const StaleCase& c = GetParam();
+  SetStepMode(c.stepMode);
+  Open(WriteFile("input.bin", kFiveToEight));
+  ClickGenerate();
+  Select(c.leaf);
+  ASSERT_EQ(ReadOuts(), (std::vector<std::string>{"65", "5", c.code}));
+  if (c.cancel) {
+    OpenAndCancel();
+  } else {
+    Open(MissingFile());
+  }
+  ASSERT_TRUE(ModelEmpty());
+  // Every item, the roots (whose links are RootList entries) included.
+  for (QTreeWidgetItemIterator it(Tree()); *it != nullptr; ++it) {
+    Select((*it)->text(0));
+    EXPECT_EQ(ReadOuts(), (std::vector<std::string>{"", "", ""})) << (*it)->text(0).toStdString();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, StaleItemsShowNothingTest,
+                         ::testing::ValuesIn(kStaleItemsShowNothing),
+                         [](const ::testing::TestParamInfo<StaleCase>& param) {
+                           return TestNameOf(param.param.name);
+                         });
 
 TEST_F(CommandsTest, ReadErrorIsShownAndTheWindowStaysUsable) {
   MessageBoxRecorder recorder;
