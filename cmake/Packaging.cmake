@@ -17,7 +17,6 @@ set(CPACK_PACKAGE_DESCRIPTION
 counts, all at once or one merge per click, and shows the byte value, count
 and code of any node. The command-line tool huffdump prints the same tree, a
 code table with the encoded size and the entropy, or a picture of the tree.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/huffview/huffview")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
