@@ -63,13 +63,16 @@ for page in man/huffview.1 man/huffdump.1; do
 done
 
 echo "-- Debian package"
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" >/dev/null
+# The release configuration, in a tree of its own without the benchmarks:
+# the package holds none of them, and the test build has built them already.
+pkg=build/package
+cmake --preset release -B "$pkg" -DHUFF_BUILD_BENCH=OFF >/dev/null
+cmake --build "$pkg" -j "$jobs" >/dev/null
 arch=$(dpkg --print-architecture)
-deb=build/release/huffview_${version}_${arch}.deb
-rm -f build/release/huffview_*.deb
-if ! (cd build/release && cpack -G DEB >cpack.log 2>&1) || [ ! -f "$deb" ]; then
-  cat build/release/cpack.log
+deb=$pkg/huffview_${version}_${arch}.deb
+rm -f "$pkg"/huffview_*.deb
+if ! (cd "$pkg" && cpack -G DEB >cpack.log 2>&1) || [ ! -f "$deb" ]; then
+  cat "$pkg"/cpack.log
   echo "FAIL: cpack made no $deb"
   exit 1
 fi
@@ -99,10 +102,10 @@ awk '$2 != "root/root" ||
      ($1 ~ /^d/ && $1 != "drwxr-xr-x") ||
      ($1 ~ /^-/ && $6 ~ /^\.\/usr\/bin\// && $1 != "-rwxr-xr-x") ||
      ($1 ~ /^-/ && $6 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--") ||
-     $1 ~ /^[^-d]/' <<<"$listing" >build/release/bad-modes.txt
-if [ -s build/release/bad-modes.txt ]; then
+     $1 ~ /^[^-d]/' <<<"$listing" >"$pkg"/bad-modes.txt
+if [ -s "$pkg"/bad-modes.txt ]; then
   fail "entries with the wrong owner or mode:"
-  cat build/release/bad-modes.txt
+  cat "$pkg"/bad-modes.txt
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6widgets6; do
