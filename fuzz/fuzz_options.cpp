@@ -55,9 +55,16 @@ bool SameParse(const std::variant<DumpOptions, UsageError>& a,
          x.help == y.help && x.version == y.version && x.file == y.file;
 }
 
-std::variant<DumpOptions, UsageError> Parse(std::vector<std::string>& args) {
+// The argv of `args`: pointers into the strings, valid while they are.
+std::vector<char*> Argv(std::vector<std::string>& args) {
   std::vector<char*> argv;
+  argv.reserve(args.size());
   for (std::string& arg : args) argv.push_back(arg.data());
+  return argv;
+}
+
+std::variant<DumpOptions, UsageError> Parse(std::vector<std::string>& args) {
+  std::vector<char*> argv = Argv(args);
   return ParseDumpOptions(static_cast<int>(argv.size()), argv.data());
 }
 
@@ -122,8 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
+  std::vector<char*> argv = Argv(args);
   std::ostringstream out;
   std::ostringstream err;
   const int status = HuffdumpMain(static_cast<int>(argv.size()), argv.data(), out, err);
