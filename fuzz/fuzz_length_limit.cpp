@@ -101,11 +101,13 @@ void CheckLengths(const std::vector<Count>& counts, int limit, const std::vector
 
 }  // namespace
 
-// Input: the symbol count, the limit above the least feasible one, the width
-// of each count in bytes, then the counts.
+// Input: the symbol count (a byte below 160: up to kSmall symbols, checked
+// by exhaustive search; else two more bytes: up to 300), the limit above the
+// least feasible one, the width of each count in bytes, then the counts.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzReader reader(data, size);
-  const std::size_t n = reader.Bytes(2) % 301;
+  const std::uint8_t pick = reader.Byte();
+  const std::size_t n = pick < 160 ? pick % (kSmall + 1) : reader.Bytes(2) % 301;
   const int slack = reader.Byte();
   const int width = 1 + reader.Byte() % 8;
   std::vector<Count> counts(n);
