@@ -5,19 +5,17 @@
 // anything on standard output; a success prints nothing on standard error.
 // Parsing the same vector twice gives the same answer.
 //
-// The file operand is steered to a few files the target makes itself, so
+// The file operand is steered to a few inputs the target makes itself, so
 // that no run reads whatever lies around: an empty file, a short text, every
-// byte value, a folder and a name that does not exist. Standard input is
-// empty.
+// byte value (files in memory), a folder and a name that does not exist.
+// Standard input is empty.
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -31,13 +29,11 @@
 
 namespace {
 
+// The names the file operand is steered to. They name descriptors of this
+// process, so nothing is left on disk however the run ends.
 std::vector<std::string> scratchNames;
 
-void RemoveScratch() {
-  for (const std::string& name : scratchNames) {
-    std::remove(name.c_str());
-  }
-}
+std::string NameOf(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 bool OneLine(const std::string& text) {
   return !text.empty() && text.back() == '\n' && text.find('\n') == text.size() - 1;
@@ -71,22 +67,20 @@ std::variant<DumpOptions, UsageError> Parse(std::vector<std::string>& args) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-  char folder[] = "/tmp/fuzz_options.XXXXXX";
-  FUZZ_REQUIRE(mkdtemp(folder) != nullptr, "mkdtemp");
-  const std::string base = folder;
   std::string everyValue;
   for (int v = 0; v < 256; ++v) everyValue.append(static_cast<std::size_t>(v % 5 + 1), char(v));
-  const std::pair<const char*, std::string> files[] = {
-      {"empty", ""}, {"text", "abracadabra"}, {"values", everyValue}};
-  for (const auto& [name, bytes] : files) {
-    std::ofstream(base + "/" + name, std::ios::binary) << bytes;
-    scratchNames.push_back(base + "/" + name);
+  for (const std::string& bytes : {std::string(), std::string("abracadabra"), everyValue}) {
+    const int fd = memfd_create("fuzz_options_input", 0);
+    FUZZ_REQUIRE(fd >= 0, "memfd_create");
+    FUZZ_REQUIRE(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()),
+                 "write");
+    scratchNames.push_back(NameOf(fd));
   }
-  FUZZ_REQUIRE(mkdir((base + "/folder").c_str(), 0700) == 0, "mkdir");
-  scratchNames.push_back(base + "/folder");
-  scratchNames.push_back(base + "/missing");  // Never made.
-  scratchNames.push_back(base);
-  std::atexit(RemoveScratch);
+  // A folder: it opens, but reading it fails.
+  const int folder = open("/", O_RDONLY | O_DIRECTORY);
+  FUZZ_REQUIRE(folder >= 0, "open /");
+  scratchNames.push_back(NameOf(folder));
+  scratchNames.push_back(NameOf(1 << 20));  // Never open: no such file.
   const int null = open("/dev/null", O_RDONLY);
   FUZZ_REQUIRE(null >= 0 && dup2(null, STDIN_FILENO) == STDIN_FILENO, "stdin from /dev/null");
   close(null);
@@ -124,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto* options = std::get_if<DumpOptions>(&parsed)) {
     // Nothing but the scratch files and standard input is read.
     if (!options->file.empty() && options->file != "-" &&
-        options->file.compare(0, scratchNames.back().size(), scratchNames.back()) != 0) {
+        std::find(scratchNames.begin(), scratchNames.end(), options->file) == scratchNames.end()) {
       return 0;
     }
   }
