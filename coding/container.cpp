@@ -1,0 +1,147 @@
+#include "coding/container.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "coding/byte_order.h"
+#include "coding/stream_decoder.h"
+
+namespace {
+
+constexpr std::size_t kVersionAt = 4;
+constexpr std::size_t kLengthAt = 5;
+constexpr std::size_t kCrcAt = 13;
+constexpr std::size_t kBitmapAt = 17;
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
+  return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), data, size));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeContainer(const std::uint8_t* data, std::size_t size,
+                                          const CodeLengths& lengths) {
+  if (const auto why = CheckCodeLengths(lengths)) throw std::invalid_argument(*why);
+  const std::vector<int> values = ValuesWithCodes(lengths);
+  std::vector<std::uint8_t> out(kFixedHeaderSize);
+  std::copy(kContainerMagic.begin(), kContainerMagic.end(), out.begin());
+  out[kVersionAt] = kContainerVersion;
+  StoreLittleEndian(&out[kLengthAt], size, 8);
+  StoreLittleEndian(&out[kCrcAt], Crc32(data, size), 4);
+  for (const int v : values) {
+    out[kBitmapAt + static_cast<std::size_t>(v / 8)] |= static_cast<std::uint8_t>(1u << (v % 8));
+  }
+  for (const int v : values)
+    out.push_back(static_cast<std::uint8_t>(lengths[static_cast<std::size_t>(v)]));
+  if (values.size() < 2) return out;
+
+  const std::size_t sizesAt = out.size();
+  out.resize(sizesAt + 8 * (kStreams - 1));
+  const auto sizes = EncodeStreams(data, size, lengths, out);
+  for (std::size_t k = 0; k + 1 < kStreams; ++k)
+    StoreLittleEndian(&out[sizesAt + 8 * k], sizes[k], 8);
+  return out;
+}
+
+std::optional<ContainerHeader> ReadContainerHeader(const std::uint8_t* data, std::size_t size,
+                                                   std::string& damage) {
+  if (size < kContainerMagic.size() ||
+      !std::equal(kContainerMagic.begin(), kContainerMagic.end(), data)) {
+    damage = "not an encoded file (wrong magic number)";
+    return std::nullopt;
+  }
+  if (size <= kVersionAt || data[kVersionAt] != kContainerVersion) {
+    damage = size <= kVersionAt ? "the header ends too early"
+                                : "unsupported format version " + std::to_string(data[kVersionAt]);
+    return std::nullopt;
+  }
+  if (size < kFixedHeaderSize) {
+    damage = "the header ends too early";
+    return std::nullopt;
+  }
+  ContainerHeader header;
+  header.originalLength = LoadLittleEndian(&data[kLengthAt], 8);
+  header.crc = static_cast<std::uint32_t>(LoadLittleEndian(&data[kCrcAt], 4));
+  std::size_t at = kFixedHeaderSize;
+  int values = 0;
+  for (std::size_t v = 0; v < 256; ++v) {
+    if ((data[kBitmapAt + v / 8] >> (v % 8) & 1) == 0) continue;
+    if (at >= size) {
+      damage = "the header ends too early";
+      return std::nullopt;
+    }
+    header.lengths[v] = data[at++];
+    ++values;
+  }
+  if (const auto why = CheckCodeLengths(header.lengths)) {
+    damage = "the code lengths form no prefix code (" + *why + ")";
+    return std::nullopt;
+  }
+  if (values == 0 && header.originalLength != 0) {
+    damage = "no byte value has a code, yet the original length is " +
+             std::to_string(header.originalLength);
+    return std::nullopt;
+  }
+  if (values >= 2) {
+    if (size - at < 8 * (kStreams - 1)) {
+      damage = "the header ends too early";
+      return std::nullopt;
+    }
+    std::uint64_t left = size - at - 8 * (kStreams - 1);
+    for (std::size_t k = 0; k + 1 < kStreams; ++k) {
+      header.streamSizes[k] = LoadLittleEndian(&data[at + 8 * k], 8);
+      if (header.streamSizes[k] > left) {
+        damage = "the bit stream ends too early";
+        return std::nullopt;
+      }
+      left -= header.streamSizes[k];
+    }
+    header.streamSizes[kStreams - 1] = left;
+    at += 8 * (kStreams - 1);
+    // Every code is at least one bit long.
+    if (header.originalLength / 8 > size - at) {
+      damage = "the bit stream ends too early";
+      return std::nullopt;
+    }
+  } else if (at != size) {
+    damage = std::to_string(size - at) + " bytes left over after the header";
+    return std::nullopt;
+  }
+  header.streamsOffset = at;
+  return header;
+}
+
+std::optional<std::string> DecodeContainer(const std::uint8_t* data, std::size_t size,
+                                           std::vector<std::uint8_t>& out,
+                                           std::uint64_t maxOriginal) {
+  out.clear();
+  std::string damage;
+  const auto header = ReadContainerHeader(data, size, damage);
+  if (!header) return damage;
+  if (header->originalLength > maxOriginal || header->originalLength > out.max_size()) {
+    return "the original length " + std::to_string(header->originalLength) + " is too large";
+  }
+  out.resize(static_cast<std::size_t>(header->originalLength));
+  const std::vector<int> values = ValuesWithCodes(header->lengths);
+  if (values.size() == 1) {
+    std::fill(out.begin(), out.end(), static_cast<std::uint8_t>(values[0]));
+  } else if (values.size() >= 2) {
+    const DecodeTable table(header->lengths);
+    if (auto error = table.Decode(data + header->streamsOffset, header->streamSizes, out.data(),
+                                  out.size())) {
+      return error;
+    }
+  }
+  const std::uint32_t crc = Crc32(out.data(), out.size());
+  if (crc != header->crc) {
+    char text[96];
+    std::snprintf(text, sizeof text, "CRC-32 mismatch (stored %08x, decoded bytes give %08x)",
+                  static_cast<unsigned>(header->crc), static_cast<unsigned>(crc));
+    return std::string(text);
+  }
+  return std::nullopt;
+}

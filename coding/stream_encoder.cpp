@@ -1,0 +1,133 @@
+#include "coding/stream_encoder.h"
+
+#include <algorithm>
+
+#include "coding/bit_writer.h"
+
+namespace {
+
+// A code that fits in one Put, right-aligned.
+struct ShortCode {
+  std::uint64_t bits = 0;
+  int length = 0;
+};
+
+// Input bytes encoded between two checks of the output's room.
+constexpr std::size_t kBlock = 1 << 16;
+
+// Encodes p[0..n) with K codes per flush: K codes of the longest length
+// must fit in the room a flush leaves.
+template <int K>
+void EncodeShort(const std::uint8_t* p, std::size_t n, const std::array<ShortCode, 256>& codes,
+                 BitWriter& writer) {
+  std::size_t i = 0;
+  for (; i + K <= n; i += K) {
+    for (int k = 0; k < K; ++k) {
+      const ShortCode& code = codes[p[i + static_cast<std::size_t>(k)]];
+      writer.Put(code.bits, code.length);
+    }
+    writer.Flush();
+  }
+  for (; i < n; ++i) {
+    writer.Put(codes[p[i]].bits, codes[p[i]].length);
+    writer.Flush();
+  }
+}
+
+// Codes of any length, in pieces that fit the room of one flush.
+void EncodeLong(const std::uint8_t* p, std::size_t n, const std::array<CodeBits, 256>& codes,
+                BitWriter& writer) {
+  constexpr int kPiece = 32;
+  for (std::size_t i = 0; i < n; ++i) {
+    const CodeBits& code = codes[p[i]];
+    for (int start = 0; start < code.length; start += kPiece) {
+      const int length = std::min(kPiece, code.length - start);
+      // A piece never straddles two words: pieces and words both start at
+      // multiples of 32.
+      const std::uint64_t word = code.words[static_cast<std::size_t>(start / 64)];
+      const std::uint64_t piece = (word << (start % 64)) >> (64 - length);
+      writer.Put(piece, length);
+      writer.Flush();
+    }
+  }
+}
+
+}  // namespace
+
+std::array<std::uint64_t, kStreams + 1> SegmentBounds(std::uint64_t size) {
+  const std::uint64_t part = size / kStreams + (size % kStreams != 0 ? 1 : 0);
+  std::array<std::uint64_t, kStreams + 1> bounds{};
+  for (int k = 0; k <= kStreams; ++k) {
+    bounds[static_cast<std::size_t>(k)] = std::min(size, part * static_cast<std::uint64_t>(k));
+  }
+  return bounds;
+}
+
+std::array<std::uint64_t, kStreams> EncodeStreams(const std::uint8_t* data, std::size_t size,
+                                                  const CodeLengths& lengths,
+                                                  std::vector<std::uint8_t>& out) {
+  const std::array<CodeBits, 256> codes = CanonicalCodeBits(lengths);
+  int longest = 0;
+  std::array<ShortCode, 256> shortCodes{};
+  for (std::size_t v = 0; v < 256; ++v) {
+    longest = std::max(longest, codes[v].length);
+    if (codes[v].length > 0 && codes[v].length <= BitWriter::kRoomAfterFlush) {
+      shortCodes[v] = {codes[v].words[0] >> (64 - codes[v].length), codes[v].length};
+    }
+  }
+  const int perFlush = longest <= BitWriter::kRoomAfterFlush
+                           ? std::min(6, BitWriter::kRoomAfterFlush / std::max(longest, 1))
+                           : 0;
+
+  const auto bounds = SegmentBounds(size);
+  std::array<std::uint64_t, kStreams> sizes{};
+  std::size_t end = out.size();
+  // Most codes make the output no larger than the input; room for that is
+  // taken at once, so that growing seldom moves what was written.
+  out.reserve(end + size + 64);
+  // A block's bits and the writer's 8-byte store must fit behind `end`.
+  const std::size_t blockRoom = kBlock * static_cast<std::size_t>(longest) / 8 + 16;
+  for (int k = 0; k < kStreams; ++k) {
+    const std::size_t start = end;
+    out.resize(end + 16);
+    BitWriter writer(out.data() + end);
+    for (auto from = static_cast<std::size_t>(bounds[static_cast<std::size_t>(k)]),
+              to = static_cast<std::size_t>(bounds[static_cast<std::size_t>(k) + 1]);
+         from < to; from += kBlock) {
+      const std::size_t n = std::min(kBlock, to - from);
+      const auto at = static_cast<std::size_t>(writer.position() - out.data());
+      if (out.size() < at + blockRoom) {
+        out.resize(std::max(at + blockRoom, out.size() + out.size() / 2));
+        writer.Rebase(out.data() + at);
+      }
+      const std::uint8_t* p = data + from;
+      switch (perFlush) {
+        case 0:
+          EncodeLong(p, n, codes, writer);
+          break;
+        case 1:
+          EncodeShort<1>(p, n, shortCodes, writer);
+          break;
+        case 2:
+          EncodeShort<2>(p, n, shortCodes, writer);
+          break;
+        case 3:
+          EncodeShort<3>(p, n, shortCodes, writer);
+          break;
+        case 4:
+          EncodeShort<4>(p, n, shortCodes, writer);
+          break;
+        case 5:
+          EncodeShort<5>(p, n, shortCodes, writer);
+          break;
+        default:
+          EncodeShort<6>(p, n, shortCodes, writer);
+          break;
+      }
+    }
+    end = static_cast<std::size_t>(writer.Finish() - out.data());
+    sizes[static_cast<std::size_t>(k)] = end - start;
+  }
+  out.resize(end);
+  return sizes;
+}

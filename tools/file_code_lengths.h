@@ -1,0 +1,16 @@
+// The code lengths that huffdump --encode uses: the tree's own, exactly as
+// the code table shows them, or those of the optimal length-limited code.
+#pragma once
+
+#include "coding/code_lengths.h"
+#include "model/byte_count.h"
+
+// Builds the complete tree from `counts` on the model (which it resets
+// first, and leaves holding the tree) and returns each leaf's path length;
+// values that do not occur have no code. A lone value gets length 0.
+CodeLengths TreeCodeLengths(const ByteCounts& counts);
+
+// REQUIRES: maxLength >= LeastFeasibleLength(number of values that occur).
+// The lengths of the optimal code with no code longer than maxLength, as
+// `huffdump --max-length` shows them. The model is not touched.
+CodeLengths LimitedCodeLengthsOf(const ByteCounts& counts, int maxLength);
