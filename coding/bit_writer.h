@@ -20,25 +20,26 @@ class BitWriter {
   // REQUIRES: 1 <= length, code < 2^length, and at most kRoomAfterFlush bits
   // put since the last Flush.
   void Put(std::uint64_t code, int length) {
-    used_ += length;
-    bits_ |= code << (64 - used_);
+    free_ -= length;
+    bits_ |= code << free_;
   }
 
   // Moves the whole bytes gathered so far to the output.
   void Flush() {
     StoreBigEndian64(out_, bits_);
-    out_ += used_ >> 3;
-    bits_ <<= used_ & ~7;
-    used_ &= 7;
+    const int whole = (64 - free_) & ~7;
+    out_ += whole >> 3;
+    bits_ <<= whole;
+    free_ += whole;
   }
 
   // Flushes, then ends the stream on a byte boundary: the bits that fill the
   // last byte are zero. Returns the end of the stream.
   std::uint8_t* Finish() {
     Flush();
-    if (used_ > 0) {
+    if (free_ < 64) {
       ++out_;  // Flush stored it already, zero-padded.
-      used_ = 0;
+      free_ = 64;
       bits_ = 0;
     }
     return out_;
@@ -51,5 +52,6 @@ class BitWriter {
  private:
   std::uint8_t* out_;
   std::uint64_t bits_ = 0;
-  int used_ = 0;  // Bits in bits_ not yet moved out; below 8 after Flush.
+  // 64 less the bits in bits_ not yet moved out; above 56 after Flush.
+  int free_ = 64;
 };

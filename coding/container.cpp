@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "coding/byte_order.h"
 #include "coding/stream_decoder.h"
@@ -21,6 +23,40 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
   return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), data, size));
 }
 
+// Below this many bytes a second thread costs more than it saves.
+constexpr std::size_t kThreadedCrcMin = std::size_t{1} << 20;
+
+// Runs `work` on a thread of its own and joins it when it goes out of
+// scope, on every path.
+class Helper {
+ public:
+  template <typename Work>
+  explicit Helper(Work work) : thread_(std::move(work)) {}
+  ~Helper() { Join(); }
+  Helper(const Helper&) = delete;
+  Helper& operator=(const Helper&) = delete;
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+
+// The CRC-32 of data[0..size): for a large input, the first half on a
+// second thread while this one takes the second, joined by
+// crc32_combine.
+std::uint32_t Crc32InTwo(const std::uint8_t* data, std::size_t size) {
+  if (size < kThreadedCrcMin) return Crc32(data, size);
+  const std::size_t half = size / 2;
+  std::uint32_t first = 0;
+  Helper helper([&first, data, half] { first = Crc32(data, half); });
+  const std::uint32_t second = Crc32(data + half, size - half);
+  helper.Join();
+  return static_cast<std::uint32_t>(
+      crc32_combine64(first, second, static_cast<z_off64_t>(size - half)));
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodeContainer(const std::uint8_t* data, std::size_t size,
@@ -31,19 +67,31 @@ std::vector<std::uint8_t> EncodeContainer(const std::uint8_t* data, std::size_t 
   std::copy(kContainerMagic.begin(), kContainerMagic.end(), out.begin());
   out[kVersionAt] = kContainerVersion;
   StoreLittleEndian(&out[kLengthAt], size, 8);
-  StoreLittleEndian(&out[kCrcAt], Crc32(data, size), 4);
+  // The CRC-32 of a large input is taken on a second thread while this
+  // one encodes: the two take about as long.
+  std::uint32_t crc = 0;
+  std::optional<Helper> crcHelper;
+  if (size >= kThreadedCrcMin) {
+    crcHelper.emplace([&crc, data, size] { crc = Crc32(data, size); });
+  } else {
+    crc = Crc32(data, size);
+  }
   for (const int v : values) {
     out[kBitmapAt + static_cast<std::size_t>(v / 8)] |= static_cast<std::uint8_t>(1u << (v % 8));
   }
-  for (const int v : values)
+  for (const int v : values) {
     out.push_back(static_cast<std::uint8_t>(lengths[static_cast<std::size_t>(v)]));
-  if (values.size() < 2) return out;
-
-  const std::size_t sizesAt = out.size();
-  out.resize(sizesAt + 8 * (kStreams - 1));
-  const auto sizes = EncodeStreams(data, size, lengths, out);
-  for (std::size_t k = 0; k + 1 < kStreams; ++k)
-    StoreLittleEndian(&out[sizesAt + 8 * k], sizes[k], 8);
+  }
+  if (values.size() >= 2) {
+    const std::size_t sizesAt = out.size();
+    out.resize(sizesAt + 8 * (kStreams - 1));
+    const auto sizes = EncodeStreams(data, size, lengths, out);
+    for (std::size_t k = 0; k + 1 < kStreams; ++k) {
+      StoreLittleEndian(&out[sizesAt + 8 * k], sizes[k], 8);
+    }
+  }
+  if (crcHelper) crcHelper->Join();
+  StoreLittleEndian(&out[kCrcAt], crc, 4);
   return out;
 }
 
@@ -136,7 +184,7 @@ std::optional<std::string> DecodeContainer(const std::uint8_t* data, std::size_t
       return error;
     }
   }
-  const std::uint32_t crc = Crc32(out.data(), out.size());
+  const std::uint32_t crc = Crc32InTwo(out.data(), out.size());
   if (crc != header->crc) {
     char text[96];
     std::snprintf(text, sizeof text, "CRC-32 mismatch (stored %08x, decoded bytes give %08x)",

@@ -41,34 +41,50 @@ DecodeTable::DecodeTable(const CodeLengths& lengths) {
     }
     tree_[node][code.Bit(code.length - 1) ? 1 : 0] = static_cast<std::uint16_t>(kLeaf | v);
   }
-  // The lengths fill the code space, so every walk below meets a leaf or a
-  // node that was made above.
-  for (std::size_t index = 0; index < fast_.size(); ++index) {
+  // The first code of each kFastBits-bit index. The lengths fill the code
+  // space, so every walk meets a leaf or a node that was made above.
+  std::array<std::uint32_t, kFastSize> first{};
+  for (std::size_t index = 0; index < kFastSize; ++index) {
     std::uint16_t node = 0;
-    std::uint16_t entry = 0;
+    std::uint32_t entry = 0;
     for (int depth = 0; depth < kFastBits; ++depth) {
       const std::uint16_t child = tree_[node][(index >> (kFastBits - 1 - depth)) & 1];
       if ((child & kLeaf) != 0) {
-        entry = static_cast<std::uint16_t>(kWhole | (depth + 1) << 8 | (child & 0xff));
+        const auto length = static_cast<std::uint32_t>(depth + 1);
+        entry = (child & 0xffu) | length << kTotalShift | 1u << kCountShift | length << kFirstShift;
         break;
       }
       node = child;
-      entry = node;
+      entry = kLongEntry | node;
+    }
+    first[index] = entry;
+  }
+  // A second code joins the first when the index holds all of its bits too.
+  for (std::size_t index = 0; index < kFastSize; ++index) {
+    std::uint32_t entry = first[index];
+    if ((entry & kLongEntry) == 0) {
+      const std::uint32_t used = entry >> kFirstShift & 15;
+      const std::uint32_t next = first[(index << used) & (kFastSize - 1)];
+      if ((next & kLongEntry) == 0 && used + (next >> kFirstShift & 15) <= kFastBits) {
+        const std::uint32_t total = used + (next >> kFirstShift & 15);
+        entry = (entry & 0xffu) | (next & 0xffu) << 8 | total << kTotalShift | 2u << kCountShift |
+                used << kFirstShift;
+      }
     }
     fast_[index] = entry;
   }
 }
 
-std::uint8_t DecodeTable::DecodeLong(Stream& s, std::uint16_t entry) const {
-  s.pos += kFastBits;
-  std::uint16_t node = entry;
+DecodeTable::LongCode DecodeTable::DecodeLong(const Stream& s, std::uint32_t entry) const {
+  std::uint64_t pos = s.pos + kFastBits;
+  auto node = static_cast<std::uint16_t>(entry);
   for (;;) {
-    std::uint64_t window = s.Window();
+    std::uint64_t window = Stream{s.base, s.size, pos}.Window();
     for (int i = 0; i < 57; ++i) {
       const std::uint16_t child = tree_[node][window >> 63];
       window <<= 1;
-      ++s.pos;
-      if ((child & kLeaf) != 0) return static_cast<std::uint8_t>(child);
+      ++pos;
+      if ((child & kLeaf) != 0) return {pos, static_cast<std::uint8_t>(child)};
       node = child;
     }
   }
@@ -86,15 +102,63 @@ namespace {
 
 void DecodeTable::DecodeTail(Stream& s, std::uint8_t* out, std::uint8_t* end) const {
   while (out < end) {
-    const std::uint64_t window = s.Window();
-    const std::uint16_t entry = fast_[window >> (64 - kFastBits)];
-    if ((entry & kWhole) != 0) {
+    const std::uint32_t entry = fast_[s.Window() >> (64 - kFastBits)];
+    if ((entry & kLongEntry) == 0) {
       *out++ = static_cast<std::uint8_t>(entry);
-      s.pos += (entry >> 8) & 15;
+      s.pos += entry >> kFirstShift & 15;
     } else {
-      *out++ = DecodeLong(s, entry);
+      const LongCode code = DecodeLong(s, entry);
+      *out++ = code.value;
+      s.pos = code.pos;
     }
   }
+}
+
+template <std::size_t N>
+void DecodeTable::DecodeLanes(std::array<Stream, N>& streams, std::array<std::uint8_t*, N>& outs,
+                              const std::array<std::uint8_t*, N>& ends) const {
+  // Locals, fully unrolled over the lanes, so that the state stays in
+  // registers.
+  std::array<Stream, N> s = streams;
+  std::array<std::uint8_t*, N> o = outs;
+  // A window holds at least 57 bits: five lookups of at most 11 bits, each
+  // giving at most two values. A lookup stores two bytes even when it gives
+  // one; the room kept at the end of each segment keeps that store inside.
+  constexpr int kLookups = 5;
+  static_assert(kLookups * kFastBits <= 57, "five lookups fit in one window");
+  constexpr std::ptrdiff_t kRoom = 2 * kLookups + 1;
+  const auto ready = [&] {
+    for (std::size_t k = 0; k < N; ++k) {
+      if (ends[k] - o[k] < kRoom || (s[k].pos >> 3) + 8 > s[k].size) return false;
+    }
+    return true;
+  };
+  while (ready()) {
+    std::array<std::uint64_t, N> w{};
+    for (std::size_t k = 0; k < N; ++k) {
+      w[k] = LoadBigEndian64(s[k].base + (s[k].pos >> 3)) << (s[k].pos & 7);
+    }
+    for (int i = 0; i < kLookups; ++i) {
+      for (std::size_t k = 0; k < N; ++k) {
+        const std::uint32_t entry = fast_[w[k] >> (64 - kFastBits)];
+        if (HUFF_LIKELY((entry & kLongEntry) == 0)) {
+          const std::uint32_t length = entry >> kTotalShift & 15;
+          o[k][0] = static_cast<std::uint8_t>(entry);
+          o[k][1] = static_cast<std::uint8_t>(entry >> 8);
+          o[k] += entry >> kCountShift & 3;
+          w[k] <<= length;
+          s[k].pos += length;
+        } else {
+          const LongCode code = DecodeLong(s[k], entry);
+          *o[k]++ = code.value;
+          s[k].pos = code.pos;
+          w[k] = s[k].Window();
+        }
+      }
+    }
+  }
+  streams = s;
+  outs = o;
 }
 
 std::optional<std::string> DecodeTable::Decode(const std::uint8_t* streams,
@@ -111,35 +175,19 @@ std::optional<std::string> DecodeTable::Decode(const std::uint8_t* streams,
     o[k] = out + bounds[k];
     e[k] = out + bounds[k + 1];
   }
-
-  // One step of one stream: a whole short code from the window, or a long
-  // code walked in the tree, after which the window is read afresh.
-  const auto step = [this](Stream& stream, std::uint64_t& window, std::uint8_t*& to) {
-    const std::uint16_t entry = fast_[window >> (64 - kFastBits)];
-    if (HUFF_LIKELY((entry & kWhole) != 0)) {
-      const int length = (entry >> 8) & 15;
-      *to++ = static_cast<std::uint8_t>(entry);
-      window <<= length;
-      stream.pos += static_cast<std::uint64_t>(length);
-    } else {
-      *to++ = DecodeLong(stream, entry);
-      window = stream.Window();
+  for (std::size_t pair = 0; pair < kStreams; pair += kLanes) {
+    std::array<Stream, kLanes> ls{};
+    std::array<std::uint8_t*, kLanes> lo{};
+    std::array<std::uint8_t*, kLanes> le{};
+    for (std::size_t k = 0; k < kLanes; ++k) {
+      ls[k] = s[pair + k];
+      lo[k] = o[pair + k];
+      le[k] = e[pair + k];
     }
-  };
-  // A window holds at least 57 bits: five short codes of at most 11 bits.
-  constexpr std::ptrdiff_t kPerWindow = 5;
-  static_assert(kPerWindow * kFastBits <= 57, "five short codes fit in one window");
-  while (e[0] - o[0] >= kPerWindow && e[1] - o[1] >= kPerWindow && e[2] - o[2] >= kPerWindow &&
-         e[3] - o[3] >= kPerWindow) {
-    std::uint64_t w0 = s[0].Window();
-    std::uint64_t w1 = s[1].Window();
-    std::uint64_t w2 = s[2].Window();
-    std::uint64_t w3 = s[3].Window();
-    for (int i = 0; i < kPerWindow; ++i) {
-      step(s[0], w0, o[0]);
-      step(s[1], w1, o[1]);
-      step(s[2], w2, o[2]);
-      step(s[3], w3, o[3]);
+    DecodeLanes(ls, lo, le);
+    for (std::size_t k = 0; k < kLanes; ++k) {
+      s[pair + k] = ls[k];
+      o[pair + k] = lo[k];
     }
   }
   for (std::size_t k = 0; k < kStreams; ++k) DecodeTail(s[k], o[k], e[k]);

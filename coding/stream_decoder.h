@@ -18,6 +18,10 @@
 #include "coding/code_lengths.h"
 #include "coding/stream_encoder.h"
 
+#ifndef HUFF_DECODE_LANES
+#define HUFF_DECODE_LANES 4
+#endif
+
 class DecodeTable {
  public:
   static constexpr int kFastBits = 11;
@@ -40,17 +44,40 @@ class DecodeTable {
 
  private:
   struct Stream;
-  // Decodes one code that is longer than kFastBits bits.
-  std::uint8_t DecodeLong(Stream& s, std::uint16_t entry) const;
+  struct LongCode {
+    std::uint64_t pos;  // The bit after the code.
+    std::uint8_t value;
+  };
+  // Decodes one code that is longer than kFastBits bits, starting at s.pos,
+  // whose first kFastBits bits led to `entry`.
+  LongCode DecodeLong(const Stream& s, std::uint32_t entry) const;
+  // Decodes the rest of one stream's segment, one code at a time.
   void DecodeTail(Stream& s, std::uint8_t* out, std::uint8_t* end) const;
+  // Decodes N streams side by side while each has room for a whole round;
+  // leaves the rest to DecodeTail.
+  template <std::size_t N>
+  void DecodeLanes(std::array<Stream, N>& streams, std::array<std::uint8_t*, N>& outs,
+                   const std::array<std::uint8_t*, N>& ends) const;
 
-  // Entry flag: the entry holds a whole code, value in bits 0-7, length in
-  // bits 8-11. Without it the entry is a node of `tree_`.
-  static constexpr std::uint16_t kWhole = 0x8000;
+  // Streams decoded side by side.
+  static constexpr std::size_t kLanes = HUFF_DECODE_LANES;
+  static constexpr std::size_t kFastSize = std::size_t{1} << kFastBits;
+  // A fast-table entry: one or two whole codes, or the start of a long one.
+  //   bits 0-7    the first code's value
+  //   bits 8-15   the second code's value, if there is one
+  //   bits 16-19  the bits of both codes together
+  //   bits 20-21  the number of codes: 1 or 2
+  //   bits 24-27  the bits of the first code
+  //   bit 31      a code longer than kFastBits: bits 0-15 then hold the node
+  //               of `tree_` that its first kFastBits bits lead to
+  static constexpr int kTotalShift = 16;
+  static constexpr int kCountShift = 20;
+  static constexpr int kFirstShift = 24;
+  static constexpr std::uint32_t kLongEntry = 0x80000000u;
   // Child flag in `tree_`: a leaf, with its value in bits 0-7.
   static constexpr std::uint16_t kLeaf = 0x8000;
 
-  std::array<std::uint16_t, 1 << kFastBits> fast_{};
+  std::array<std::uint32_t, kFastSize> fast_{};
   // The code tree: node i's children at [i][0] (bit 0) and [i][1] (bit 1).
   std::vector<std::array<std::uint16_t, 2>> tree_;
 };
