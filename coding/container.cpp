@@ -156,7 +156,7 @@ std::optional<ContainerHeader> ReadContainerHeader(const std::uint8_t* data, std
       return std::nullopt;
     }
   } else if (at != size) {
-    damage = std::to_string(size - at) + " bytes left over after the header";
+    damage = "bytes left over after the header";
     return std::nullopt;
   }
   header.streamsOffset = at;
