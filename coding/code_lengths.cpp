@@ -17,7 +17,9 @@ std::vector<int> ValuesWithCodes(const CodeLengths& lengths) {
 }
 
 std::optional<std::string> CheckCodeLengths(const CodeLengths& lengths) {
-  std::array<int, kMaxCodeLength + 1> perLength{};
+  // Lengths 0..kMaxCodeLength: one slot per byte value's worth.
+  static_assert(kMaxCodeLength == 255, "a length is one byte");
+  std::array<int, 256> perLength{};
   int values = 0;
   for (const int length : lengths) {
     if (length == kNoCode) continue;
@@ -49,6 +51,7 @@ std::optional<std::string> CheckCodeLengths(const CodeLengths& lengths) {
 std::array<CodeBits, 256> CanonicalCodeBits(const CodeLengths& lengths) {
   const std::vector<int> values = ValuesWithCodes(lengths);
   std::vector<int> valueLengths;
+  valueLengths.reserve(values.size());
   for (const int v : values) valueLengths.push_back(lengths[static_cast<std::size_t>(v)]);
   const std::vector<std::string> texts = CanonicalCodes(valueLengths).value();
   std::array<CodeBits, 256> codes{};

@@ -100,7 +100,7 @@ namespace {
 
 }  // namespace
 
-void DecodeTable::DecodeTail(Stream& s, std::uint8_t* out, std::uint8_t* end) const {
+void DecodeTable::DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* end) const {
   while (out < end) {
     const std::uint32_t entry = fast_[s.Window() >> (64 - kFastBits)];
     if ((entry & kLongEntry) == 0) {

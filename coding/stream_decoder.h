@@ -18,10 +18,6 @@
 #include "coding/code_lengths.h"
 #include "coding/stream_encoder.h"
 
-#ifndef HUFF_DECODE_LANES
-#define HUFF_DECODE_LANES 4
-#endif
-
 class DecodeTable {
  public:
   static constexpr int kFastBits = 11;
@@ -52,15 +48,15 @@ class DecodeTable {
   // whose first kFastBits bits led to `entry`.
   LongCode DecodeLong(const Stream& s, std::uint32_t entry) const;
   // Decodes the rest of one stream's segment, one code at a time.
-  void DecodeTail(Stream& s, std::uint8_t* out, std::uint8_t* end) const;
+  void DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* end) const;
   // Decodes N streams side by side while each has room for a whole round;
   // leaves the rest to DecodeTail.
   template <std::size_t N>
   void DecodeLanes(std::array<Stream, N>& streams, std::array<std::uint8_t*, N>& outs,
                    const std::array<std::uint8_t*, N>& ends) const;
 
-  // Streams decoded side by side.
-  static constexpr std::size_t kLanes = HUFF_DECODE_LANES;
+  // Streams decoded side by side: all four (two were measured slower).
+  static constexpr std::size_t kLanes = kStreams;
   static constexpr std::size_t kFastSize = std::size_t{1} << kFastBits;
   // A fast-table entry: one or two whole codes, or the start of a long one.
   //   bits 0-7    the first code's value

@@ -54,12 +54,10 @@ void EncodeLong(const std::uint8_t* p, std::size_t n, const std::array<CodeBits,
 
 }  // namespace
 
-std::array<std::uint64_t, kStreams + 1> SegmentBounds(std::uint64_t size) {
+SegmentBoundsArray SegmentBounds(std::uint64_t size) {
   const std::uint64_t part = size / kStreams + (size % kStreams != 0 ? 1 : 0);
-  std::array<std::uint64_t, kStreams + 1> bounds{};
-  for (int k = 0; k <= kStreams; ++k) {
-    bounds[static_cast<std::size_t>(k)] = std::min(size, part * static_cast<std::uint64_t>(k));
-  }
+  SegmentBoundsArray bounds{};
+  for (std::size_t k = 0; k <= kStreams; ++k) bounds[k] = std::min(size, part * k);
   return bounds;
 }
 
@@ -87,12 +85,12 @@ std::array<std::uint64_t, kStreams> EncodeStreams(const std::uint8_t* data, std:
   out.reserve(end + size + 64);
   // A block's bits and the writer's 8-byte store must fit behind `end`.
   const std::size_t blockRoom = kBlock * static_cast<std::size_t>(longest) / 8 + 16;
-  for (int k = 0; k < kStreams; ++k) {
+  for (std::size_t k = 0; k < kStreams; ++k) {
     const std::size_t start = end;
     out.resize(end + 16);
     BitWriter writer(out.data() + end);
-    for (auto from = static_cast<std::size_t>(bounds[static_cast<std::size_t>(k)]),
-              to = static_cast<std::size_t>(bounds[static_cast<std::size_t>(k) + 1]);
+    for (auto from = static_cast<std::size_t>(bounds[k]),
+              to = static_cast<std::size_t>(bounds[k + 1]);
          from < to; from += kBlock) {
       const std::size_t n = std::min(kBlock, to - from);
       const auto at = static_cast<std::size_t>(writer.position() - out.data());
@@ -126,7 +124,7 @@ std::array<std::uint64_t, kStreams> EncodeStreams(const std::uint8_t* data, std:
       }
     }
     end = static_cast<std::size_t>(writer.Finish() - out.data());
-    sizes[static_cast<std::size_t>(k)] = end - start;
+    sizes[k] = end - start;
   }
   out.resize(end);
   return sizes;

@@ -9,16 +9,21 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "coding/code_lengths.h"
 
-constexpr int kStreams = 4;
+constexpr std::size_t kStreams = 4;
+// The first byte of each segment, then the end of the last.
+using SegmentBoundsArray = std::array<std::uint64_t, 5>;
+static_assert(std::tuple_size<SegmentBoundsArray>::value == kStreams + 1,
+              "one bound per segment and the end");
 
 // The first byte of each segment of an input of `size` bytes, and its end:
 // segment k is [bounds[k], bounds[k + 1]). Every segment but the last holds
 // ceil(size / 4) bytes, as far as the input reaches.
-std::array<std::uint64_t, kStreams + 1> SegmentBounds(std::uint64_t size);
+SegmentBoundsArray SegmentBounds(std::uint64_t size);
 
 // REQUIRES: CheckCodeLengths(lengths) accepts them and at least two values
 // have codes; every byte of data[0..size) has a code.
