@@ -130,8 +130,7 @@ long Flag(int argc, char** argv, const char* name, long fallback) {
 }
 
 Bytes OurEncode(const Bytes& input) {
-  ByteCounts counts{};
-  CountBlockWith(ChosenCountPath(), input.data(), input.size(), counts);
+  const ByteCounts counts = CountBytesOf(input.data(), input.size());
   return EncodeContainer(input.data(), input.size(), TreeCodeLengths(counts));
 }
 

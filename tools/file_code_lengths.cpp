@@ -1,7 +1,9 @@
 #include "tools/file_code_lengths.h"
 
+#include <thread>
 #include <vector>
 
+#include "model/byte_count_paths.h"
 #include "model/census.h"
 #include "model/generation.h"
 #include "model/length_limit.h"
@@ -21,6 +23,24 @@ class DiscardingSink : public TreeSink {
 };
 
 }  // namespace
+
+ByteCounts CountBytesOf(const std::uint8_t* data, std::size_t size) {
+  const CountPath path = ChosenCountPath();
+  ByteCounts counts{};
+  // Below this a second thread costs more than it saves.
+  constexpr std::size_t kTwoThreadsFrom = std::size_t{1} << 20;
+  if (size < kTwoThreadsFrom) {
+    CountBlockWith(path, data, size, counts);
+    return counts;
+  }
+  const std::size_t half = size / 2;
+  ByteCounts first{};
+  std::thread helper([&first, path, data, half] { CountBlockWith(path, data, half, first); });
+  CountBlockWith(path, data + half, size - half, counts);
+  helper.join();
+  for (std::size_t v = 0; v < 256; ++v) counts[v] += first[v];
+  return counts;
+}
 
 CodeLengths TreeCodeLengths(const ByteCounts& counts) {
   ResetModel();

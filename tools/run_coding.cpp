@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "coding/container.h"
-#include "model/byte_count_paths.h"
 #include "model/length_limit.h"
 #include "tools/atomic_output.h"
 #include "tools/file_code_lengths.h"
@@ -29,8 +28,7 @@ int RunCoding(const DumpOptions& options, std::ostream& out, std::ostream& err) 
 
   std::vector<std::uint8_t> result;
   if (options.output == DumpOutput::kEncode) {
-    ByteCounts counts{};
-    CountBlockWith(ChosenCountPath(), input.data(), input.size(), counts);
+    const ByteCounts counts = CountBytesOf(input.data(), input.size());
     CodeLengths lengths;
     if (options.maxLength) {
       std::size_t values = 0;
