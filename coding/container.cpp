@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -18,6 +19,8 @@ constexpr std::size_t kVersionAt = 4;
 constexpr std::size_t kLengthAt = 5;
 constexpr std::size_t kCrcAt = 13;
 constexpr std::size_t kBitmapAt = 17;
+// Streams 0-2's lengths; stream 3 is the rest of the file.
+constexpr std::size_t kStreamSizesBytes = 8 * (kStreams - 1);
 
 std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
   return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), data, size));
@@ -67,30 +70,50 @@ std::vector<std::uint8_t> EncodeContainer(const std::uint8_t* data, std::size_t 
   std::copy(kContainerMagic.begin(), kContainerMagic.end(), out.begin());
   out[kVersionAt] = kContainerVersion;
   StoreLittleEndian(&out[kLengthAt], size, 8);
-  // The CRC-32 of a large input is taken on a second thread while this
-  // one encodes: the two take about as long.
-  std::uint32_t crc = 0;
-  std::optional<Helper> crcHelper;
-  if (size >= kThreadedCrcMin) {
-    crcHelper.emplace([&crc, data, size] { crc = Crc32(data, size); });
-  } else {
-    crc = Crc32(data, size);
-  }
   for (const int v : values) {
     out[kBitmapAt + static_cast<std::size_t>(v / 8)] |= static_cast<std::uint8_t>(1u << (v % 8));
   }
   for (const int v : values) {
     out.push_back(static_cast<std::uint8_t>(lengths[static_cast<std::size_t>(v)]));
   }
-  if (values.size() >= 2) {
+  std::uint32_t crc = 0;
+  if (values.size() < 2) {
+    crc = Crc32(data, size);
+  } else {
     const std::size_t sizesAt = out.size();
-    out.resize(sizesAt + 8 * (kStreams - 1));
-    const auto sizes = EncodeStreams(data, size, lengths, out);
+    // Room for streams no longer than the input, which most codes give.
+    out.reserve(sizesAt + kStreamSizesBytes + size + 64 * kStreams);
+    out.resize(sizesAt + kStreamSizesBytes);
+    const StreamEncoder encoder(lengths);
+    std::array<std::uint64_t, kStreams> sizes{};
+    // For a large input a second thread takes the CRC-32 and then the last
+    // stream, while this one encodes the first three: the two take about
+    // as long.
+    std::vector<std::uint8_t> last;
+    std::exception_ptr failure;
+    {
+      std::optional<Helper> helper;
+      if (size >= kThreadedCrcMin) {
+        helper.emplace([&] {
+          try {
+            crc = Crc32(data, size);
+            sizes[kStreams - 1] = encoder.Encode(data, size, kStreams - 1, last);
+          } catch (...) {
+            failure = std::current_exception();
+          }
+        });
+      } else {
+        crc = Crc32(data, size);
+      }
+      const std::size_t here = helper ? kStreams - 1 : kStreams;
+      for (std::size_t k = 0; k < here; ++k) sizes[k] = encoder.Encode(data, size, k, out);
+    }
+    if (failure) std::rethrow_exception(failure);
+    out.insert(out.end(), last.begin(), last.end());
     for (std::size_t k = 0; k + 1 < kStreams; ++k) {
       StoreLittleEndian(&out[sizesAt + 8 * k], sizes[k], 8);
     }
   }
-  if (crcHelper) crcHelper->Join();
   StoreLittleEndian(&out[kCrcAt], crc, 4);
   return out;
 }
@@ -135,11 +158,11 @@ std::optional<ContainerHeader> ReadContainerHeader(const std::uint8_t* data, std
     return std::nullopt;
   }
   if (values >= 2) {
-    if (size - at < 8 * (kStreams - 1)) {
+    if (size - at < kStreamSizesBytes) {
       damage = "the header ends too early";
       return std::nullopt;
     }
-    std::uint64_t left = size - at - 8 * (kStreams - 1);
+    std::uint64_t left = size - at - kStreamSizesBytes;
     for (std::size_t k = 0; k + 1 < kStreams; ++k) {
       header.streamSizes[k] = LoadLittleEndian(&data[at + 8 * k], 8);
       if (header.streamSizes[k] > left) {
@@ -149,7 +172,7 @@ std::optional<ContainerHeader> ReadContainerHeader(const std::uint8_t* data, std
       left -= header.streamSizes[k];
     }
     header.streamSizes[kStreams - 1] = left;
-    at += 8 * (kStreams - 1);
+    at += kStreamSizesBytes;
     // Every code is at least one bit long.
     if (header.originalLength / 8 > size - at) {
       damage = "the bit stream ends too early";

@@ -25,6 +25,35 @@ static_assert(std::tuple_size<SegmentBoundsArray>::value == kStreams + 1,
 // ceil(size / 4) bytes, as far as the input reaches.
 SegmentBoundsArray SegmentBounds(std::uint64_t size);
 
+// The encoder of one code, for any number of inputs.
+class StreamEncoder {
+ public:
+  // REQUIRES: CheckCodeLengths(lengths) accepts them and at least two
+  // values have codes.
+  explicit StreamEncoder(const CodeLengths& lengths);
+
+  // REQUIRES: every byte of data[0..size) has a code.
+  // Appends stream k of the input data[0..size) to `out` (as EncodeStreams
+  // below) and returns its length in bytes. Streams are independent: they
+  // may be encoded in any order, or at once on several threads.
+  std::uint64_t Encode(const std::uint8_t* data, std::size_t size, std::size_t k,
+                       std::vector<std::uint8_t>& out) const;
+
+  // A code that fits in one BitWriter::Put, right-aligned.
+  struct ShortCode {
+    std::uint64_t bits = 0;
+    int length = 0;
+  };
+
+ private:
+  std::array<CodeBits, 256> codes_;
+  std::array<ShortCode, 256> shortCodes_{};
+  int longest_ = 0;
+  // Codes put between two flushes; 0 when the longest code does not fit in
+  // one put, so that codes go in pieces.
+  int perFlush_ = 0;
+};
+
 // REQUIRES: CheckCodeLengths(lengths) accepts them and at least two values
 // have codes; every byte of data[0..size) has a code.
 //
