@@ -13,11 +13,13 @@
 //   - ours, decoding: the container back to the bytes, CRC-32 checked;
 //   - zlib, encoding: deflate at level 1 with Z_HUFFMAN_ONLY, one call;
 //   - zlib, decoding: inflate of that, one call.
-// Rates are in MB/s (10^6 bytes of original per second). Then the ratios,
-// and the sizes: our container, zlib's stream, and the code table's total
-// bits / 8.
+// Rates are in MB/s (10^6 bytes of original per second) of wall time, then
+// per second of CPU time of all the process's threads (ours uses a second
+// thread for large inputs; zlib one); each with the ratios. Then the sizes: our container, zlib's
+// stream, and the code table's total bits / 8.
 #include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -104,17 +106,27 @@ struct Measurement {
   std::string what;
   std::size_t bytes;
   std::function<void()> run;
-  double best = 1e300;
+  double best = 1e300;     // The shortest wall time seen, in seconds.
+  double bestCpu = 1e300;  // The least CPU time of the process seen, all threads.
   double Rate() const { return static_cast<double>(bytes) / best / 1e6; }
+  double CpuRate() const { return static_cast<double>(bytes) / bestCpu / 1e6; }
 };
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void RunRounds(std::vector<Measurement>& all, int repeats) {
   for (int r = 0; r < repeats; ++r) {
     for (Measurement& m : all) {
+      const double cpuStart = ProcessCpuSeconds();
       const auto start = std::chrono::steady_clock::now();
       m.run();
       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
       m.best = std::min(m.best, took.count());
+      m.bestCpu = std::min(m.bestCpu, ProcessCpuSeconds() - cpuStart);
     }
   }
 }
@@ -162,6 +174,9 @@ void ZlibDecode(const Bytes& encoded, Bytes& out) {
 struct Report {
   std::string name;
   double encode = 0, decode = 0, zlibEncode = 0, zlibDecode = 0;
+  // The same from CPU time (all threads): what each costs in work, which a
+  // busy machine disturbs less than the wall time.
+  double encodeCpu = 0, decodeCpu = 0, zlibEncodeCpu = 0, zlibDecodeCpu = 0;
   std::size_t ours = 0, zlib = 0;
   std::string totalBytes;
 };
@@ -198,8 +213,20 @@ Report Measure(const std::string& name, const Bytes& input, int repeats) {
     presentLengths.push_back(lengths[v]);
   }
   const WideCount bits = EncodedBits(present, presentLengths);
-  return {name,          all[0].Rate(), all[1].Rate(), all[2].Rate(),
-          all[3].Rate(), ours.size(),   zlib.size(),   DecimalText((bits + 7) / 8)};
+  Report report;
+  report.name = name;
+  report.encode = all[0].Rate();
+  report.decode = all[1].Rate();
+  report.zlibEncode = all[2].Rate();
+  report.zlibDecode = all[3].Rate();
+  report.encodeCpu = all[0].CpuRate();
+  report.decodeCpu = all[1].CpuRate();
+  report.zlibEncodeCpu = all[2].CpuRate();
+  report.zlibDecodeCpu = all[3].CpuRate();
+  report.ours = ours.size();
+  report.zlib = zlib.size();
+  report.totalBytes = DecimalText((bits + 7) / 8);
+  return report;
 }
 
 }  // namespace
@@ -237,6 +264,12 @@ int main(int argc, char** argv) {
     std::printf("%-8s %12.0f %12.0f %12.0f %12.0f %8.2fx %8.2fx\n", r.name.c_str(), r.encode,
                 r.zlibEncode, r.decode, r.zlibDecode, r.encode / r.zlibEncode,
                 r.decode / r.zlibDecode);
+  }
+  std::printf("\nBy CPU time of all threads (MB per CPU second):\n");
+  for (const Report& r : reports) {
+    std::printf("%-8s %12.0f %12.0f %12.0f %12.0f %8.2fx %8.2fx\n", r.name.c_str(), r.encodeCpu,
+                r.zlibEncodeCpu, r.decodeCpu, r.zlibDecodeCpu, r.encodeCpu / r.zlibEncodeCpu,
+                r.decodeCpu / r.zlibDecodeCpu);
   }
   std::printf("\n%-8s %14s %14s %16s %10s\n", "buffer", "ours (bytes)", "zlib (bytes)",
               "total bits / 8", "ours-total");

@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"ManualPage", FileBytes("man/huffdump.1")},
         InputCase{"Screenshot", FileBytes("docs/screenshot.png")},
         InputCase{"SkewedRandom", Skewed(300000, 301)},
+        // Large enough for the CRC-32 and the last stream on a second thread.
+        InputCase{"ThreeMebibytes", Skewed(3 << 20, 9)},
         // Tree codes up to 29 bits, far past the decoder's table.
         InputCase{"FibonacciCounts", Shuffled(FibonacciCounts(30), 7)}),
     [](const ::testing::TestParamInfo<InputCase>& param) { return std::string(param.param.name); });
