@@ -19,6 +19,10 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), qt_(std::make_unique<QApplication>(argc, argv)) {
+  // Where QSettings keeps what the windows remember (~/.config/huffview/).
+  if (QCoreApplication::organizationName().isEmpty()) {
+    QCoreApplication::setOrganizationName(QStringLiteral("huffview"));
+  }
   // Qt's own texts (the file dialog's buttons and labels) in the user's
   // language, when Qt has a translation for it.
   auto* translator = new QTranslator(qt_.get());
