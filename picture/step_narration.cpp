@@ -88,7 +88,7 @@ std::string NarrateStep(const ForestSnapshot& now, ForestStep step,
   const bool jumped = from && *from != step && !OneForward(*from, step);
   if (jumped) {
     const std::string where =
-        step.done ? std::string("完成した木") : "ステップ " + std::to_string(step.merges);
+        step.done ? std::string("完成した木") : "ステップ " + std::to_string(step.merges) + " ";
     text += OneBack(*from, step)
                 ? "1つ前の" + where + "に戻りました。"
                 : "ステップ " + std::to_string(from->merges) + " から" + where + "に移りました。";
