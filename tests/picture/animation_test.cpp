@@ -77,7 +77,8 @@ TEST_P(AnimationTest, NodesGlideFromTheirOldPlacesToTheLayouts) {
   for (NodeItem* item : NodeItems()) {
     const auto old = before.find(item->Slot());
     if (old != before.end()) {
-      EXPECT_TRUE(Near(item->pos(), old->second)) << "slot " << item->Slot() << " starts where it was";
+      EXPECT_TRUE(Near(item->pos(), old->second))
+          << "slot " << item->Slot() << " starts where it was";
     } else {
       EXPECT_LT(item->opacity(), 0.01) << "new slot " << item->Slot() << " fades in";
     }
@@ -127,9 +128,9 @@ TEST_P(AnimationTest, NodesGlideFromTheirOldPlacesToTheLayouts) {
   for (NodeItem* item : NodeItems()) {
     EXPECT_EQ(item->IsNewest(), UsedSlots > leaves && item->Slot() == UsedSlots - 1);
     const HuffNode& record = NodePool[static_cast<std::size_t>(item->Slot())];
-    const bool merged = UsedSlots > leaves &&
-                        (NodePool[static_cast<std::size_t>(UsedSlots - 1)].left == &record ||
-                         NodePool[static_cast<std::size_t>(UsedSlots - 1)].right == &record);
+    const bool merged =
+        UsedSlots > leaves && (NodePool[static_cast<std::size_t>(UsedSlots - 1)].left == &record ||
+                               NodePool[static_cast<std::size_t>(UsedSlots - 1)].right == &record);
     EXPECT_EQ(item->IsMerged(), merged) << "slot " << item->Slot();
   }
 }

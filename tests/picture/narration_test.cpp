@@ -53,13 +53,15 @@ const NarrationCase kCases[] = {
      "abracadabra",
      {4, true},
      ForestStep{3, false},
-     {"「[61]5」と「[ROOT]6」", "「[ROOT]11」", "木が完成しました", "合計 23 ビット", "2.091 ビット"},
+     {"「[61]5」と「[ROOT]6」", "「[ROOT]11」", "木が完成しました", "合計 23 ビット",
+      "2.091 ビット"},
      {"移りました"}},
     {"OneStepBack",
      "abracadabra",
      {2, false},
      ForestStep{3, false},
-     {"1つ前のステップ 2 に戻りました", "最後の組み合わせ", "「[ROOT]2」と「[72]2」", "「[ROOT]4」"},
+     {"1つ前のステップ 2 に戻りました", "最後の組み合わせ", "「[ROOT]2」と「[72]2」",
+      "「[ROOT]4」"},
      {"完成"}},
     {"JumpToTheCompleteTree",
      "abracadabra",
@@ -74,7 +76,12 @@ const NarrationCase kCases[] = {
      ForestStep{4, true},
      {"ステップ 4 からステップ 0 に移りました", "5 種類"},
      {"「"}},
-    {"OneValueComplete", "aaaa", {0, true}, ForestStep{0, false}, {"1 種類だけ", "合計 0 ビット"}, {}},
+    {"OneValueComplete",
+     "aaaa",
+     {0, true},
+     ForestStep{0, false},
+     {"1 種類だけ", "合計 0 ビット"},
+     {}},
 };
 
 class NarrationTest : public ::testing::TestWithParam<NarrationCase> {
@@ -114,11 +121,8 @@ TEST(NarrationEdgeTest, LabelsAsRootsDropThePathAndNameParentsRoots) {
     const char* path;
     const char* root;
   } cases[] = {
-      {"0[NODE]4", "0", "[ROOT]4"},
-      {"110[NODE]2", "110", "[ROOT]2"},
-      {"10[62]2", "10", "[62]2"},
-      {"[ROOT]11", "", "[ROOT]11"},
-      {"[61]5", "", "[61]5"},
+      {"0[NODE]4", "0", "[ROOT]4"}, {"110[NODE]2", "110", "[ROOT]2"}, {"10[62]2", "10", "[62]2"},
+      {"[ROOT]11", "", "[ROOT]11"}, {"[61]5", "", "[61]5"},
   };
   for (const auto& c : cases) {
     SnapshotNode node;
