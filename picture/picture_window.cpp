@@ -166,6 +166,9 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   redraw.setInterval(0);
   SetUpPlayback();
   Connect();
+  // The picture has the keys at first, so that Space plays rather than
+  // typing into the speed control.
+  view->setFocus();
 }
 
 void PictureWindowPrivate::SetUpPlayback() {
