@@ -134,13 +134,16 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   toolBar->setAccessibleName(QStringLiteral("操作"));
   for (std::size_t i = 0; i < actions.size(); ++i) {
+    // Playing has a tool bar of its own (SetUpPlayback).
+    if (i == static_cast<std::size_t>(PictureAction::Play) ||
+        i == static_cast<std::size_t>(PictureAction::Animate)) {
+      continue;
+    }
     if (i == static_cast<std::size_t>(PictureAction::ZoomIn) ||
-        i == static_cast<std::size_t>(PictureAction::SaveSvg) ||
-        i == static_cast<std::size_t>(PictureAction::Play)) {
+        i == static_cast<std::size_t>(PictureAction::SaveSvg)) {
       toolBar->addSeparator();
     }
     toolBar->addAction(actions[i]);
-    if (i == static_cast<std::size_t>(PictureAction::Play)) toolBar->addWidget(speed);
   }
 
   stepLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -172,6 +175,16 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
 }
 
 void PictureWindowPrivate::SetUpPlayback() {
+  // A second row under the tool bar: 再生, its pace and the animation switch.
+  auto* playBar = new QToolBar(q);
+  playBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  playBar->setAccessibleName(QStringLiteral("再生"));
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::Play)]);
+  playBar->addWidget(speed);
+  playBar->addSeparator();
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::Animate)]);
+  static_cast<QVBoxLayout*>(q->layout())->insertWidget(1, playBar);
+
   speed->setObjectName(QStringLiteral("playbackSpeed"));
   speed->setAccessibleName(QStringLiteral("速さ"));
   speed->setToolTip(QStringLiteral("再生の速さ（1 秒あたりのステップ数）"));
