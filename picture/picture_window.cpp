@@ -267,9 +267,12 @@ void PictureWindowPrivate::Connect() {
   on(PictureAction::Play, [this] {
     if (player->Playing()) {
       player->Stop();
-    } else {
-      player->Play();
+      return;
     }
+    // The pace is shared with other windows: take it as it is now.
+    speed->setValue(PlaybackStepsPerSecond());
+    player->SetIntervalMs(PlaybackIntervalMs());
+    player->Play();
   });
 
   view->onWheelZoom = [this](double factor) { q->SetZoom(q->Zoom() * factor); };

@@ -174,6 +174,14 @@ TEST_F(PictureTest, TheAnimationChoiceAndTheSpeedAreRemembered) {
     EXPECT_EQ(next.Action(PictureAction::Animate)->isChecked(), on);
     EXPECT_EQ(next.findChild<QDoubleSpinBox*>(QStringLiteral("playbackSpeed"))->value(), pace);
   }
+
+  // A pace set elsewhere (the decoding walk shares it) is the one playing
+  // starts at.
+  Open("abracadabra");
+  SetPlaybackStepsPerSecond(4);
+  window->Action(PictureAction::Play)->trigger();
+  EXPECT_EQ(speed->value(), 4.0);
+  EXPECT_EQ(stepCalls.size(), 1u);
 }
 
 }  // namespace
