@@ -117,8 +117,8 @@ void DecodeTable::DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* e
 template <std::size_t N>
 void DecodeTable::DecodeLanes(std::array<Stream, N>& streams, std::array<std::uint8_t*, N>& outs,
                               const std::array<std::uint8_t*, N>& ends) const {
-  // Locals, fully unrolled over the lanes, so that the state stays in
-  // registers.
+  // Copies in locals, which nothing outside takes the address of, so that
+  // the compiler may keep the lanes' state in registers.
   std::array<Stream, N> s = streams;
   std::array<std::uint8_t*, N> o = outs;
   // A window holds at least 57 bits: five lookups of at most 11 bits, each
