@@ -103,22 +103,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Steer the file operand to the scratch files; the vector stays the same
   // in shape, as a path never starts with '-'.
+  // The output file of --encode and --decode is steered the same way: every
+  // scratch name lies in a folder where no file can be made, so nothing is
+  // ever written.
   const auto first = Parse(args);
   if (const auto* options = std::get_if<DumpOptions>(&first)) {
-    const std::string given = options->file;
-    if (!given.empty() && given != "-") {
-      const std::string& to = scratchNames[std::hash<std::string>()(given) % 5];
+    std::vector<std::string> given{options->file};
+    if (options->outputFile) given.push_back(*options->outputFile);
+    for (const std::string& name : given) {
+      if (name.empty() || name == "-") continue;
+      const std::string& to = scratchNames[std::hash<std::string>()(name) % 5];
       for (std::string& a : args) {
-        if (a == given) a = to;
+        if (a == name) a = to;
       }
     }
   }
   const auto parsed = Parse(args);
   FUZZ_REQUIRE(SameParse(parsed, Parse(args)), "parsing again gives the same answer");
   if (const auto* options = std::get_if<DumpOptions>(&parsed)) {
-    // Nothing but the scratch files and standard input is read.
-    if (!options->file.empty() && options->file != "-" &&
-        std::find(scratchNames.begin(), scratchNames.end(), options->file) == scratchNames.end()) {
+    // Nothing but the scratch files and standard input is read, and
+    // nothing is written but standard output.
+    const auto scratch = [](const std::string& name) {
+      return std::find(scratchNames.begin(), scratchNames.end(), name) != scratchNames.end();
+    };
+    if ((!options->file.empty() && options->file != "-" && !scratch(options->file)) ||
+        (options->outputFile && !scratch(*options->outputFile))) {
       return 0;
     }
   }

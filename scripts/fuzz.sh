@@ -17,6 +17,8 @@ targets=(
   model
   order
   count
+  decode
+  roundtrip
   length_limit
   canonical
   writers
