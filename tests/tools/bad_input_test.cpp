@@ -374,7 +374,8 @@ TEST(BadInput, PerProcessSpecialFileIsCountedInFull) {
 
 // ---------------------------------------------------------------------------
 // Memory that runs out: under any limit of its address space that lets the
-// program start, huffdump ends with status 0, or 1 and one line saying so;
+// program start (print its version), huffdump ends with status 0, or 1 and
+// one line saying so;
 // never with an abort. The file is large enough for the census's second
 // thread and its three block buffers.
 
@@ -403,9 +404,12 @@ TEST(BadInput, RunningOutOfMemoryEndsWithStatusOneAndOneLine) {
   for (rlim_t limit = 16 * kStep; limit <= 4096 * kStep && !succeeded; limit += kStep) {
     RunOptions options;
     options.addressSpace = limit;
+    // Below some limit the loader finds no room for the libraries (status
+    // 127), or the C++ runtime none for its own start, so that not even an
+    // exception can be thrown: the program cannot start to speak of.
+    // `--version` shows where it can.
+    if (RunProcess(HUFFDUMP_PATH, {"--version"}, options).exitStatus != 0) continue;
     const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--codes", file}, options);
-    // 127: the loader found no room for the libraries; the program never ran.
-    if (r.exitStatus == 127) continue;
     SCOPED_TRACE("limit " + std::to_string(limit) + ": " + r.err);
     succeeded = r.exitStatus == 0;
     if (succeeded) break;
