@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -23,6 +25,20 @@ int EntriesOf(const char* folder, bool ownDescriptorListed) {
 
 ProcessCounts CountThisProcess() {
   return {EntriesOf("/proc/self/task", false), EntriesOf("/proc/self/fd", true)};
+}
+
+int ThreadsNamed(const char* name) {
+  DIR* dir = opendir("/proc/self/task");
+  if (dir == nullptr) return 0;
+  int count = 0;
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
+    std::string threadName;
+    if (std::getline(comm, threadName) && threadName == name) ++count;
+  }
+  closedir(dir);
+  return count;
 }
 
 ProcessCounts CountThisProcessUntil(const ProcessCounts& expected,

@@ -16,6 +16,10 @@ struct ProcessCounts {
 // The calling process's counts now.
 ProcessCounts CountThisProcess();
 
+// The calling process's threads whose name (/proc/self/task/*/comm) is
+// `name`.
+int ThreadsNamed(const char* name);
+
 // Counts until they equal `expected` or `patience` has passed, and returns
 // the last counts. A joined thread leaves /proc a moment after the join has
 // returned: the kernel wakes the joiner before it has fully reaped the

@@ -50,6 +50,27 @@ constexpr auto kPause = 100ms;
 
 bool ModelEmpty() { return NodePool.empty() && RootList.empty(); }
 
+// The threads and descriptors of this process, less Qt's pooled threads:
+// Qt starts and ends those on its own schedule (to convert large images, for
+// one), each with the one event descriptor that every Qt thread has. With
+// `expected`, counts until the counts are those, for two seconds at most.
+ProcessCounts CountOurs(std::optional<ProcessCounts> expected = std::nullopt) {
+  const auto count = [] {
+    ProcessCounts counts = CountThisProcess();
+    const int pooled = ThreadsNamed("Thread (pooled)");
+    counts.threads -= pooled;
+    counts.descriptors -= pooled;
+    return counts;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  ProcessCounts counts = count();
+  while (expected && !(counts == *expected) && std::chrono::steady_clock::now() < deadline) {
+    QTest::qWait(2);
+    counts = count();
+  }
+  return counts;
+}
+
 // After a cancel no reader is left on `fifo`: a writer that comes now finds
 // none (ENXIO), so nothing it would write can be taken and lost.
 void ExpectNoReaderComes(const std::string& fifo) {
@@ -136,7 +157,7 @@ class CancelDuringRead : public BackgroundReadTest,
 TEST_P(CancelDuringRead, EmptiesEverythingAtOnceAndLeavesNoReaderBehind) {
   OpenPrevious();
   const std::string fifo = MakeFifo();
-  const ProcessCounts before = CountThisProcess();
+  const ProcessCounts before = CountOurs();
   std::unique_ptr<PacedFifoWriter> writer;
   if (GetParam().feed == Feed::kSlowWriter) {
     writer = std::make_unique<PacedFifoWriter>(fifo, MixedBytes(kPiece * kPieces), kPiece, kPause);
@@ -197,7 +218,7 @@ TEST_P(CancelDuringRead, EmptiesEverythingAtOnceAndLeavesNoReaderBehind) {
     ExpectNoReaderComes(fifo);
   }
   if (writer) writer->Stop();
-  const ProcessCounts after = CountThisProcessUntil(before, std::chrono::seconds(2));
+  const ProcessCounts after = CountOurs(before);
   std::printf("threads %d -> %d, descriptors %d -> %d\n", before.threads, after.threads,
               before.descriptors, after.descriptors);
   EXPECT_EQ(after, before);
@@ -486,7 +507,7 @@ class OutOfMemoryDuringRead : public BackgroundReadTest,
 
 TEST_P(OutOfMemoryDuringRead, ShowsTheErrorBoxAndTheWindowStays) {
   OpenPrevious();
-  const ProcessCounts before = CountThisProcess();
+  const ProcessCounts before = CountOurs();
   std::string input;
   std::unique_ptr<PacedFifoWriter> writer;
   if (GetParam().slowPipe) {
@@ -511,8 +532,7 @@ TEST_P(OutOfMemoryDuringRead, ShowsTheErrorBoxAndTheWindowStays) {
   EXPECT_TRUE(Form1->Window()->isEnabled());
   ExpectEverythingEmpty();
   if (writer) writer->Stop();
-  EXPECT_EQ(CountThisProcessUntil(before, std::chrono::seconds(2)), before)
-      << "the read's thread and descriptor are gone";
+  EXPECT_EQ(CountOurs(before), before) << "the read's thread and descriptor are gone";
 
   const std::string next = WriteFile("next.bin", "hello world");
   Open(next);

@@ -65,6 +65,14 @@ bool ReaderOpenHere(const std::string& path) {
   return false;
 }
 
+// The counts before a test's threads: one thread is started and joined
+// first, so that what a runtime starts with the first thread and keeps
+// (ThreadSanitizer's own thread) is there already.
+ProcessCounts CountBeforeThreads() {
+  std::thread([] {}).join();
+  return CountThisProcess();
+}
+
 template <class Condition>
 bool WaitFor(Condition condition, std::chrono::milliseconds patience = 10s) {
   const auto deadline = Clock::now() + patience;
@@ -296,7 +304,7 @@ TEST_P(CancelledRead, EndsAtOnceAndLeavesNoReaderThreadOrDescriptor) {
   const std::string input = wait == Wait::kEndlessFile ? "/dev/zero" : Fifo();
   const std::string piece = MixedBytes(1000);
 
-  const ProcessCounts before = CountThisProcess();
+  const ProcessCounts before = CountBeforeThreads();
   std::vector<Clock::duration> latencies;
   for (int cancel = 0; cancel < kCancels; ++cancel) {
     RunningJob running(input);
@@ -392,7 +400,7 @@ class OutOfMemory : public ReadJobTest, public ::testing::WithParamInterface<int
 
 TEST_P(OutOfMemory, LeavesTheJobAndNothingBehind) {
   const std::string file = MakeFile(Path("big"), MixedBytes(std::size_t{3} << 20));
-  const ProcessCounts before = CountThisProcess();
+  const ProcessCounts before = CountBeforeThreads();
   FailBlockAllocationsAfter(GetParam());
   {
     RunningJob running(file);
