@@ -96,6 +96,6 @@ void ReadJob::Run() {
     return;
   }
   // The stream closes the file and frees the cookie from here on.
-  cookie.release();
+  static_cast<void>(cookie.release());
   readError = CountBytes(stream.get(), counts);
 }

@@ -19,7 +19,9 @@ TEST(QtTranslation, MessageBoxButtonsAreJapanese) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("題"), QStringLiteral("本文"),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   const std::vector<std::pair<QMessageBox::StandardButton, std::string>> expected{
-      {QMessageBox::Yes, "はい(&Y)"}, {QMessageBox::No, "いいえ(&N)"}, {QMessageBox::Cancel, "キャンセル"}};
+      {QMessageBox::Yes, "はい(&Y)"},
+      {QMessageBox::No, "いいえ(&N)"},
+      {QMessageBox::Cancel, "キャンセル"}};
   for (const auto& [button, text] : expected) {
     ASSERT_NE(box.button(button), nullptr);
     EXPECT_EQ(box.button(button)->text().toStdString(), text);

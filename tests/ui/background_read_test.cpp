@@ -233,13 +233,12 @@ TEST_P(CancelDuringRead, EmptiesEverythingAtOnceAndLeavesNoReaderBehind) {
 
 INSTANTIATE_TEST_SUITE_P(
     BackgroundRead, CancelDuringRead,
-    ::testing::Values(CancelCase{"ButtonWhileAWriterIsSlow", Press::kCancelButton,
-                                 Feed::kSlowWriter},
-                      CancelCase{"EscapeWhileAWriterIsSlow", Press::kEscape, Feed::kSlowWriter},
-                      CancelCase{"ButtonWhileAWriterIsSilent", Press::kCancelButton,
-                                 Feed::kSilentWriter},
-                      CancelCase{"ButtonWhileNoWriterCame", Press::kCancelButton, Feed::kNoWriter},
-                      CancelCase{"EscapeWhileNoWriterCame", Press::kEscape, Feed::kNoWriter}),
+    ::testing::Values(
+        CancelCase{"ButtonWhileAWriterIsSlow", Press::kCancelButton, Feed::kSlowWriter},
+        CancelCase{"EscapeWhileAWriterIsSlow", Press::kEscape, Feed::kSlowWriter},
+        CancelCase{"ButtonWhileAWriterIsSilent", Press::kCancelButton, Feed::kSilentWriter},
+        CancelCase{"ButtonWhileNoWriterCame", Press::kCancelButton, Feed::kNoWriter},
+        CancelCase{"EscapeWhileNoWriterCame", Press::kEscape, Feed::kNoWriter}),
     [](const ::testing::TestParamInfo<CancelCase>& param) { return param.param.name; });
 
 // ---------------------------------------------------------------------------
@@ -539,12 +538,13 @@ TEST_P(OutOfMemoryDuringRead, ShowsTheErrorBoxAndTheWindowStays) {
   EXPECT_EQ(Listing(), HuffdumpListing(next, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BackgroundRead, OutOfMemoryDuringRead,
-    ::testing::Values(OutOfMemoryCase{"FirstBlockOfAFile", false, 0},
-                      OutOfMemoryCase{"SecondThreadsBlockOfAFile", false, 1},
-                      OutOfMemoryCase{"AfterTheDialogShowed", true, 1}),
-    [](const ::testing::TestParamInfo<OutOfMemoryCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(BackgroundRead, OutOfMemoryDuringRead,
+                         ::testing::Values(OutOfMemoryCase{"FirstBlockOfAFile", false, 0},
+                                           OutOfMemoryCase{"SecondThreadsBlockOfAFile", false, 1},
+                                           OutOfMemoryCase{"AfterTheDialogShowed", true, 1}),
+                         [](const ::testing::TestParamInfo<OutOfMemoryCase>& param) {
+                           return param.param.name;
+                         });
 
 // ---------------------------------------------------------------------------
 // Quick reads show no dialog at all, not even for a moment.

@@ -348,10 +348,11 @@ TEST_P(CancelledRead, EndsAtOnceAndLeavesNoReaderThreadOrDescriptor) {
   const auto ms = [](Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
   };
-  std::printf("%d cancels: threads %d -> %d, descriptors %d -> %d; cancel to join: median %.3f ms, "
-              "longest %.3f ms\n",
-              kCancels, before.threads, after.threads, before.descriptors, after.descriptors,
-              ms(latencies[latencies.size() / 2]), ms(latencies.back()));
+  std::printf(
+      "%d cancels: threads %d -> %d, descriptors %d -> %d; cancel to join: median %.3f ms, "
+      "longest %.3f ms\n",
+      kCancels, before.threads, after.threads, before.descriptors, after.descriptors,
+      ms(latencies[latencies.size() / 2]), ms(latencies.back()));
   EXPECT_EQ(after.threads, before.threads);
   EXPECT_EQ(after.descriptors, before.descriptors);
   // Within 200 ms, it must be; the bound is generous for a busy machine.
