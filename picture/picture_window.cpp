@@ -74,6 +74,7 @@ class PictureWindowPrivate {
   NodeStyle style;
   // Declared after the style its items use, so that it goes first.
   std::unique_ptr<QGraphicsScene> scene;
+  QString sourceName;
   QTimer relayout;
   // Draws the forest once the event loop runs again, for a ShowForest()
   // that came while drawing was not safe.
@@ -356,6 +357,14 @@ void PictureWindow::SelectSlot(int slot) {
 }
 
 int PictureWindow::SelectedSlot() const { return d_->selectedSlot; }
+
+void PictureWindow::SetSourceName(const QString& name) {
+  d_->sourceName = name;
+  const QString title = QString::fromUtf8(kTitle);
+  setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" — ") + name);
+}
+
+QString PictureWindow::SourceName() const { return d_->sourceName; }
 
 QString PictureWindow::InformationText() const { return d_->infoLabel->text(); }
 

@@ -52,6 +52,13 @@ class PictureWindow : public QWidget {
   // has returned to the event loop.
   void ShowForest();
 
+  // Names what the picture shows: a file's name without its folder (as
+  // "word.txt"), or "メッセージ" for a typed message; empty for nothing.
+  // The title becomes "ハフマン木の図 — NAME", and file names offered when
+  // saving start from it.
+  void SetSourceName(const QString& name);
+  QString SourceName() const;
+
   // Selects the node in NodePool slot `slot` (-1: none) and shows it in the
   // information line, without calling onNodeSelected; scrolls to it when it
   // was not selected already. A slot not drawn selects nothing.

@@ -19,6 +19,10 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), qt_(std::make_unique<QApplication>(argc, argv)) {
+  // Where QSettings keeps what the windows remember (~/.config/huffview/).
+  if (QCoreApplication::organizationName().isEmpty()) {
+    QCoreApplication::setOrganizationName(QStringLiteral("huffview"));
+  }
   // Qt's own texts (the file dialog's buttons and labels, the message
   // boxes' buttons) in Japanese, the language of every text of the program
   // whatever the user's locale. Texts the program sets itself are not

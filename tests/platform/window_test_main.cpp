@@ -3,6 +3,7 @@
 // needs no display.
 #include <gtest/gtest.h>
 
+#include <QStandardPaths>
 #include <memory>
 
 #include "platform/application.h"
@@ -25,6 +26,9 @@ class WindowEnvironment : public ::testing::Environment {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // What the windows remember goes to a test location, never to the user's
+  // own settings.
+  QStandardPaths::setTestModeEnabled(true);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new WindowEnvironment(argc, argv));
   return RUN_ALL_TESTS();
