@@ -56,8 +56,8 @@ class Worker {
   std::thread thread_;
 };
 
-// Ends the wait when the window is closed: the close goes ahead, and the
-// program can end while the work is still blocked.
+// Ends the wait when the window is closed: the work is cancelled, and the
+// close goes ahead.
 class CloseWatcher : public QObject {
  public:
   explicit CloseWatcher(Wait& wait) : wait_(wait) {}
