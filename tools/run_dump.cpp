@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -39,9 +40,7 @@ std::FILE* OpenInput(const std::string& file) {
   return stream;
 }
 
-}  // namespace
-
-int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   if (options.output == DumpOutput::kEncode || options.output == DumpOutput::kDecode) {
     return RunCoding(options, out, err);
   }
@@ -100,4 +99,16 @@ int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   out.flush();
   if (!out) return Fail(err, "standard output", std::strerror(errno));
   return 0;
+}
+
+}  // namespace
+
+int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+  try {
+    return RunDumpUnguarded(options, out, err);
+  } catch (const std::bad_alloc&) {
+    // A file too large for the memory left, or a tight limit on it: one
+    // line, as for any file that cannot be read.
+    return Fail(err, options.file, std::strerror(ENOMEM));
+  }
 }

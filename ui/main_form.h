@@ -59,8 +59,9 @@ class TForm1 : public TForm {
 
  private:
   // Reads the file named in OpenDialog1 and lists its leaves; a read that
-  // is cancelled leaves everything empty.
-  void ReadChosenFile();
+  // is cancelled leaves everything empty. Returns the errno when the file
+  // could not be opened (nothing else changed then), else 0.
+  int ReadChosenFile();
   // Empties the read-outs and starts a new history, as the Open command
   // does before it reads.
   void StartOpen();
