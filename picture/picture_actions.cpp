@@ -26,6 +26,10 @@ QList<ActionText> Texts() {
       {"SVG で保存…", {QKeySequence(QStringLiteral("Ctrl+S"))}},
       {"PNG で保存…", {}},
       {"DOT で保存…", {}},
+      // The main window's Ctrl+T reaches this window as well; a second
+      // action with it would make the key ambiguous.
+      {"メッセージを入力…", {}},
+      {"符号化と復号を表示", {}},
   };
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "layout/forest_snapshot.h"
+#include "picture/edge_item.h"
 #include "picture/forest_scene.h"
 #include "picture/node_item.h"
 #include "picture/node_style.h"
@@ -55,6 +56,8 @@ class PictureWindowPrivate {
   // Selects the node in `slot` (none when it is not drawn) and shows it,
   // without telling the main window.
   void SelectQuietly(int slot);
+  // Marks the highlighted path and node on the items drawn now.
+  void ApplyHighlights();
   void SceneSelectionChanged();
   void UpdateTexts();
   void UpdateStepActions();
@@ -88,6 +91,8 @@ class PictureWindowPrivate {
   StepTargets targets;
   double rowWidth = 0;
   int selectedSlot = -1;
+  int pathSlot = -1;  // HighlightPath's
+  int walkSlot = -1;  // HighlightNode's
   // Set while the program changes the scene's selection, which the user's
   // handler must not hear of.
   bool quiet = false;
@@ -109,7 +114,8 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   toolBar->setAccessibleName(QStringLiteral("操作"));
   for (std::size_t i = 0; i < actions.size(); ++i) {
     if (i == static_cast<std::size_t>(PictureAction::ZoomIn) ||
-        i == static_cast<std::size_t>(PictureAction::SaveSvg)) {
+        i == static_cast<std::size_t>(PictureAction::SaveSvg) ||
+        i == static_cast<std::size_t>(PictureAction::EnterMessage)) {
       toolBar->addSeparator();
     }
     toolBar->addAction(actions[i]);
@@ -152,6 +158,12 @@ void PictureWindowPrivate::Connect() {
   on(PictureAction::SaveSvg, [this] { SaveWithDialog(PictureAction::SaveSvg); });
   on(PictureAction::SavePng, [this] { SaveWithDialog(PictureAction::SavePng); });
   on(PictureAction::SaveDot, [this] { SaveWithDialog(PictureAction::SaveDot); });
+  on(PictureAction::EnterMessage, [this] {
+    if (q->onEnterMessage) q->onEnterMessage();
+  });
+  on(PictureAction::ShowCoding, [this] {
+    if (q->onShowCoding) q->onShowCoding();
+  });
 
   view->onWheelZoom = [this](double factor) { q->SetZoom(q->Zoom() * factor); };
   // Rows of trees follow the window's width, once the user stops resizing.
@@ -202,6 +214,28 @@ void PictureWindowPrivate::Rebuild() {
   if (scene) QObject::disconnect(scene.get(), nullptr, q, nullptr);
   scene = std::move(fresh);
   SelectQuietly(selectedSlot);
+  ApplyHighlights();
+}
+
+void PictureWindowPrivate::ApplyHighlights() {
+  for (NodeItem* node : items.nodes) node->SetHighlight(NodeItem::kNone);
+  for (EdgeItem* edge : items.edges) edge->SetHighlighted(false);
+  const int pathEnd =
+      pathSlot < 0 || static_cast<std::size_t>(pathSlot) >= snapshot.indexOfSlot.size()
+          ? -1
+          : snapshot.indexOfSlot[static_cast<std::size_t>(pathSlot)];
+  std::vector<int> onPath;
+  for (int index = pathEnd; index >= 0; index = snapshot.nodes[static_cast<std::size_t>(index)].parent) {
+    items.nodes[static_cast<std::size_t>(index)]->SetHighlight(NodeItem::kPath);
+    onPath.push_back(snapshot.nodes[static_cast<std::size_t>(index)].slot);
+  }
+  for (EdgeItem* edge : items.edges) {
+    edge->SetHighlighted(std::find(onPath.begin(), onPath.end(), edge->ChildSlot()) != onPath.end());
+  }
+  if (NodeItem* walk = ItemOfSlot(walkSlot)) {
+    walk->SetHighlight(NodeItem::kWalk);
+    view->ensureVisible(walk, kScrollMargin, kScrollMargin);
+  }
 }
 
 void PictureWindowPrivate::ScrollToLastMerge() {
@@ -357,6 +391,20 @@ void PictureWindow::SelectSlot(int slot) {
 }
 
 int PictureWindow::SelectedSlot() const { return d_->selectedSlot; }
+
+void PictureWindow::HighlightPath(int slot) {
+  d_->pathSlot = slot;
+  d_->ApplyHighlights();
+}
+
+void PictureWindow::HighlightNode(int slot) {
+  d_->walkSlot = slot;
+  d_->ApplyHighlights();
+}
+
+int PictureWindow::HighlightedPath() const { return d_->pathSlot; }
+
+int PictureWindow::HighlightedNode() const { return d_->walkSlot; }
 
 void PictureWindow::SetSourceName(const QString& name) {
   d_->sourceName = name;

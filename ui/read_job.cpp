@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -14,6 +15,7 @@ namespace {
 struct WatchedFile {
   int fd;
   WorkProgress* progress;
+  std::string* head;  // Gets the first ReadJob::kHeadBytes bytes read.
 };
 
 ssize_t ReadWatched(void* cookie, char* buffer, size_t size) {
@@ -27,6 +29,10 @@ ssize_t ReadWatched(void* cookie, char* buffer, size_t size) {
     got = read(file->fd, buffer, size);
   } while (got < 0 && errno == EINTR);
   if (got > 0) file->progress->done += static_cast<std::uint64_t>(got);
+  if (got > 0 && file->head->size() < ReadJob::kHeadBytes) {
+    file->head->append(buffer, std::min(static_cast<std::size_t>(got),
+                                        ReadJob::kHeadBytes - file->head->size()));
+  }
   return got;
 }
 
@@ -51,7 +57,7 @@ void ReadJob::Run() {
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
     progress->total = static_cast<std::uint64_t>(info.st_size);
   }
-  auto* cookie = new WatchedFile{fd, progress.get()};
+  auto* cookie = new WatchedFile{fd, progress.get(), &head};
   cookie_io_functions_t functions{};
   functions.read = ReadWatched;
   functions.close = CloseWatched;
