@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTimer>
@@ -24,12 +25,15 @@
 namespace {
 
 const char* const kTitle = "符号化と復号";
-const char* const kNoMessage = "メッセージがありません。メッセージを入力するか、ファイルを開いてください。";
+const char* const kNoMessage =
+    "メッセージがありません。メッセージを入力するか、ファイルを開いてください。";
 
 // Consecutive symbols are told apart by these backgrounds, in turn.
 const QColor kSymbolColours[] = {QColor(0xe2, 0xee, 0xff), QColor(0xff, 0xef, 0xc8)};
-// The bit the decoding walk read last, in the bit string.
+// The bit the decoding walk read last, and the bits of the selected
+// symbol, in the bit string.
 const QColor kCurrentBitColour(0xff, 0xc9, 0x33);
+const QColor kSelectedBitsColour(0xb8, 0xe6, 0xc4);
 
 QString Thousands(std::uint64_t n) { return QLocale(QLocale::English).toString(n); }
 
@@ -67,6 +71,10 @@ class CodingWindowPrivate {
   void SymbolSelectionChanged();
   void ShowWalk();
   void UpdateWalkButtons();
+  // Marks the selected symbol's bits and the bit the walk read last.
+  void MarkBits();
+  // Shows both rows of the table whole, with its scroll bar.
+  void FitTableHeight();
   void Play();
   void Pause();
   int SlotOf(int index) const {
@@ -125,15 +133,13 @@ CodingWindowPrivate::CodingWindowPrivate(CodingWindow* window)
   symbols->setFont(fixed);
   symbols->horizontalHeader()->setDefaultSectionSize(24);
   symbols->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  symbols->setFixedHeight(symbols->horizontalHeader()->sizeHint().height() +
-                          2 * symbols->verticalHeader()->defaultSectionSize() +
-                          symbols->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                          2 * symbols->frameWidth() + 2);
+  symbols->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  symbols->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   bits->setFont(fixed);
   bits->setWordWrapMode(QTextOption::WrapAnywhere);
   decoded->setWordWrapMode(QTextOption::WrapAnywhere);
-  decoded->setMaximumHeight(decoded->fontMetrics().height() * 5);
+  decoded->setMinimumHeight(decoded->fontMetrics().height() * 3);
 
   walkStart->setObjectName(QStringLiteral("walkStart"));
   walkBack->setObjectName(QStringLiteral("walkBack"));
@@ -165,7 +171,7 @@ CodingWindowPrivate::CodingWindowPrivate(CodingWindow* window)
   auto* walkLayout = new QVBoxLayout(walkBox);
   walkLayout->addLayout(buttons);
   walkLayout->addWidget(LabelFor(decoded, "復号結果"));
-  walkLayout->addWidget(decoded);
+  walkLayout->addWidget(decoded, 1);
 
   auto* layout = new QVBoxLayout(window);
   layout->addWidget(status);
@@ -173,9 +179,10 @@ CodingWindowPrivate::CodingWindowPrivate(CodingWindow* window)
   layout->addWidget(symbols);
   layout->addWidget(LabelFor(bits, "ビット列"));
   layout->addWidget(bits, 1);
+  bits->setMinimumHeight(bits->fontMetrics().height() * 4);
   layout->addWidget(LabelFor(size, "大きさ"));
   layout->addWidget(size);
-  layout->addWidget(walkBox);
+  layout->addWidget(walkBox, 1);
 
   QObject::connect(symbols, &QTableWidget::itemSelectionChanged, q,
                    [this] { SymbolSelectionChanged(); });
@@ -267,9 +274,11 @@ void CodingWindowPrivate::Fill() {
   filling = false;
 
   bits->setPlainText(QString::fromStdString(code.bits));
+  FitTableHeight();
   const std::uint64_t original = 8 * static_cast<std::uint64_t>(coded.size());
   const double ratio =
-      original == 0 ? 0 : 100.0 * static_cast<double>(code.bits.size()) / static_cast<double>(original);
+      original == 0 ? 0
+                    : 100.0 * static_cast<double>(code.bits.size()) / static_cast<double>(original);
   size->setText(
       QStringLiteral("符号化後 %1 ビット ／ 元 %2 ビット（%3 バイト × 8） ／ 比率 %4 % ／ "
                      "エントロピーによる下限 %5 ビット")
@@ -286,6 +295,7 @@ void CodingWindowPrivate::SymbolSelectionChanged() {
   const int column = selected.isEmpty() ? -1 : selected.first()->column();
   if (column == selectedColumn) return;
   selectedColumn = column;
+  MarkBits();
   const int leaf = column < 0 ? -1 : code.leaves[static_cast<std::size_t>(column)];
   if (q->onSymbolSelected) q->onSymbolSelected(SlotOf(leaf));
 }
@@ -301,25 +311,46 @@ void CodingWindowPrivate::ShowWalk() {
   decoded->setPlainText(QString::fromUtf8(walk.decoded.data(), static_cast<qsizetype>(done)));
   decoded->moveCursor(QTextCursor::End);
 
-  // The bit read last, marked in the bit string.
-  QList<QTextEdit::ExtraSelection> marks;
+  MarkBits();
   if (walkPosition > 0 && !oneLeaf) {
-    QTextEdit::ExtraSelection mark;
-    mark.cursor = QTextCursor(bits->document());
-    mark.cursor.setPosition(static_cast<int>(walkPosition - 1));
-    mark.cursor.setPosition(static_cast<int>(walkPosition), QTextCursor::KeepAnchor);
-    mark.format.setBackground(kCurrentBitColour);
-    marks.append(mark);
     QTextCursor visible(bits->document());
     visible.setPosition(static_cast<int>(walkPosition - 1));
     bits->setTextCursor(visible);
     bits->ensureCursorVisible();
   }
-  bits->setExtraSelections(marks);
   UpdateWalkButtons();
 
   const int at = walkPosition == 0 ? snapshot.roots.front() : walk.nodes[walkPosition - 1];
   if (q->onWalkNode) q->onWalkNode(SlotOf(at));
+}
+
+void CodingWindowPrivate::MarkBits() {
+  QList<QTextEdit::ExtraSelection> marks;
+  auto mark = [&](std::size_t from, std::size_t to, const QColor& colour) {
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = QTextCursor(bits->document());
+    selection.cursor.setPosition(static_cast<int>(from));
+    selection.cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
+    selection.format.setBackground(colour);
+    marks.append(selection);
+  };
+  if (selectedColumn >= 0) {
+    std::size_t from = 0;
+    for (int i = 0; i < selectedColumn; ++i) from += code.codes[static_cast<std::size_t>(i)].size();
+    const std::size_t length = code.codes[static_cast<std::size_t>(selectedColumn)].size();
+    if (length > 0) mark(from, from + length, kSelectedBitsColour);
+  }
+  if (walkPosition > 0 && walkPosition <= code.bits.size()) {
+    mark(walkPosition - 1, walkPosition, kCurrentBitColour);
+  }
+  bits->setExtraSelections(marks);
+}
+
+void CodingWindowPrivate::FitTableHeight() {
+  symbols->setFixedHeight(symbols->horizontalHeader()->sizeHint().height() + symbols->rowHeight(0) +
+                          symbols->rowHeight(1) +
+                          symbols->horizontalScrollBar()->sizeHint().height() +
+                          2 * symbols->frameWidth());
 }
 
 void CodingWindowPrivate::UpdateWalkButtons() {
@@ -351,6 +382,7 @@ CodingWindow::CodingWindow(QWidget* parent)
   resize(820, 560);
   d_->speed->setValue(PlaybackStepsPerSecond());
   d_->Empty(QString::fromUtf8(kNoMessage));
+  d_->FitTableHeight();
 }
 
 CodingWindow::~CodingWindow() { delete d_; }

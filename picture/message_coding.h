@@ -48,8 +48,7 @@ struct DecodingWalk {
 // Walks `bits` through the tree; `symbols` is the number of bytes a tree of
 // one leaf decodes (ignored otherwise). Bits left over after the last leaf
 // reached still count as steps.
-DecodingWalk WalkDecoding(const ForestSnapshot& tree, const std::string& bits,
-                          std::size_t symbols);
+DecodingWalk WalkDecoding(const ForestSnapshot& tree, const std::string& bits, std::size_t symbols);
 
 // What the window shows for one byte of the message: the character for a
 // printable ASCII byte ("␣" for the space, which would show as nothing), and

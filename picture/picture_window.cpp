@@ -225,12 +225,14 @@ void PictureWindowPrivate::ApplyHighlights() {
           ? -1
           : snapshot.indexOfSlot[static_cast<std::size_t>(pathSlot)];
   std::vector<int> onPath;
-  for (int index = pathEnd; index >= 0; index = snapshot.nodes[static_cast<std::size_t>(index)].parent) {
+  for (int index = pathEnd; index >= 0;
+       index = snapshot.nodes[static_cast<std::size_t>(index)].parent) {
     items.nodes[static_cast<std::size_t>(index)]->SetHighlight(NodeItem::kPath);
     onPath.push_back(snapshot.nodes[static_cast<std::size_t>(index)].slot);
   }
   for (EdgeItem* edge : items.edges) {
-    edge->SetHighlighted(std::find(onPath.begin(), onPath.end(), edge->ChildSlot()) != onPath.end());
+    edge->SetHighlighted(std::find(onPath.begin(), onPath.end(), edge->ChildSlot()) !=
+                         onPath.end());
   }
   if (NodeItem* walk = ItemOfSlot(walkSlot)) {
     walk->SetHighlight(NodeItem::kWalk);

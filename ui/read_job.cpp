@@ -30,8 +30,8 @@ ssize_t ReadWatched(void* cookie, char* buffer, size_t size) {
   } while (got < 0 && errno == EINTR);
   if (got > 0) file->progress->done += static_cast<std::uint64_t>(got);
   if (got > 0 && file->head->size() < ReadJob::kHeadBytes) {
-    file->head->append(buffer, std::min(static_cast<std::size_t>(got),
-                                        ReadJob::kHeadBytes - file->head->size()));
+    file->head->append(
+        buffer, std::min(static_cast<std::size_t>(got), ReadJob::kHeadBytes - file->head->size()));
   }
   return got;
 }

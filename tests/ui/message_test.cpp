@@ -150,6 +150,8 @@ TEST_F(MessageTest, TheDialogOffersTheLastMessageAndCancelLeavesAllAsItWas) {
 TEST_F(MessageTest, CtrlReturnCreatesWhileReturnTypesANewLine) {
   {
     ModalAnswerer answerer([](QWidget* modal) {
+      // Keys reach the dialog's shortcut once it is the active window.
+      ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
       auto* field = modal->findChild<QPlainTextEdit*>();
       ASSERT_NE(field, nullptr);
       field->setFocus();
