@@ -65,6 +65,8 @@ QLabel* LabelFor(QWidget* buddy, const char* text) {
 class CodingWindowPrivate {
  public:
   explicit CodingWindowPrivate(CodingWindow* window);
+  CodingWindowPrivate(const CodingWindowPrivate&) = delete;
+  CodingWindowPrivate& operator=(const CodingWindowPrivate&) = delete;
 
   void Fill();
   void Empty(const QString& reason);
@@ -233,6 +235,8 @@ void CodingWindowPrivate::Empty(const QString& reason) {
 }
 
 void CodingWindowPrivate::Fill() {
+  // A walk that was playing belongs to the forest that went.
+  Pause();
   const std::string coded = message.substr(0, kCodedMessageBytes);
   code = EncodeMessage(snapshot, coded);
   walk = WalkDecoding(snapshot, code.bits, coded.size());

@@ -28,7 +28,9 @@ MessageCode EncodeMessage(const ForestSnapshot& tree, const std::string& message
   }
   const auto total = static_cast<double>(message.size());
   for (const std::uint64_t count : counts) {
-    if (count > 0) code.entropyBits += static_cast<double>(count) * std::log2(total / count);
+    if (count > 0)
+      code.entropyBits +=
+          static_cast<double>(count) * std::log2(total / static_cast<double>(count));
   }
   return code;
 }
