@@ -238,6 +238,13 @@ TEST_F(CodingTest, TheWalkHighlightsTheNodeItIsAtAndPlaysAtTheSharedPace) {
   EXPECT_TRUE(QTest::qWaitFor([] { return !Form1->Coding->IsPlaying(); }, 10000));
   EXPECT_EQ(play->text(), QStringLiteral("再生"));
   EXPECT_EQ(Decoded(), QStringLiteral("abracadabra"));
+  // Playing stops with a new Open, and the walk starts afresh.
+  QTest::mouseClick(play, Qt::LeftButton);
+  EXPECT_TRUE(Form1->Coding->IsPlaying());
+  Open(WriteFile("other", "abracadabra!"));
+  EXPECT_FALSE(Form1->Coding->IsPlaying());
+  EXPECT_EQ(Form1->Coding->WalkPosition(), 0u);
+  EXPECT_EQ(picture->HighlightedNode(), -1);
   // The pace set elsewhere is taken up when the window shows again.
   SetPlaybackStepsPerSecond(0.5);
   Form1->Coding->hide();

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <string>
@@ -148,22 +149,28 @@ TEST_F(MessageTest, TheDialogOffersTheLastMessageAndCancelLeavesAllAsItWas) {
 }
 
 TEST_F(MessageTest, CtrlReturnCreatesWhileReturnTypesANewLine) {
-  {
-    ModalAnswerer answerer([](QWidget* modal) {
-      // Keys reach the dialog's shortcut once it is the active window.
-      ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
-      auto* field = modal->findChild<QPlainTextEdit*>();
-      ASSERT_NE(field, nullptr);
-      field->setFocus();
-      field->clear();
-      QTest::keyClicks(field, QStringLiteral("ab"));
-      QTest::keyClick(field, Qt::Key_Return);
-      QTest::keyClicks(field, QStringLiteral("b"));
-      QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
-    });
-    TreeAction("メッセージを入力…")->trigger();
-    EXPECT_EQ(answerer.Answered(), 1);
-  }
+  // Keys reach the dialog's shortcut once it is the active window: typed
+  // only then, from the dialog's own event loop.
+  int answered = 0;
+  QTimer typist;
+  typist.setInterval(10);
+  QObject::connect(&typist, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isActiveWindow()) return;
+    typist.stop();
+    ++answered;
+    auto* field = modal->findChild<QPlainTextEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("ab"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClicks(field, QStringLiteral("b"));
+    QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
+  });
+  typist.start();
+  TreeAction("メッセージを入力…")->trigger();
+  EXPECT_EQ(answered, 1);
   const std::string typed = Listing();
   EXPECT_EQ(typed, "[0A]1\n[61]1\n[62]2\n");
   Open(WriteFile("typed", "ab\nb"));
