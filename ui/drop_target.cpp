@@ -1,5 +1,6 @@
 #include "ui/drop_target.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -20,13 +21,23 @@ std::optional<HandedInput> InputOf(const QMimeData& data) {
 
 namespace {
 
+// Watches the drags of the whole program and takes those over `owner`'s
+// window: a control inside it that takes drops of its own (a read-only
+// field, the picture's view) would otherwise refuse them.
 class DropFilter : public QObject {
  public:
   DropFilter(QWidget* owner, std::function<void(const HandedInput&)> onDrop)
       : QObject(owner), owner_(owner), onDrop_(std::move(onDrop)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+      return false;
+    }
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != owner_) {
+      return false;
+    }
+    switch (type) {
       case QEvent::DragEnter:
       case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);
@@ -45,7 +56,7 @@ class DropFilter : public QObject {
         return true;
       }
       default:
-        return QObject::eventFilter(watched, event);
+        return false;
     }
   }
 
@@ -56,12 +67,9 @@ class DropFilter : public QObject {
 
 }  // namespace
 
-void TakeDrops(QWidget* widget, QWidget* inner, std::function<void(const HandedInput&)> onDrop) {
-  auto* filter = new DropFilter(widget, std::move(onDrop));
-  widget->setAcceptDrops(true);
-  widget->installEventFilter(filter);
-  if (inner != nullptr) {
-    inner->setAcceptDrops(true);
-    inner->installEventFilter(filter);
-  }
+void TakeDrops(QWidget* window, std::function<void(const HandedInput&)> onDrop) {
+  // Goes with the window, and stops watching then.
+  auto* filter = new DropFilter(window, std::move(onDrop));
+  window->setAcceptDrops(true);
+  QCoreApplication::instance()->installEventFilter(filter);
 }

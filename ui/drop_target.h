@@ -20,8 +20,8 @@ struct HandedInput {
 // it holds neither.
 std::optional<HandedInput> InputOf(const QMimeData& data);
 
-// Lets `widget` take files and text dropped onto it (and onto `inner`, a
-// child that would take drags itself, as a graphics view's viewport; may be
-// null). `onDrop` gets what was dropped from the event loop, after the drop
-// has finished, so that it may open dialogs.
-void TakeDrops(QWidget* widget, QWidget* inner, std::function<void(const HandedInput&)> onDrop);
+// Lets the top-level `window` take files and text dropped anywhere onto
+// it, its controls included. `onDrop` gets what was dropped from the event
+// loop, after the drop has finished, so that it may open dialogs.
+// REQUIRES: the application object exists.
+void TakeDrops(QWidget* window, std::function<void(const HandedInput&)> onDrop);

@@ -4,7 +4,6 @@
 // opened as with Open.
 #include <QClipboard>
 #include <QFile>
-#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -31,7 +30,7 @@ static_assert(ReadJob::kHeadBytes == kCodedMessageBytes,
 }  // namespace
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
-  TakeDrops(Window(), nullptr,
+  TakeDrops(Window(),
             [this](const HandedInput& input) { GuardHandler([&] { OpenHandedInput(input); }); });
 }
 
@@ -78,6 +77,6 @@ void TForm1::OpenHandedInput(const HandedInput& input) {
 void TForm1::ConnectPicture() {
   Picture->onEnterMessage = [this] { GuardHandler([&] { EnterMessageClick(nullptr); }); };
   Picture->onShowCoding = [this] { GuardHandler([&] { ShowCodingClick(nullptr); }); };
-  TakeDrops(Picture, Picture->View()->viewport(),
+  TakeDrops(Picture,
             [this](const HandedInput& input) { GuardHandler([&] { OpenHandedInput(input); }); });
 }

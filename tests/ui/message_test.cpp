@@ -250,10 +250,11 @@ TEST_F(MessageTest, DroppedTextBecomesAMessageAndADroppedFileIsOpened) {
     const char* what;
     QWidget* widget;
   };
-  // The picture's view takes drags itself; a drop onto it must still count.
+  // A read-out field and the picture's view take drags themselves; a drop
+  // onto them must still count.
   for (const Target& target :
-       {Target{"main window", Form1->Window()}, Target{"picture window", picture},
-        Target{"picture's view", picture->View()->viewport()}}) {
+       {Target{"main window", Form1->Window()}, Target{"read-out field", Find("Node_Chr_ED")},
+        Target{"picture window", picture}, Target{"picture's view", picture->View()->viewport()}}) {
     SCOPED_TRACE(target.what);
     Open(WriteFile("other", "x"));
     QMimeData text;
