@@ -254,20 +254,30 @@ void CodingWindowPrivate::Fill() {
   symbols->clearSelection();
   symbols->setColumnCount(static_cast<int>(coded.size()));
   const QFontMetrics metrics(symbols->font());
+  const std::vector<CharacterSpan> characters = MultiByteCharacters(coded);
   for (std::size_t i = 0; i < coded.size(); ++i) {
     const auto byte = static_cast<unsigned char>(coded[i]);
     const int column = static_cast<int>(i);
     auto* symbol = new QTableWidgetItem(QString::fromUtf8(SymbolText(byte).c_str()));
     auto* bitsItem = new QTableWidgetItem(QString::fromStdString(code.codes[i]));
     const QColor& background = kSymbolColours[i % 2];
+    QString tip = QStringLiteral("%1 バイト目: 0x%2、符号 %3")
+                      .arg(QString::number(i + 1))
+                      .arg(byte, 2, 16, QLatin1Char('0'))
+                      .arg(bitsItem->text());
+    // A byte of a multi-byte character says which character it belongs to.
+    if (const CharacterSpan& span = characters[i]; span.length > 0) {
+      tip += QStringLiteral("（文字「%1」の UTF-8 の %2 / %3 バイト）")
+                 .arg(QString::fromUtf8(coded.data() + span.start,
+                                        static_cast<qsizetype>(span.length)))
+                 .arg(i - span.start + 1)
+                 .arg(span.length);
+    }
     for (QTableWidgetItem* item : {symbol, bitsItem}) {
       item->setBackground(background);
       item->setForeground(QColor(0x1a, 0x1a, 0x1a));
       item->setTextAlignment(Qt::AlignCenter);
-      item->setToolTip(QStringLiteral("%1 バイト目: 0x%2, 符号 %3")
-                           .arg(QString::number(i + 1))
-                           .arg(byte, 2, 16, QLatin1Char('0'))
-                           .arg(bitsItem->text()));
+      item->setToolTip(tip);
     }
     symbols->setItem(0, column, symbol);
     symbols->setItem(1, column, bitsItem);

@@ -65,6 +65,29 @@ DecodingWalk WalkDecoding(const ForestSnapshot& tree, const std::string& bits,
   return walk;
 }
 
+std::vector<CharacterSpan> MultiByteCharacters(const std::string& message) {
+  std::vector<CharacterSpan> spans(message.size());
+  std::size_t i = 0;
+  while (i < message.size()) {
+    const auto lead = static_cast<unsigned char>(message[i]);
+    const std::size_t length = lead >= 0xf0 && lead <= 0xf4   ? 4
+                               : lead >= 0xe0 && lead <= 0xef ? 3
+                               : lead >= 0xc2 && lead <= 0xdf ? 2
+                                                              : 1;
+    bool whole = length > 1 && i + length <= message.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      whole = (static_cast<unsigned char>(message[i + k]) & 0xc0) == 0x80;
+    }
+    if (!whole) {
+      ++i;
+      continue;
+    }
+    for (std::size_t k = 0; k < length; ++k) spans[i + k] = {i, length};
+    i += length;
+  }
+  return spans;
+}
+
 std::string SymbolText(unsigned char byte) {
   if (byte == ' ') return "␣";
   if (byte > ' ' && byte < 0x7f) return std::string(1, static_cast<char>(byte));

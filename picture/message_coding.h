@@ -50,6 +50,15 @@ struct DecodingWalk {
 // reached still count as steps.
 DecodingWalk WalkDecoding(const ForestSnapshot& tree, const std::string& bits, std::size_t symbols);
 
+// Where each byte of `message` sits in its UTF-8 text: the start and
+// length of the well-formed multi-byte character it is part of, or length 0
+// for a one-byte character or a byte outside any well-formed character.
+struct CharacterSpan {
+  std::size_t start = 0;
+  std::size_t length = 0;
+};
+std::vector<CharacterSpan> MultiByteCharacters(const std::string& message);
+
 // What the window shows for one byte of the message: the character for a
 // printable ASCII byte ("␣" for the space, which would show as nothing), and
 // two uppercase hexadecimal digits otherwise.

@@ -64,6 +64,20 @@ TEST(MessageCodingTest, ATreeOfOneLeafDecodesOneByteAStepFromNoBits) {
   ResetModel();
 }
 
+TEST(MessageCodingTest, EachByteOfAMultiByteCharacterKnowsItsCharacter) {
+  // "aé" + "ハ" + a lone continuation byte + a cut-off lead byte.
+  const std::string message = "a\xc3\xa9\xe3\x83\x8f\x80\xe3\x83";
+  const std::vector<CharacterSpan> spans = MultiByteCharacters(message);
+  ASSERT_EQ(spans.size(), message.size());
+  const std::pair<std::size_t, std::size_t> expected[] = {
+      {0, 0}, {1, 2}, {1, 2}, {3, 3}, {3, 3}, {3, 3}, {0, 0}, {0, 0}, {0, 0},
+  };
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    EXPECT_EQ(spans[i].length, expected[i].second) << i;
+    EXPECT_EQ(spans[i].start, expected[i].first) << i;
+  }
+}
+
 TEST(MessageCodingTest, SymbolsArePrintableCharactersOrHex) {
   const std::pair<unsigned char, const char*> cases[] = {
       {'a', "a"}, {'~', "~"}, {' ', "␣"}, {'\n', "0A"}, {0x00, "00"}, {0x7f, "7F"}, {0xe3, "E3"},

@@ -129,6 +129,15 @@ TEST_F(CodingTest, ASymbolRowShowsCharactersAndHexAndTheSizeLineItsRatioAndBound
   EXPECT_TRUE(Part<QPlainTextEdit>("bits")->isReadOnly());
   EXPECT_TRUE(Part<QPlainTextEdit>("decoded")->isReadOnly());
   EXPECT_TRUE(Part<QLineEdit>("size")->isReadOnly());
+
+  // A byte of a multi-byte character shows in hex and names its character.
+  Form1->OpenMessage("a\xc3\xa9");
+  ClickGenerate();
+  ASSERT_EQ(table->columnCount(), 3);
+  EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("C3"));
+  EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("A9"));
+  EXPECT_TRUE(table->item(0, 2)->toolTip().contains(QStringLiteral("文字「é」の UTF-8 の 2 / 2")))
+      << table->item(0, 2)->toolTip().toStdString();
 }
 
 TEST_F(CodingTest, EmptyUntilTheTreeIsCompleteAlsoThroughUndoAndRedo) {
