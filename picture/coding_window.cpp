@@ -263,7 +263,7 @@ void CodingWindowPrivate::Fill() {
     const QColor& background = kSymbolColours[i % 2];
     QString tip = QStringLiteral("%1 バイト目: 0x%2、符号 %3")
                       .arg(QString::number(i + 1))
-                      .arg(byte, 2, 16, QLatin1Char('0'))
+                      .arg(QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper())
                       .arg(bitsItem->text());
     // A byte of a multi-byte character says which character it belongs to.
     if (const CharacterSpan& span = characters[i]; span.length > 0) {
