@@ -26,6 +26,8 @@ QList<ActionText> Texts() {
       {"SVG で保存…", {QKeySequence(QStringLiteral("Ctrl+S"))}},
       {"PNG で保存…", {}},
       {"DOT で保存…", {}},
+      {"再生", {QKeySequence(Qt::Key_Space)}},
+      {"アニメーション", {}},
       // The main window's Ctrl+T reaches this window as well; a second
       // action with it would make the key ambiguous.
       {"メッセージを入力…", {}},

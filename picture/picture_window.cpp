@@ -1,12 +1,14 @@
 #include "picture/picture_window.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -19,7 +21,9 @@
 #include <vector>
 
 #include "layout/forest_snapshot.h"
+#include "picture/animation_setting.h"
 #include "picture/edge_item.h"
+#include "picture/forest_animation.h"
 #include "picture/forest_scene.h"
 #include "picture/node_item.h"
 #include "picture/node_style.h"
@@ -27,7 +31,10 @@
 #include "picture/picture_actions.h"
 #include "picture/picture_export.h"
 #include "picture/picture_view.h"
+#include "picture/playback_speed.h"
+#include "picture/step_narration.h"
 #include "picture/step_navigation.h"
+#include "picture/step_player.h"
 
 namespace {
 
@@ -67,6 +74,13 @@ class PictureWindowPrivate {
   void GoTo(const std::optional<ForestStep>& target);
   void SaveWithDialog(PictureAction which);
   void Connect();
+  // Playing: the speed control and the narration line, and one played step.
+  void SetUpPlayback();
+  bool PlayStep();
+  void UpdatePlayAction();
+  // Moves the picture from the places its nodes had, when the animation is
+  // on and the window can be seen.
+  void Animate(const ForestAnimation::Places& from);
 
   PictureWindow* const q;
   PictureActions actions;
@@ -74,9 +88,14 @@ class PictureWindowPrivate {
   PictureView* view;
   QLabel* stepLabel;
   QLabel* infoLabel;
+  QDoubleSpinBox* speed;
+  QPlainTextEdit* narration;
+  StepPlayer* player;
   NodeStyle style;
   // Declared after the style its items use, so that it goes first.
   std::unique_ptr<QGraphicsScene> scene;
+  // Declared after the scene whose items it moves, so that it stops first.
+  ForestAnimation animation;
   QString sourceName;
   QTimer relayout;
   // Draws the forest once the event loop runs again, for a ShowForest()
@@ -98,6 +117,10 @@ class PictureWindowPrivate {
   bool quiet = false;
   // Set while onNodeSelected runs, inside the click on a node's item.
   bool reporting = false;
+  // Set while the player's step runs; shownInStep records that it reached
+  // ShowForest().
+  bool playingStep = false;
+  bool shownInStep = false;
 };
 
 PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
@@ -107,15 +130,25 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
       view(new PictureView(window)),
       stepLabel(new QLabel(window)),
       infoLabel(new QLabel(window)),
+      speed(new QDoubleSpinBox(window)),
+      narration(new QPlainTextEdit(window)),
+      player(new StepPlayer(window)),
       style(window->font()) {
   view->setAccessibleName(QString::fromUtf8(kTitle));
 
   toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   toolBar->setAccessibleName(QStringLiteral("操作"));
   for (std::size_t i = 0; i < actions.size(); ++i) {
+    // Playing has a tool bar of its own (SetUpPlayback), which also has
+    // room for the message and the encode/decode window.
+    if (i == static_cast<std::size_t>(PictureAction::Play) ||
+        i == static_cast<std::size_t>(PictureAction::Animate) ||
+        i == static_cast<std::size_t>(PictureAction::EnterMessage) ||
+        i == static_cast<std::size_t>(PictureAction::ShowCoding)) {
+      continue;
+    }
     if (i == static_cast<std::size_t>(PictureAction::ZoomIn) ||
-        i == static_cast<std::size_t>(PictureAction::SaveSvg) ||
-        i == static_cast<std::size_t>(PictureAction::EnterMessage)) {
+        i == static_cast<std::size_t>(PictureAction::SaveSvg)) {
       toolBar->addSeparator();
     }
     toolBar->addAction(actions[i]);
@@ -136,12 +169,96 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   layout->addWidget(toolBar);
   layout->addWidget(view, 1);
   layout->addLayout(bottom);
+  layout->addWidget(narration);
 
   relayout.setSingleShot(true);
   relayout.setInterval(150);
   redraw.setSingleShot(true);
   redraw.setInterval(0);
+  SetUpPlayback();
   Connect();
+  // The picture has the keys at first, so that Space plays rather than
+  // typing into the speed control.
+  view->setFocus();
+}
+
+void PictureWindowPrivate::SetUpPlayback() {
+  // A second row under the tool bar: 再生, its pace and the animation switch.
+  auto* playBar = new QToolBar(q);
+  playBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  playBar->setAccessibleName(QStringLiteral("再生"));
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::Play)]);
+  playBar->addWidget(speed);
+  playBar->addSeparator();
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::Animate)]);
+  playBar->addSeparator();
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::EnterMessage)]);
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::ShowCoding)]);
+  static_cast<QVBoxLayout*>(q->layout())->insertWidget(1, playBar);
+
+  speed->setObjectName(QStringLiteral("playbackSpeed"));
+  speed->setAccessibleName(QStringLiteral("速さ"));
+  speed->setToolTip(QStringLiteral("再生の速さ（1 秒あたりのステップ数）"));
+  speed->setRange(kMinStepsPerSecond, kMaxStepsPerSecond);
+  speed->setDecimals(1);
+  speed->setSingleStep(0.5);
+  speed->setSuffix(QStringLiteral(" ステップ/秒"));
+  speed->setValue(PlaybackStepsPerSecond());
+  speed->setFocusPolicy(Qt::StrongFocus);
+  player->SetIntervalMs(PlaybackIntervalMs());
+  QObject::connect(speed, &QDoubleSpinBox::valueChanged, q, [this](double stepsPerSecond) {
+    SetPlaybackStepsPerSecond(stepsPerSecond);
+    player->SetIntervalMs(PlaybackIntervalMs());
+  });
+  player->onStep = [this] { return PlayStep(); };
+  player->onPlayingChanged = [this](bool) { UpdatePlayAction(); };
+
+  QAction* animate = actions[static_cast<std::size_t>(PictureAction::Animate)];
+  animate->setCheckable(true);
+  animate->setChecked(AnimationEnabled());
+  QObject::connect(animate, &QAction::toggled, q, [this](bool on) {
+    SetAnimationEnabled(on);
+    if (!on) animation.Finish();
+  });
+
+  // Two lines of text, wrapped: a sentence about a step is longer than the
+  // window is wide. A read-only text field, so that screen readers get it.
+  narration->setObjectName(QStringLiteral("narration"));
+  narration->setAccessibleName(QStringLiteral("ステップの説明"));
+  narration->setReadOnly(true);
+  narration->setTabChangesFocus(true);
+  narration->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  narration->setFixedHeight(static_cast<int>(narration->fontMetrics().lineSpacing() * 2.6) +
+                            2 * narration->frameWidth() + 8);
+  UpdatePlayAction();
+}
+
+bool PictureWindowPrivate::PlayStep() {
+  if (!targets.forward || !q->onGoToStep) return false;
+  playingStep = true;
+  shownInStep = false;
+  q->onGoToStep(*targets.forward);
+  playingStep = false;
+  return shownInStep && targets.forward.has_value();
+}
+
+void PictureWindowPrivate::UpdatePlayAction() {
+  QAction* play = actions[static_cast<std::size_t>(PictureAction::Play)];
+  play->setText(player->Playing() ? QStringLiteral("一時停止") : QStringLiteral("再生"));
+  play->setToolTip(play->text() + QStringLiteral(" (%1)").arg(
+                                      play->shortcut().toString(QKeySequence::NativeText)));
+  play->setEnabled(player->Playing() || targets.forward.has_value());
+}
+
+void PictureWindowPrivate::Animate(const ForestAnimation::Places& from) {
+  if (!q->isVisible() || !actions[static_cast<std::size_t>(PictureAction::Animate)]->isChecked()) {
+    return;
+  }
+  // A step never lasts longer than the pace it is played at.
+  const int duration = player->Playing()
+                           ? std::min(ForestAnimation::kDurationMs, player->IntervalMs() * 4 / 5)
+                           : ForestAnimation::kDurationMs;
+  animation.Start(items, from, duration);
 }
 
 void PictureWindowPrivate::Connect() {
@@ -158,6 +275,16 @@ void PictureWindowPrivate::Connect() {
   on(PictureAction::SaveSvg, [this] { SaveWithDialog(PictureAction::SaveSvg); });
   on(PictureAction::SavePng, [this] { SaveWithDialog(PictureAction::SavePng); });
   on(PictureAction::SaveDot, [this] { SaveWithDialog(PictureAction::SaveDot); });
+  on(PictureAction::Play, [this] {
+    if (player->Playing()) {
+      player->Stop();
+      return;
+    }
+    // The pace is shared with other windows: take it as it is now.
+    speed->setValue(PlaybackStepsPerSecond());
+    player->SetIntervalMs(PlaybackIntervalMs());
+    player->Play();
+  });
   on(PictureAction::EnterMessage, [this] {
     if (q->onEnterMessage) q->onEnterMessage();
   });
@@ -195,6 +322,8 @@ NodeItem* PictureWindowPrivate::ItemOfSlot(int slot) const {
 }
 
 void PictureWindowPrivate::Rebuild() {
+  // The items it moves go with the old scene.
+  animation.Abandon();
   rowWidth = RowWidth();
   const ForestLayout layout = LayOutPicture(snapshot, style, rowWidth);
   // A new scene every time. A scene takes new items in fully only once the
@@ -323,6 +452,8 @@ void PictureWindowPrivate::UpdateZoomActions() {
 }
 
 void PictureWindowPrivate::GoTo(const std::optional<ForestStep>& target) {
+  // The user's own step ends playing.
+  player->Stop();
   if (target && q->onGoToStep) q->onGoToStep(*target);
 }
 
@@ -373,6 +504,15 @@ void PictureWindow::ShowForest() {
     d_->redraw.start();
     return;
   }
+  // Any command but the step being played ends playing.
+  if (d_->playingStep) {
+    d_->shownInStep = true;
+  } else {
+    d_->player->Stop();
+  }
+  const ForestSnapshot previous = std::move(d_->snapshot);
+  const ForestStep previousStep = d_->step;
+  const ForestAnimation::Places places = ForestAnimation::PlacesOf(d_->items);
   d_->snapshot = TakeSnapshot();
   d_->canonical = CanonicalCodesOf(d_->snapshot);
   d_->step = CurrentStep();
@@ -382,6 +522,11 @@ void PictureWindow::ShowForest() {
   d_->ScrollToLastMerge();
   d_->UpdateStepActions();
   d_->UpdateTexts();
+  const bool sameFile = SameLeaves(previous, d_->snapshot);
+  d_->narration->setPlainText(QString::fromStdString(NarrateStep(
+      d_->snapshot, d_->step, sameFile ? std::optional<ForestStep>(previousStep) : std::nullopt)));
+  if (sameFile && previousStep != d_->step) d_->Animate(places);
+  d_->UpdatePlayAction();
 }
 
 void PictureWindow::SelectSlot(int slot) {
@@ -420,6 +565,10 @@ QString PictureWindow::InformationText() const { return d_->infoLabel->text(); }
 
 QString PictureWindow::StepText() const { return d_->stepLabel->text(); }
 
+QString PictureWindow::NarrationText() const { return d_->narration->toPlainText(); }
+
+bool PictureWindow::IsPlaying() const { return d_->player->Playing(); }
+
 bool PictureWindow::SaveSvg(const QString& fileName) const {
   return SaveSceneAsSvg(*d_->scene, fileName, QString::fromUtf8(kTitle));
 }
@@ -455,3 +604,5 @@ NodeItem* PictureWindow::ItemOfSlot(int slot) const { return d_->ItemOfSlot(slot
 QAction* PictureWindow::Action(PictureAction which) const {
   return d_->actions[static_cast<std::size_t>(which)];
 }
+
+ForestAnimation* PictureWindow::Animation() const { return &d_->animation; }

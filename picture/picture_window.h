@@ -14,6 +14,7 @@
 
 #include "model/history.h"
 
+class ForestAnimation;
 class NodeItem;
 class PictureWindowPrivate;
 class QAction;
@@ -32,6 +33,8 @@ enum class PictureAction {
   SaveSvg,       // SVG で保存…      Ctrl+S
   SavePng,       // PNG で保存…
   SaveDot,       // DOT で保存…
+  Play,          // 再生 / 一時停止  Space
+  Animate,       // アニメーション (on or off, remembered)
   EnterMessage,  // メッセージを入力…  (Ctrl+T in the main window's actions)
   ShowCoding,    // 符号化と復号を表示
 };
@@ -80,6 +83,12 @@ class PictureWindow : public QWidget {
   // The information line's text (for the selected node; empty for none).
   QString InformationText() const;
   QString StepText() const;
+  // The narration line's text: what the last step did, and why.
+  QString NarrationText() const;
+
+  // True while 再生 plays the steps. Playing stops at the complete tree, and
+  // at any ShowForest() that is not for the step it took.
+  bool IsPlaying() const;
 
   // Saving the picture as it is drawn now. Return false when the file could
   // not be written.
@@ -101,6 +110,9 @@ class PictureWindow : public QWidget {
   QGraphicsScene* Scene() const;
   NodeItem* ItemOfSlot(int slot) const;
   QAction* Action(PictureAction which) const;
+  // The move from the previous picture to this one (running only while the
+  // animation is on and a step is being shown).
+  ForestAnimation* Animation() const;
 
   // Called when the user selects a node in the picture, with its NodePool
   // slot (-1 when the selection was cleared).

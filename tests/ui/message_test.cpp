@@ -197,7 +197,11 @@ TEST_F(MessageTest, ThePictureToolbarAsksForAMessage) {
   ASSERT_NE(picture, nullptr);
   QAction* enter = picture->Action(PictureAction::EnterMessage);
   EXPECT_EQ(enter->text(), QStringLiteral("メッセージを入力…"));
-  EXPECT_TRUE(picture->findChild<QToolBar*>()->actions().contains(enter));
+  bool onToolBar = false;
+  for (const QToolBar* bar : picture->findChildren<QToolBar*>()) {
+    onToolBar = onToolBar || bar->actions().contains(enter);
+  }
+  EXPECT_TRUE(onToolBar);
   EnterMessage([enter] { enter->trigger(); }, QStringLiteral("aab"));
   EXPECT_EQ(Listing(), "[62]1\n[61]2\n");
   EXPECT_EQ(picture->SourceName(), QStringLiteral("メッセージ"));
