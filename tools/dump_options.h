@@ -13,6 +13,8 @@ enum class DumpOutput {
   kJson,     // the code table and the forest as one JSON document
   kSvg,      // a picture of the forest, as one SVG document
   kDot,      // the forest as a Graphviz graph
+  kEncode,   // the file's bytes encoded with its canonical code
+  kDecode,   // the original bytes of an encoded file
 };
 
 struct DumpOptions {
@@ -22,6 +24,8 @@ struct DumpOptions {
   // With a value, the code table gives an optimal code of at most this many
   // bits per value instead of the tree's.
   std::optional<int> maxLength;
+  // With --encode or --decode: the file to write instead of standard output.
+  std::optional<std::string> outputFile;
   bool help = false;
   bool version = false;
   std::string file;  // "-" reads standard input
