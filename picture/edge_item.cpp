@@ -29,11 +29,19 @@ EdgeItem::EdgeItem(const NodeBox& parent, const NodeBox& child, char bit, bool l
   setAcceptedMouseButtons(Qt::NoButton);
 }
 
+void EdgeItem::SetHighlighted(bool on) {
+  if (on == highlighted_) return;
+  highlighted_ = on;
+  update();
+}
+
 void EdgeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/,
                      QWidget* /*widget*/) {
   painter->setRenderHint(QPainter::Antialiasing);
-  painter->setPen(QPen(NodeStyle::EdgeColour(lastMerge_), NodeStyle::EdgeWidth(lastMerge_),
-                       Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  const QColor colour =
+      highlighted_ ? NodeStyle::PathColours().stroke : NodeStyle::EdgeColour(lastMerge_);
+  const double width = highlighted_ ? 2.4 : NodeStyle::EdgeWidth(lastMerge_);
+  painter->setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   painter->drawPolyline(line_);
   painter->setPen(NodeStyle::BitColour());
   painter->setFont(font_);

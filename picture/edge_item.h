@@ -23,6 +23,11 @@ class EdgeItem : public QGraphicsItem {
   QRectF boundingRect() const override { return bounds_; }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+  // Drawn in the path's colour (NodeStyle::PathColours), a little thicker,
+  // while on a highlighted path; within the bounds an edge always has.
+  void SetHighlighted(bool on);
+  bool IsHighlighted() const { return highlighted_; }
+
   char Bit() const { return bit_; }
   bool IsLastMerge() const { return lastMerge_; }
   int ParentSlot() const { return parentSlot_; }
@@ -39,4 +44,5 @@ class EdgeItem : public QGraphicsItem {
   bool lastMerge_;
   int parentSlot_;
   int childSlot_;
+  bool highlighted_ = false;
 };

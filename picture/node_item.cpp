@@ -20,6 +20,12 @@ NodeItem::NodeItem(const SnapshotNode& node, const NodeBox& box, const NodeStyle
   setZValue(1);  // Above the edges.
 }
 
+void NodeItem::SetHighlight(int highlight) {
+  if (highlight == highlight_) return;
+  highlight_ = highlight;
+  update();
+}
+
 QRectF NodeItem::boundingRect() const {
   const double m = NodeStyle::kSelectionMargin;
   return box_.adjusted(-m, -m, m, m);
@@ -36,7 +42,10 @@ QPainterPath NodeItem::shape() const { return Outline(box_); }
 
 void NodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                      QWidget* /*widget*/) {
-  const ShapeColours colours = NodeStyle::ColoursOf(leaf_, root_, newest_, merged_);
+  const ShapeColours colours = (highlight_ & kWalk) != 0 ? NodeStyle::WalkColours()
+                               : (highlight_ & kPath) != 0
+                                   ? NodeStyle::PathColours()
+                                   : NodeStyle::ColoursOf(leaf_, root_, newest_, merged_);
   painter->setRenderHint(QPainter::Antialiasing);
   // The stroke lies inside the box, so that a thick one does not reach a
   // neighbour or the selection outline.

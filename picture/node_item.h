@@ -24,6 +24,12 @@ class NodeItem : public QGraphicsItem {
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+  // Marks on top of the node's own colours (NodeStyle::PathColours and
+  // WalkColours); kWalk wins over kPath.
+  enum Highlight { kNone = 0, kPath = 1, kWalk = 2 };
+  void SetHighlight(int highlight);
+  int HighlightOf() const { return highlight_; }
+
   int Slot() const { return slot_; }
   bool IsLeaf() const { return leaf_; }
   bool IsNewest() const { return newest_; }
@@ -49,4 +55,5 @@ class NodeItem : public QGraphicsItem {
   bool root_;
   bool newest_;
   bool merged_;
+  int highlight_ = kNone;
 };

@@ -45,6 +45,14 @@ class NodeStyle {
   // Leaves blue, parents grey (roots with a stronger outline), the parent
   // of the last merge amber and its two children light amber.
   static ShapeColours ColoursOf(bool leaf, bool root, bool newest, bool merged);
+  // A node on the highlighted path from a root to a leaf (green outline),
+  // and the node a walk is at (filled green), drawn over the colours above.
+  static ShapeColours PathColours() {
+    return {QColor(0xd8, 0xf3, 0xdc), QColor(0x1b, 0x7a, 0x3a), 3};
+  }
+  static ShapeColours WalkColours() {
+    return {QColor(0x4c, 0xc2, 0x6a), QColor(0x0d, 0x4d, 0x22), 4};
+  }
   static QColor TextColour() { return QColor(0x1a, 0x1a, 0x1a); }
   static QColor SelectionColour() { return QColor(0x15, 0x65, 0xc0); }
   static QColor EdgeColour(bool lastMerge) {

@@ -28,6 +28,10 @@ QList<ActionText> Texts() {
       {"DOT で保存…", {}},
       {"再生", {QKeySequence(Qt::Key_Space)}},
       {"アニメーション", {}},
+      // The main window's Ctrl+T reaches this window as well; a second
+      // action with it would make the key ambiguous.
+      {"メッセージを入力…", {}},
+      {"符号化と復号を表示", {}},
   };
 }
 

@@ -22,6 +22,7 @@
 
 #include "layout/forest_snapshot.h"
 #include "picture/animation_setting.h"
+#include "picture/edge_item.h"
 #include "picture/forest_animation.h"
 #include "picture/forest_scene.h"
 #include "picture/node_item.h"
@@ -62,6 +63,8 @@ class PictureWindowPrivate {
   // Selects the node in `slot` (none when it is not drawn) and shows it,
   // without telling the main window.
   void SelectQuietly(int slot);
+  // Marks the highlighted path and node on the items drawn now.
+  void ApplyHighlights();
   void SceneSelectionChanged();
   void UpdateTexts();
   void UpdateStepActions();
@@ -107,6 +110,8 @@ class PictureWindowPrivate {
   StepTargets targets;
   double rowWidth = 0;
   int selectedSlot = -1;
+  int pathSlot = -1;  // HighlightPath's
+  int walkSlot = -1;  // HighlightNode's
   // Set while the program changes the scene's selection, which the user's
   // handler must not hear of.
   bool quiet = false;
@@ -134,9 +139,12 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   toolBar->setAccessibleName(QStringLiteral("操作"));
   for (std::size_t i = 0; i < actions.size(); ++i) {
-    // Playing has a tool bar of its own (SetUpPlayback).
+    // Playing has a tool bar of its own (SetUpPlayback), which also has
+    // room for the message and the encode/decode window.
     if (i == static_cast<std::size_t>(PictureAction::Play) ||
-        i == static_cast<std::size_t>(PictureAction::Animate)) {
+        i == static_cast<std::size_t>(PictureAction::Animate) ||
+        i == static_cast<std::size_t>(PictureAction::EnterMessage) ||
+        i == static_cast<std::size_t>(PictureAction::ShowCoding)) {
       continue;
     }
     if (i == static_cast<std::size_t>(PictureAction::ZoomIn) ||
@@ -183,6 +191,9 @@ void PictureWindowPrivate::SetUpPlayback() {
   playBar->addWidget(speed);
   playBar->addSeparator();
   playBar->addAction(actions[static_cast<std::size_t>(PictureAction::Animate)]);
+  playBar->addSeparator();
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::EnterMessage)]);
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::ShowCoding)]);
   static_cast<QVBoxLayout*>(q->layout())->insertWidget(1, playBar);
 
   speed->setObjectName(QStringLiteral("playbackSpeed"));
@@ -274,6 +285,12 @@ void PictureWindowPrivate::Connect() {
     player->SetIntervalMs(PlaybackIntervalMs());
     player->Play();
   });
+  on(PictureAction::EnterMessage, [this] {
+    if (q->onEnterMessage) q->onEnterMessage();
+  });
+  on(PictureAction::ShowCoding, [this] {
+    if (q->onShowCoding) q->onShowCoding();
+  });
 
   view->onWheelZoom = [this](double factor) { q->SetZoom(q->Zoom() * factor); };
   // Rows of trees follow the window's width, once the user stops resizing.
@@ -326,6 +343,30 @@ void PictureWindowPrivate::Rebuild() {
   if (scene) QObject::disconnect(scene.get(), nullptr, q, nullptr);
   scene = std::move(fresh);
   SelectQuietly(selectedSlot);
+  ApplyHighlights();
+}
+
+void PictureWindowPrivate::ApplyHighlights() {
+  for (NodeItem* node : items.nodes) node->SetHighlight(NodeItem::kNone);
+  for (EdgeItem* edge : items.edges) edge->SetHighlighted(false);
+  const int pathEnd =
+      pathSlot < 0 || static_cast<std::size_t>(pathSlot) >= snapshot.indexOfSlot.size()
+          ? -1
+          : snapshot.indexOfSlot[static_cast<std::size_t>(pathSlot)];
+  std::vector<int> onPath;
+  for (int index = pathEnd; index >= 0;
+       index = snapshot.nodes[static_cast<std::size_t>(index)].parent) {
+    items.nodes[static_cast<std::size_t>(index)]->SetHighlight(NodeItem::kPath);
+    onPath.push_back(snapshot.nodes[static_cast<std::size_t>(index)].slot);
+  }
+  for (EdgeItem* edge : items.edges) {
+    edge->SetHighlighted(std::find(onPath.begin(), onPath.end(), edge->ChildSlot()) !=
+                         onPath.end());
+  }
+  if (NodeItem* walk = ItemOfSlot(walkSlot)) {
+    walk->SetHighlight(NodeItem::kWalk);
+    view->ensureVisible(walk, kScrollMargin, kScrollMargin);
+  }
 }
 
 void PictureWindowPrivate::ScrollToLastMerge() {
@@ -497,6 +538,20 @@ void PictureWindow::SelectSlot(int slot) {
 }
 
 int PictureWindow::SelectedSlot() const { return d_->selectedSlot; }
+
+void PictureWindow::HighlightPath(int slot) {
+  d_->pathSlot = slot;
+  d_->ApplyHighlights();
+}
+
+void PictureWindow::HighlightNode(int slot) {
+  d_->walkSlot = slot;
+  d_->ApplyHighlights();
+}
+
+int PictureWindow::HighlightedPath() const { return d_->pathSlot; }
+
+int PictureWindow::HighlightedNode() const { return d_->walkSlot; }
 
 void PictureWindow::SetSourceName(const QString& name) {
   d_->sourceName = name;

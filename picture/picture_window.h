@@ -35,6 +35,8 @@ enum class PictureAction {
   SaveDot,       // DOT で保存…
   Play,          // 再生 / 一時停止  Space
   Animate,       // アニメーション (on or off, remembered)
+  EnterMessage,  // メッセージを入力…  (Ctrl+T in the main window's actions)
+  ShowCoding,    // 符号化と復号を表示
 };
 
 class PictureWindow : public QWidget {
@@ -68,6 +70,15 @@ class PictureWindow : public QWidget {
   void SelectSlot(int slot);
   // The NodePool slot of the selected node, or -1.
   int SelectedSlot() const;
+
+  // Highlights the path from the root down to the node in `slot` (a
+  // symbol chosen in the encode/decode window), and the one node in `slot`
+  // (where a decoding walk is); -1 removes the highlight. Kept while the
+  // forest is redrawn, for the nodes still drawn.
+  void HighlightPath(int slot);
+  void HighlightNode(int slot);
+  int HighlightedPath() const;
+  int HighlightedNode() const;
 
   // The information line's text (for the selected node; empty for none).
   QString InformationText() const;
@@ -109,6 +120,9 @@ class PictureWindow : public QWidget {
   // Called when the user asks for another step (first, back one merge,
   // forward one merge, complete tree), with the step to go to.
   std::function<void(ForestStep step)> onGoToStep;
+  // Called for the toolbar's メッセージを入力… and 符号化と復号を表示.
+  std::function<void()> onEnterMessage;
+  std::function<void()> onShowCoding;
 
  private:
   PictureWindowPrivate* const d_;

@@ -4,6 +4,7 @@
 // read never freezes the window and can be cancelled.
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "model/census.h"
@@ -15,9 +16,19 @@
 #include "ui/read_job.h"
 #include "ui/view_tree_sink.h"
 
+namespace {
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
 void TForm1::StartOpen() {
   ResetModel();
   History.Clear();
+  Source = {};
   Node_Chr_ED->Text = "";
   Node_Cnt_ED->Text = "";
   Node_Code_ED->Text = "";
@@ -74,10 +85,6 @@ int TForm1::ReadChosenFile() {
     throw Exception(AnsiString("ファイル「") + name +
                     "」を読み込めませんでした: " + std::generic_category().message(job.readError));
   }
-  BuildLeaves(job.counts);
-  ViewTreeSink sink(Huff_TV->Items);
-  ListRoots(sink);
-  GENERATE_BT->Enabled = true;
-  UpdatePicture();
+  ShowNewLeaves(job.counts, {BaseName(name.str()), job.head, job.progress.done});
   return 0;
 }

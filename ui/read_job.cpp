@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,7 @@ namespace {
 struct WatchedFile {
   int fd;
   WorkProgress* progress;
+  std::string* head;  // Gets the first ReadJob::kHeadBytes bytes read.
 };
 
 // Waits until the file has bytes or its end to give, or the cancel comes,
@@ -45,6 +47,9 @@ ssize_t ReadWatched(void* cookie, char* buffer, size_t size) {
     }
     if (got >= 0) {
       file->progress->done += static_cast<std::uint64_t>(got);
+      const std::size_t wanted =
+          ReadJob::kHeadBytes - std::min(ReadJob::kHeadBytes, file->head->size());
+      file->head->append(buffer, std::min(static_cast<std::size_t>(got), wanted));
       return got;
     }
     // A terminal or pipe emptied meanwhile by someone else: wait again.
@@ -81,7 +86,7 @@ void ReadJob::Run() {
   }
   std::unique_ptr<WatchedFile> cookie;
   try {
-    cookie = std::make_unique<WatchedFile>(WatchedFile{fd, &progress});
+    cookie = std::make_unique<WatchedFile>(WatchedFile{fd, &progress, &head});
   } catch (...) {
     close(fd);
     throw;

@@ -26,6 +26,10 @@ struct ReadJob {
   WorkProgress progress;
   // Results, valid once Run has returned.
   ByteCounts counts{};
+  // The file's first bytes, up to kHeadBytes: the message the encode/decode
+  // window codes.
+  static constexpr std::size_t kHeadBytes = 4096;
+  std::string head;
   int openError = 0;  // errno when the file could not be opened; nothing was read
   int readError = 0;  // errno of a read error part-way; the counts are then partial
 };
