@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "layout/forest_layout.h"
+#include "layout/palette.h"
 
 // The look of a node's shape in one of its states.
 struct ShapeColours {
@@ -45,13 +46,12 @@ class NodeStyle {
   // Leaves blue, parents grey (roots with a stronger outline), the parent
   // of the last merge amber and its two children light amber.
   static ShapeColours ColoursOf(bool leaf, bool root, bool newest, bool merged);
-  static QColor TextColour() { return QColor(0x1a, 0x1a, 0x1a); }
-  static QColor SelectionColour() { return QColor(0x15, 0x65, 0xc0); }
-  static QColor EdgeColour(bool lastMerge) {
-    return lastMerge ? QColor(0xd9, 0x8b, 0x00) : QColor(0x80, 0x80, 0x80);
-  }
-  static double EdgeWidth(bool lastMerge) { return lastMerge ? 3 : 1.2; }
-  static QColor BitColour() { return QColor(0xb0, 0x30, 0x30); }
+  // All from layout/palette.h, which the SVG and DOT writers use too.
+  static QColor TextColour() { return QColor(QLatin1String(kTextColour)); }
+  static QColor SelectionColour() { return QColor(QLatin1String(kSelectionColour)); }
+  static QColor EdgeColour(bool lastMerge) { return QColor(QLatin1String(EdgePalette(lastMerge))); }
+  static double EdgeWidth(bool lastMerge) { return EdgeWidthOf(lastMerge); }
+  static QColor BitColour() { return QColor(QLatin1String(kBitColour)); }
 
  private:
   double TextWidth(const QString& text) const;

@@ -31,6 +31,9 @@ const char kDumpUsage[] =
     "  --json       print the code table and the forest as one JSON document\n"
     "  --svg        print a picture of the forest as one SVG document\n"
     "  --dot        print the forest as a Graphviz graph (dot -Tsvg renders it)\n"
+    "  --orient=down|right  lay the --svg picture or --dot graph out with the\n"
+    "               root on top (down, the default) or on the left (right:\n"
+    "               the 0-child above the 1-child, levels as columns)\n"
     "  -h, --help   print this text and exit\n"
     "      --version  print the version and exit\n"
     "\n"
@@ -43,7 +46,7 @@ const char kDumpVersion[] = "huffdump (huffview) " HUFF_VERSION "\n";
 
 namespace {
 
-enum LongOnly { kSteps = 256, kCodes, kJson, kSvg, kDot, kMaxLength, kVersion };
+enum LongOnly { kSteps = 256, kCodes, kJson, kSvg, kDot, kMaxLength, kOrient, kVersion };
 
 const option kLongOptions[] = {
     {"steps", required_argument, nullptr, kSteps},
@@ -52,6 +55,7 @@ const option kLongOptions[] = {
     {"svg", no_argument, nullptr, kSvg},
     {"dot", no_argument, nullptr, kDot},
     {"max-length", required_argument, nullptr, kMaxLength},
+    {"orient", required_argument, nullptr, kOrient},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -118,6 +122,17 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
           return UsageError{"invalid code length limit '" + std::string(optarg) + "'"};
         }
         options.maxLength = static_cast<int>(bits);
+        break;
+      }
+      case kOrient: {
+        const std::string value = optarg;
+        if (value == "down") {
+          options.orientation = Orientation::kDown;
+        } else if (value == "right") {
+          options.orientation = Orientation::kRight;
+        } else {
+          return UsageError{"invalid orientation '" + value + "' (down or right)"};
+        }
         break;
       }
       case kSteps: {

@@ -9,9 +9,8 @@
 #include <string>
 #include <system_error>
 
-#include "layout/dot_writer.h"
+#include "layout/export_formats.h"
 #include "layout/forest_snapshot.h"
-#include "layout/svg_writer.h"
 #include "model/census.h"
 #include "model/generation.h"
 #include "model/listing.h"
@@ -83,10 +82,10 @@ int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
       WriteJsonReport(result, tableOptions);
       break;
     case DumpOutput::kSvg:
-      WriteSvgPicture(result, TakeSnapshot());
+      FindExportFormat("svg")->writer(result, TakeSnapshot(), options.orientation);
       break;
     case DumpOutput::kDot:
-      WriteDot(result, TakeSnapshot());
+      FindExportFormat("dot")->writer(result, TakeSnapshot(), options.orientation);
       break;
   }
   out << result.str();
