@@ -137,10 +137,11 @@ void WriteEdge(std::ostream& out, const SnapshotNode& parent, const NodeBox& fro
 
 BoxSize SvgBoxSize(const SnapshotNode& node) {
   const double text = static_cast<double>(node.label.size()) * kCharWidth;
-  // An ellipse around a line of text needs about 15% more width than the
-  // text for the text's corners to stay inside.
+  // An ellipse of half-height ry holds a line of half-height h (about 5.5
+  // for the 12 px font, brackets included) across 1 / sqrt(1 - h^2 / ry^2)
+  // of its width: its half-width must be about 9% more than the text's.
   if (node.IsLeaf()) return {text + 14, kLeafHeight};
-  return {text * 1.15 + 18, kParentHeight};
+  return {text * 1.09 + 10, kParentHeight};
 }
 
 void WriteSvg(std::ostream& out, const ForestSnapshot& snapshot, const ForestLayout& layout) {
@@ -183,7 +184,14 @@ void WriteSvg(std::ostream& out, const ForestSnapshot& snapshot, const ForestLay
 }
 
 void WriteSvgPicture(std::ostream& out, const ForestSnapshot& snapshot, Orientation orientation) {
+  WriteSvg(out, snapshot, LayOutForest(snapshot, SvgBoxSize, SvgLayoutOptions(orientation)));
+}
+
+LayoutOptions SvgLayoutOptions(Orientation orientation) {
   LayoutOptions options;
   options.orientation = orientation;
-  WriteSvg(out, snapshot, LayOutForest(snapshot, SvgBoxSize, options));
+  // Across columns an edge needs room only for its bend and the bit beside
+  // it; the labels, which carry the path, are long already.
+  if (orientation == Orientation::kRight) options.levelGap = 20;
+  return options;
 }

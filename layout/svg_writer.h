@@ -38,7 +38,11 @@ BoxSize SvgBoxSize(const SnapshotNode& node);
 // makes it for this snapshot).
 void WriteSvg(std::ostream& out, const ForestSnapshot& snapshot, const ForestLayout& layout);
 
-// Lays out `snapshot` with SvgBoxSize() and the default options in
+// The layout options of the document: the defaults in `orientation`, with
+// narrower gaps between the columns of the right orientation.
+LayoutOptions SvgLayoutOptions(Orientation orientation);
+
+// Lays out `snapshot` with SvgBoxSize() and SvgLayoutOptions() in
 // `orientation`, and writes it: what huffdump --svg prints.
 void WriteSvgPicture(std::ostream& out, const ForestSnapshot& snapshot,
                      Orientation orientation = Orientation::kDown);
