@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyle>
@@ -15,18 +18,26 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "layout/export_formats.h"
 #include "layout/forest_snapshot.h"
+#include "picture/find_query.h"
 #include "picture/forest_scene.h"
 #include "picture/node_item.h"
 #include "picture/node_style.h"
 #include "picture/node_text.h"
 #include "picture/picture_actions.h"
+#include "picture/picture_clipboard.h"
 #include "picture/picture_export.h"
+#include "picture/picture_fold.h"
+#include "picture/picture_print.h"
+#include "picture/picture_settings.h"
 #include "picture/picture_view.h"
 #include "picture/step_navigation.h"
+#include "picture/window_placement.h"
 
 namespace {
 
@@ -64,11 +75,15 @@ class PictureWindowPrivate {
   void GoTo(const std::optional<ForestStep>& target);
   void SaveWithDialog(PictureAction which);
   void Connect();
+  // Forgets folds and fits the picture to the window: for a new source.
+  void StartAfresh();
+  void ToggleFold(int slot);
 
   PictureWindow* const q;
   PictureActions actions;
   QToolBar* toolBar;
   PictureView* view;
+  QLineEdit* findField;
   QLabel* stepLabel;
   QLabel* infoLabel;
   NodeStyle style;
@@ -86,6 +101,12 @@ class PictureWindowPrivate {
   ForestStep step;
   std::size_t mergesToComplete = 0;
   StepTargets targets;
+  Orientation orientation = Orientation::kDown;
+  // NodePool slots of the folded parents.
+  std::set<int> folded;
+  // Byte value and count of each leaf in slot order: what tells a new
+  // source from a new step of the same one.
+  std::vector<std::pair<int, Count>> leaves;
   double rowWidth = 0;
   int selectedSlot = -1;
   // Set while the program changes the scene's selection, which the user's
@@ -100,6 +121,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
       actions(MakePictureActions(window)),
       toolBar(new QToolBar(window)),
       view(new PictureView(window)),
+      findField(new QLineEdit(window)),
       stepLabel(new QLabel(window)),
       infoLabel(new QLabel(window)),
       style(window->font()) {
@@ -107,13 +129,23 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
 
   toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   toolBar->setAccessibleName(QStringLiteral("操作"));
+  findField->setObjectName(QStringLiteral("findField"));
+  findField->setAccessibleName(QStringLiteral("検索"));
+  findField->setPlaceholderText(QStringLiteral("41, 0x41, #65, 'A', 0101"));
+  findField->setClearButtonEnabled(true);
+  findField->setMaximumWidth(findField->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 18);
   for (std::size_t i = 0; i < actions.size(); ++i) {
     if (i == static_cast<std::size_t>(PictureAction::ZoomIn) ||
+        i == static_cast<std::size_t>(PictureAction::Find) ||
         i == static_cast<std::size_t>(PictureAction::SaveSvg)) {
       toolBar->addSeparator();
     }
+    if (i == static_cast<std::size_t>(PictureAction::Find)) toolBar->addWidget(findField);
     toolBar->addAction(actions[i]);
   }
+  orientation = StoredOrientation();
+  actions[static_cast<std::size_t>(PictureAction::Landscape)]->setChecked(orientation ==
+                                                                          Orientation::kRight);
 
   stepLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   infoLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -149,6 +181,24 @@ void PictureWindowPrivate::Connect() {
   on(PictureAction::ZoomIn, [this] { q->SetZoom(q->Zoom() * kZoomStep); });
   on(PictureAction::ZoomOut, [this] { q->SetZoom(q->Zoom() / kZoomStep); });
   on(PictureAction::FitToWindow, [this] { q->FitToWindow(); });
+  on(PictureAction::FitToWidth, [this] { q->FitToWidth(); });
+  QObject::connect(actions[static_cast<std::size_t>(PictureAction::Landscape)], &QAction::toggled,
+                   q, [this](bool right) {
+                     q->SetOrientation(right ? Orientation::kRight : Orientation::kDown);
+                   });
+  on(PictureAction::Find, [this] {
+    // The first press goes to the field; pressing again there searches.
+    if (findField->hasFocus() && !findField->text().isEmpty()) {
+      q->Find(findField->text());
+      return;
+    }
+    findField->setFocus(Qt::ShortcutFocusReason);
+    findField->selectAll();
+  });
+  QObject::connect(findField, &QLineEdit::returnPressed, q, [this] { q->Find(findField->text()); });
+  on(PictureAction::Print, [this] { ShowPrintPreview(q, *scene); });
+  on(PictureAction::Copy, [this] { q->CopyToClipboard(); });
+  view->onNodeDoubleClicked = [this](int slot) { ToggleFold(slot); };
   on(PictureAction::SaveSvg, [this] { SaveWithDialog(PictureAction::SaveSvg); });
   on(PictureAction::SavePng, [this] { SaveWithDialog(PictureAction::SavePng); });
   on(PictureAction::SaveDot, [this] { SaveWithDialog(PictureAction::SaveDot); });
@@ -170,9 +220,12 @@ double PictureWindowPrivate::RowWidth() const {
   // The view's own width, less its frame, a vertical scroll bar and the
   // picture's margins: whether the scroll bar shows must not change the
   // rows, or showing it could wrap them again.
+  // Laid out to the right, trees stack downwards and wrap at the view's
+  // height instead.
   const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  const int extent = orientation == Orientation::kDown ? view->width() : view->height();
   const double available =
-      view->width() - 2.0 * view->frameWidth() - scrollBar - 2 * style.Options(0).margin;
+      extent - 2.0 * view->frameWidth() - scrollBar - 2 * style.Options(0).margin;
   return std::max(kMinRowWidth, available);
 }
 
@@ -184,7 +237,7 @@ NodeItem* PictureWindowPrivate::ItemOfSlot(int slot) const {
 
 void PictureWindowPrivate::Rebuild() {
   rowWidth = RowWidth();
-  const ForestLayout layout = LayOutPicture(snapshot, style, rowWidth);
+  const ForestLayout layout = LayOutPicture(snapshot, style, rowWidth, orientation);
   // A new scene every time. A scene takes new items in fully only once the
   // event loop runs, and until then each item removed costs a search through
   // all those added before: emptying one scene over and over without the
@@ -194,6 +247,7 @@ void PictureWindowPrivate::Rebuild() {
   // a spatial index of them would cost more than it saves.
   fresh->setItemIndexMethod(QGraphicsScene::NoIndex);
   items = FillScene(*fresh, snapshot, layout, style);
+  ApplyFolds(snapshot, items, folded);
   QObject::connect(fresh.get(), &QGraphicsScene::selectionChanged, q,
                    [this] { SceneSelectionChanged(); });
   view->setScene(fresh.get());
@@ -291,32 +345,67 @@ void PictureWindowPrivate::GoTo(const std::optional<ForestStep>& target) {
 }
 
 void PictureWindowPrivate::SaveWithDialog(PictureAction which) {
-  struct Kind {
-    const char* suffix;
-    const char* filter;
-  };
-  const Kind kind = which == PictureAction::SaveSvg   ? Kind{"svg", "SVG 画像 (*.svg)"}
-                    : which == PictureAction::SavePng ? Kind{"png", "PNG 画像 (*.png)"}
-                                                      : Kind{"dot", "Graphviz DOT (*.dot *.gv)"};
+  const char* const names[] = {"svg", "png", "dot"};
+  const ExportFormat& format = *FindExportFormat(
+      names[static_cast<std::size_t>(which) - static_cast<std::size_t>(PictureAction::SaveSvg)]);
   const QString caption = actions[static_cast<std::size_t>(which)]->text();
-  QString name = QFileDialog::getSaveFileName(
-      q, caption, QStringLiteral("huffman-tree.") + QLatin1String(kind.suffix),
-      QString::fromUtf8(kind.filter));
+  int scale = 1;
+  if (format.writer == nullptr) {
+    // A raster image: at what scale, the last one offered first.
+    QStringList choices;
+    int current = 0;
+    for (const int each : kPngScales) {
+      if (each == StoredPngScale()) current = static_cast<int>(choices.size());
+      choices << QStringLiteral("%1×").arg(each);
+    }
+    bool chosen = false;
+    const QString answer = QInputDialog::getItem(q, caption, QStringLiteral("倍率:"), choices,
+                                                 current, false, &chosen);
+    if (!chosen) return;
+    scale = kPngScales[choices.indexOf(answer)];
+    StorePngScale(scale);
+  }
+  const QString suffix = QString::fromStdString(format.suffix);
+  const QString offered = QDir(StoredExportFolder()).filePath(q->DefaultFileName(suffix));
+  QString name = QFileDialog::getSaveFileName(q, caption, offered,
+                                              QString::fromStdString(format.filter));
   if (name.isEmpty()) return;
-  if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + QLatin1String(kind.suffix);
-  const bool saved = which == PictureAction::SaveSvg   ? q->SaveSvg(name)
-                     : which == PictureAction::SavePng ? q->SavePng(name)
-                                                       : q->SaveDot(name);
+  if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + suffix;
+  StoreExportFolder(QFileInfo(name).absolutePath());
+  const bool saved = format.writer == nullptr
+                         ? q->SavePng(name, scale)
+                         : SaveDocument(format, snapshot, orientation, name);
   if (!saved) {
     QMessageBox::warning(q, QString::fromUtf8(kTitle),
                          QStringLiteral("%1 に保存できませんでした。").arg(name));
   }
 }
 
+void PictureWindowPrivate::StartAfresh() {
+  folded.clear();
+  Rebuild();
+  q->FitToWindow();
+}
+
+void PictureWindowPrivate::ToggleFold(int slot) {
+  const NodeItem* item = ItemOfSlot(slot);
+  if (item == nullptr || item->IsLeaf()) return;
+  if (folded.count(slot) != 0) {
+    folded.erase(slot);
+  } else {
+    folded.insert(slot);
+  }
+  // Keeps the view where it is: the layout does not change.
+  const QPointF centre = view->VisibleSceneRect().center();
+  Rebuild();
+  view->centerOn(centre);
+}
+
 PictureWindow::PictureWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), d_(new PictureWindowPrivate(this)) {
   setWindowTitle(QString::fromUtf8(kTitle));
   resize(1000, 700);
+  KeepInsideAvailableScreen(this);
   // Empty until the first ShowForest(): the model is not read here.
   d_->targets = StepTargetsFrom({}, 0, true);
   d_->Rebuild();
@@ -338,12 +427,26 @@ void PictureWindow::ShowForest() {
     return;
   }
   d_->snapshot = TakeSnapshot();
+  std::vector<std::pair<int, Count>> leaves;
+  for (int slot = 0; slot < d_->snapshot.leaves; ++slot) {
+    const int index = d_->snapshot.indexOfSlot[static_cast<std::size_t>(slot)];
+    const SnapshotNode& leaf = d_->snapshot.nodes[static_cast<std::size_t>(index)];
+    leaves.emplace_back(leaf.byte, leaf.count);
+  }
+  const bool fresh = leaves != d_->leaves;
+  d_->leaves = std::move(leaves);
+  if (fresh) d_->folded.clear();
   d_->canonical = CanonicalCodesOf(d_->snapshot);
   d_->step = CurrentStep();
   d_->mergesToComplete = MergesToComplete();
   d_->targets = StepTargetsFrom(d_->step, d_->mergesToComplete, d_->snapshot.nodes.empty());
   d_->Rebuild();
-  d_->ScrollToLastMerge();
+  if (fresh) {
+    // A new file or message: the whole of it, whatever the zoom was.
+    FitToWindow();
+  } else {
+    d_->ScrollToLastMerge();
+  }
   d_->UpdateStepActions();
   d_->UpdateTexts();
 }
@@ -359,6 +462,8 @@ void PictureWindow::SelectSlot(int slot) {
 int PictureWindow::SelectedSlot() const { return d_->selectedSlot; }
 
 void PictureWindow::SetSourceName(const QString& name) {
+  // A source named anew (the same file opened again, say) starts afresh.
+  if (!name.isEmpty()) d_->StartAfresh();
   d_->sourceName = name;
   const QString title = QString::fromUtf8(kTitle);
   setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" — ") + name);
@@ -371,16 +476,73 @@ QString PictureWindow::InformationText() const { return d_->infoLabel->text(); }
 QString PictureWindow::StepText() const { return d_->stepLabel->text(); }
 
 bool PictureWindow::SaveSvg(const QString& fileName) const {
-  return SaveSceneAsSvg(*d_->scene, fileName, QString::fromUtf8(kTitle));
+  return SaveDocument(*FindExportFormat("svg"), d_->snapshot, d_->orientation, fileName);
 }
 
-bool PictureWindow::SavePng(const QString& fileName) const {
-  return SaveSceneAsPng(*d_->scene, fileName);
+bool PictureWindow::SavePng(const QString& fileName, int scale) const {
+  return SaveSceneAsPng(*d_->scene, fileName, scale);
 }
 
 bool PictureWindow::SaveDot(const QString& fileName) const {
-  return SaveSnapshotAsDot(d_->snapshot, fileName);
+  return SaveDocument(*FindExportFormat("dot"), d_->snapshot, d_->orientation, fileName);
 }
+
+QByteArray PictureWindow::SvgDocument() const {
+  return DocumentOf(*FindExportFormat("svg"), d_->snapshot, d_->orientation);
+}
+
+QString PictureWindow::DefaultFileName(const QString& suffix) const {
+  return DefaultExportName(d_->sourceName, d_->step.merges, d_->step.done, suffix);
+}
+
+bool PictureWindow::Print(QPrinter& printer) const { return PrintScene(*d_->scene, printer); }
+
+void PictureWindow::CopyToClipboard() const { CopyPicture(*d_->scene, SvgDocument()); }
+
+Orientation PictureWindow::LayoutOrientation() const { return d_->orientation; }
+
+void PictureWindow::SetOrientation(Orientation orientation) {
+  QAction* landscape = Action(PictureAction::Landscape);
+  if (landscape->isChecked() != (orientation == Orientation::kRight)) {
+    landscape->setChecked(orientation == Orientation::kRight);  // Comes back here.
+    return;
+  }
+  if (orientation == d_->orientation) return;
+  d_->orientation = orientation;
+  StoreOrientation(orientation);
+  d_->Rebuild();
+  d_->ScrollToLastMerge();
+}
+
+bool PictureWindow::Find(const QString& text) {
+  const std::optional<FindQuery> query = ParseFindQuery(text);
+  const int index = query ? FindNode(d_->snapshot, *query) : -1;
+  if (index < 0) {
+    d_->infoLabel->setText(
+        query ? QStringLiteral("「%1」に当たるノードはありません").arg(text.trimmed())
+              : QStringLiteral("「%1」では検索できません (41, 0x41, #65, 'A', 0101 の形で)")
+                    .arg(text.trimmed()));
+    return false;
+  }
+  // A node inside a folded subtree is shown by unfolding what hides it.
+  bool unfolded = false;
+  for (int up = d_->snapshot.nodes[static_cast<std::size_t>(index)].parent; up >= 0;
+       up = d_->snapshot.nodes[static_cast<std::size_t>(up)].parent) {
+    unfolded = d_->folded.erase(d_->snapshot.nodes[static_cast<std::size_t>(up)].slot) != 0 ||
+               unfolded;
+  }
+  if (unfolded) d_->Rebuild();
+  const int slot = d_->snapshot.nodes[static_cast<std::size_t>(index)].slot;
+  const bool changed = slot != d_->selectedSlot;
+  d_->SelectQuietly(slot);
+  if (NodeItem* item = d_->ItemOfSlot(slot)) d_->view->centerOn(item);
+  if (changed && onNodeSelected) onNodeSelected(slot);
+  return true;
+}
+
+bool PictureWindow::IsFolded(int slot) const { return d_->folded.count(slot) != 0; }
+
+void PictureWindow::ToggleFold(int slot) { d_->ToggleFold(slot); }
 
 double PictureWindow::Zoom() const { return d_->view->transform().m11(); }
 
@@ -394,6 +556,16 @@ void PictureWindow::FitToWindow() {
   d_->view->fitInView(d_->scene->sceneRect(), Qt::KeepAspectRatio);
   if (Zoom() > kMaxZoom) SetZoom(kMaxZoom);
   d_->UpdateZoomActions();
+}
+
+void PictureWindow::FitToWidth() {
+  // The view's width less a vertical scroll bar, which a picture taller than
+  // the view then needs.
+  const QGraphicsView* view = d_->view;
+  const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  const double available = view->width() - 2.0 * view->frameWidth() - scrollBar - 2;
+  SetZoom(available / d_->scene->sceneRect().width());
+  d_->ScrollToLastMerge();
 }
 
 QGraphicsView* PictureWindow::View() const { return d_->view; }

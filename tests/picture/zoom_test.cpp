@@ -19,6 +19,7 @@ void Wheel(QWidget* viewport, Qt::KeyboardModifiers modifiers, int delta) {
 
 TEST_F(PictureTest, ZoomActionsEnlargeAndShrink) {
   Open(AllByteValues());
+  window->SetZoom(1);  // A new file is fitted to the window.
   ASSERT_DOUBLE_EQ(window->Zoom(), 1);
   window->Action(PictureAction::ZoomIn)->trigger();
   const double in = window->Zoom();
@@ -31,6 +32,7 @@ TEST_F(PictureTest, ZoomActionsEnlargeAndShrink) {
 
 TEST_F(PictureTest, ControlWheelZoomsAndThePlainWheelScrolls) {
   Open(AllByteValues());
+  window->SetZoom(1);  // A new file is fitted to the window.
   QWidget* viewport = window->View()->viewport();
   Wheel(viewport, Qt::ControlModifier, 120);
   EXPECT_GT(window->Zoom(), 1);
