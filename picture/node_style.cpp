@@ -1,6 +1,7 @@
 #include "picture/node_style.h"
 
 #include <algorithm>
+#include <QFontInfo>
 #include <cmath>
 
 #include "layout/palette.h"
@@ -13,9 +14,23 @@ constexpr double kVerticalPadding = 4;
 
 }  // namespace
 
+namespace {
+
+// The font sized in pixels, that is in scene units: a font sized in points
+// would grow with the resolution of the device the scene is drawn on, and a
+// printer's 1200 dots per inch would draw every label twelve times too large
+// for its box.
+QFont InSceneUnits(const QFont& font) {
+  QFont scaled = font;
+  scaled.setPixelSize(QFontInfo(font).pixelSize());
+  return scaled;
+}
+
+}  // namespace
+
 NodeStyle::NodeStyle(const QFont& font)
-    : font_(font),
-      metrics_(font),
+    : font_(InSceneUnits(font)),
+      metrics_(font_),
       lineHeight_(metrics_.height()),
       boxHeight_(2 * lineHeight_ + 2 * kVerticalPadding),
       parentKindWidth_(0) {

@@ -24,6 +24,8 @@ class NodeStyle {
   // are larger, so outlines of neighbours never meet.
   static constexpr double kSelectionMargin = 4;
 
+  // Draws with `font` at the size in pixels it has on the screen, so that
+  // the picture looks the same on any device.
   explicit NodeStyle(const QFont& font);
 
   const QFont& Font() const { return font_; }

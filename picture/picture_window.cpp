@@ -82,6 +82,7 @@ class PictureWindowPrivate {
   PictureWindow* const q;
   PictureActions actions;
   QToolBar* toolBar;
+  QToolBar* outputBar;
   PictureView* view;
   QLineEdit* findField;
   QLabel* stepLabel;
@@ -120,6 +121,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
     : q(window),
       actions(MakePictureActions(window)),
       toolBar(new QToolBar(window)),
+      outputBar(new QToolBar(window)),
       view(new PictureView(window)),
       findField(new QLineEdit(window)),
       stepLabel(new QLabel(window)),
@@ -133,15 +135,20 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   findField->setAccessibleName(QStringLiteral("検索"));
   findField->setPlaceholderText(QStringLiteral("41, 0x41, #65, 'A', 0101"));
   findField->setClearButtonEnabled(true);
-  findField->setMaximumWidth(findField->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 18);
+  findField->setFixedWidth(findField->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
+  // Two rows: looking at the picture above, finding and taking it away
+  // below, so that neither overflows a window of ordinary width.
+  outputBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  outputBar->setAccessibleName(QStringLiteral("検索と保存"));
   for (std::size_t i = 0; i < actions.size(); ++i) {
+    const bool output = i >= static_cast<std::size_t>(PictureAction::Find);
+    QToolBar* bar = output ? outputBar : toolBar;
     if (i == static_cast<std::size_t>(PictureAction::ZoomIn) ||
-        i == static_cast<std::size_t>(PictureAction::Find) ||
         i == static_cast<std::size_t>(PictureAction::SaveSvg)) {
-      toolBar->addSeparator();
+      bar->addSeparator();
     }
-    if (i == static_cast<std::size_t>(PictureAction::Find)) toolBar->addWidget(findField);
-    toolBar->addAction(actions[i]);
+    if (i == static_cast<std::size_t>(PictureAction::Find)) bar->addWidget(findField);
+    bar->addAction(actions[i]);
   }
   orientation = StoredOrientation();
   actions[static_cast<std::size_t>(PictureAction::Landscape)]->setChecked(orientation ==
@@ -160,6 +167,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(toolBar);
+  layout->addWidget(outputBar);
   layout->addWidget(view, 1);
   layout->addLayout(bottom);
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -20,6 +21,7 @@
 #include "model/model_state.h"
 #include "picture/node_item.h"
 #include "picture/node_style.h"
+#include "picture/picture_export.h"
 #include "picture_fixture.h"
 #include "tests/tools/run_process.h"
 
@@ -85,6 +87,23 @@ TEST_F(ExportTest, PngAtTwiceTheScaleIsTwiceTheSize) {
   // Drawn at that scale, not enlarged: the scaled image has detail of its
   // own, so it differs from the small one blown up.
   EXPECT_NE(two, one.scaled(two.size()));
+}
+
+// A printer draws the scene at many dots per inch: the labels must scale
+// with the boxes, not grow with the device's resolution. Drawn on an image
+// that claims 1200 dots per inch, the picture is the same as on one of 96.
+TEST_F(ExportTest, DrawsTheSameOnADeviceOfAnyResolution) {
+  const QImage screen = RenderScene(*window->Scene(), 2);
+  QImage printer(screen.size(), screen.format());
+  printer.setDotsPerMeterX(qRound(1200 / 0.0254));
+  printer.setDotsPerMeterY(qRound(1200 / 0.0254));
+  printer.fill(Qt::white);
+  {
+    QPainter painter(&printer);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    window->Scene()->render(&painter, QRectF(printer.rect()), window->Scene()->sceneRect());
+  }
+  EXPECT_EQ(printer.convertToFormat(screen.format()), screen);
 }
 
 TEST_F(ExportTest, NamesOfferedComeFromTheSourceAndTheStep) {

@@ -81,6 +81,8 @@ TEST_F(PictureTest, FitToWindowShowsTheWholePicture) {
 }
 
 TEST_F(PictureTest, FitToWindowEnlargesASmallPictureOnlySoFar) {
+  // Tall enough for one leaf at 800 % under two rows of tools.
+  window->resize(1000, 900);
   Open(std::string(3, 'x'));
   window->FitToWindow();
   EXPECT_DOUBLE_EQ(window->Zoom(), 8);
