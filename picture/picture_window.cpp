@@ -109,6 +109,9 @@ class PictureWindowPrivate {
   // source from a new step of the same one.
   std::vector<std::pair<int, Count>> leaves;
   double rowWidth = 0;
+  // A fit asked for before the window was shown, when the view did not
+  // have its size yet: done again once it has.
+  bool fitPending = false;
   int selectedSlot = -1;
   // Set while the program changes the scene's selection, which the user's
   // handler must not hear of.
@@ -214,13 +217,17 @@ void PictureWindowPrivate::Connect() {
   view->onWheelZoom = [this](double factor) { q->SetZoom(q->Zoom() * factor); };
   // Rows of trees follow the window's width, once the user stops resizing.
   view->onResized = [this] {
-    if (RowWidth() != rowWidth) relayout.start();
+    if (RowWidth() != rowWidth || fitPending) relayout.start();
   };
   QObject::connect(&redraw, &QTimer::timeout, q, [this] { q->ShowForest(); });
   QObject::connect(&relayout, &QTimer::timeout, q, [this] {
-    if (RowWidth() == rowWidth) return;
-    Rebuild();
-    ScrollToLastMerge();
+    const bool rows = RowWidth() != rowWidth;
+    if (rows) Rebuild();
+    if (fitPending) {
+      q->FitToWindow();
+    } else if (rows) {
+      ScrollToLastMerge();
+    }
   });
 }
 
@@ -561,6 +568,7 @@ void PictureWindow::SetZoom(double factor) {
 }
 
 void PictureWindow::FitToWindow() {
+  d_->fitPending = !isVisible();
   d_->view->fitInView(d_->scene->sceneRect(), Qt::KeepAspectRatio);
   if (Zoom() > kMaxZoom) SetZoom(kMaxZoom);
   d_->UpdateZoomActions();
