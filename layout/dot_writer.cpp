@@ -26,9 +26,9 @@ void WriteDot(std::ostream& out, const ForestSnapshot& snapshot, Orientation ori
   out << "digraph huffman {\n"
          "  ordering=out;\n";
   if (orientation == Orientation::kRight) out << "  rankdir=LR;\n";
-  out << 
-         "  node [fontname=\"DejaVu Sans Mono\", fontsize=11];\n"
-         "  edge [fontname=\"DejaVu Sans\", fontsize=10, fontcolor=\"" << kBitColour << "\"];\n";
+  out << "  node [fontname=\"DejaVu Sans Mono\", fontsize=11];\n"
+         "  edge [fontname=\"DejaVu Sans\", fontsize=10, fontcolor=\""
+      << kBitColour << "\"];\n";
   for (std::size_t i = 0; i < snapshot.nodes.size(); ++i) {
     const SnapshotNode& node = snapshot.nodes[i];
     out << "  " << Name(i) << " [label=" << Quoted(node.label)

@@ -77,7 +77,8 @@ std::string NodeClass(const SnapshotNode& node) {
 }
 
 void WriteNode(std::ostream& out, const SnapshotNode& node, const NodeBox& box) {
-  const ShapePalette colours = ShapePaletteOf(node.IsLeaf(), node.parent < 0, node.newest, node.merged);
+  const ShapePalette colours =
+      ShapePaletteOf(node.IsLeaf(), node.parent < 0, node.newest, node.merged);
   out << "<g class=\"" << NodeClass(node) << "\" data-path=\"" << Escaped(node.path)
       << "\" data-count=\"" << std::to_string(node.count) << "\" data-byte=\""
       << std::to_string(node.byte) << "\">";
@@ -116,8 +117,8 @@ void WriteEdge(std::ostream& out, const SnapshotNode& parent, const NodeBox& fro
     out << Num(from.x) << ',' << Num(from.Bottom()) << ' ' << Num(from.x) << ',' << Num(middle)
         << ' ' << Num(to.x) << ',' << Num(middle) << ' ' << Num(to.x) << ',' << Num(to.Top());
   } else {
-    out << Num(from.Right()) << ',' << Num(from.y) << ' ' << Num(elbow) << ',' << Num(from.y)
-        << ' ' << Num(elbow) << ',' << Num(to.y) << ' ' << Num(to.Left()) << ',' << Num(to.y);
+    out << Num(from.Right()) << ',' << Num(from.y) << ' ' << Num(elbow) << ',' << Num(from.y) << ' '
+        << Num(elbow) << ',' << Num(to.y) << ' ' << Num(to.Left()) << ',' << Num(to.y);
   }
   out << "\" fill=\"none\" stroke=\"" << EdgePalette(parent.newest) << "\" stroke-width=\""
       << Num(EdgeWidthOf(parent.newest)) << "\"/>";
@@ -166,10 +167,9 @@ void WriteSvg(std::ostream& out, const ForestSnapshot& snapshot, const ForestLay
       if (node.IsLeaf()) continue;
       const auto left = static_cast<std::size_t>(node.left);
       const auto right = static_cast<std::size_t>(node.right);
-      const double elbow =
-          (layout.boxes[i].Right() +
-           std::min(layout.boxes[left].Left(), layout.boxes[right].Left())) /
-          2;
+      const double elbow = (layout.boxes[i].Right() +
+                            std::min(layout.boxes[left].Left(), layout.boxes[right].Left())) /
+                           2;
       WriteEdge(out, node, layout.boxes[i], snapshot.nodes[left], layout.boxes[left], '0',
                 layout.orientation, elbow);
       WriteEdge(out, node, layout.boxes[i], snapshot.nodes[right], layout.boxes[right], '1',

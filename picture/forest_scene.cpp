@@ -6,8 +6,8 @@
 #include "picture/node_item.h"
 #include "picture/node_style.h"
 
-ForestLayout LayOutPicture(const ForestSnapshot& snapshot, const NodeStyle& style,
-                           double rowWidth, Orientation orientation) {
+ForestLayout LayOutPicture(const ForestSnapshot& snapshot, const NodeStyle& style, double rowWidth,
+                           Orientation orientation) {
   LayoutOptions options = style.Options(rowWidth);
   options.orientation = orientation;
   return LayOutForest(
@@ -28,9 +28,10 @@ ForestItems FillScene(QGraphicsScene& scene, const ForestSnapshot& snapshot,
     if (node.newest) items.newest = static_cast<int>(i);
     if (node.IsLeaf()) continue;
     const NodeBox& from = layout.boxes[i];
-    const double elbow = (from.Right() + std::min(layout.boxes[static_cast<std::size_t>(node.left)].Left(),
-                                                  layout.boxes[static_cast<std::size_t>(node.right)].Left())) /
-                         2;
+    const double elbow =
+        (from.Right() + std::min(layout.boxes[static_cast<std::size_t>(node.left)].Left(),
+                                 layout.boxes[static_cast<std::size_t>(node.right)].Left())) /
+        2;
     for (const int child : {node.left, node.right}) {
       const SnapshotNode& to = snapshot.nodes[static_cast<std::size_t>(child)];
       auto* edge = new EdgeItem(layout.boxes[i], layout.boxes[static_cast<std::size_t>(child)],

@@ -46,7 +46,8 @@ void NodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
   if (folded_) {
     // A second box peeking out below and to the right: a stack of nodes.
     const double shift = NodeStyle::kSelectionMargin - 1;
-    painter->drawPath(Outline(box_.adjusted(inset + shift, inset + shift, shift - inset, shift - inset)));
+    painter->drawPath(
+        Outline(box_.adjusted(inset + shift, inset + shift, shift - inset, shift - inset)));
   }
   painter->drawPath(Outline(box_.adjusted(inset, inset, -inset, -inset)));
 

@@ -1,7 +1,7 @@
 #include "picture/node_style.h"
 
-#include <algorithm>
 #include <QFontInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "layout/palette.h"

@@ -1,8 +1,8 @@
 #include "picture/picture_window.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
@@ -193,10 +193,9 @@ void PictureWindowPrivate::Connect() {
   on(PictureAction::ZoomOut, [this] { q->SetZoom(q->Zoom() / kZoomStep); });
   on(PictureAction::FitToWindow, [this] { q->FitToWindow(); });
   on(PictureAction::FitToWidth, [this] { q->FitToWidth(); });
-  QObject::connect(actions[static_cast<std::size_t>(PictureAction::Landscape)], &QAction::toggled,
-                   q, [this](bool right) {
-                     q->SetOrientation(right ? Orientation::kRight : Orientation::kDown);
-                   });
+  QObject::connect(
+      actions[static_cast<std::size_t>(PictureAction::Landscape)], &QAction::toggled, q,
+      [this](bool right) { q->SetOrientation(right ? Orientation::kRight : Orientation::kDown); });
   on(PictureAction::Find, [this] {
     // The first press goes to the field; pressing again there searches.
     if (findField->hasFocus() && !findField->text().isEmpty()) {
@@ -382,14 +381,13 @@ void PictureWindowPrivate::SaveWithDialog(PictureAction which) {
   }
   const QString suffix = QString::fromStdString(format.suffix);
   const QString offered = QDir(StoredExportFolder()).filePath(q->DefaultFileName(suffix));
-  QString name = QFileDialog::getSaveFileName(q, caption, offered,
-                                              QString::fromStdString(format.filter));
+  QString name =
+      QFileDialog::getSaveFileName(q, caption, offered, QString::fromStdString(format.filter));
   if (name.isEmpty()) return;
   if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + suffix;
   StoreExportFolder(QFileInfo(name).absolutePath());
-  const bool saved = format.writer == nullptr
-                         ? q->SavePng(name, scale)
-                         : SaveDocument(format, snapshot, orientation, name);
+  const bool saved = format.writer == nullptr ? q->SavePng(name, scale)
+                                              : SaveDocument(format, snapshot, orientation, name);
   if (!saved) {
     QMessageBox::warning(q, QString::fromUtf8(kTitle),
                          QStringLiteral("%1 に保存できませんでした。").arg(name));
@@ -543,8 +541,8 @@ bool PictureWindow::Find(const QString& text) {
   bool unfolded = false;
   for (int up = d_->snapshot.nodes[static_cast<std::size_t>(index)].parent; up >= 0;
        up = d_->snapshot.nodes[static_cast<std::size_t>(up)].parent) {
-    unfolded = d_->folded.erase(d_->snapshot.nodes[static_cast<std::size_t>(up)].slot) != 0 ||
-               unfolded;
+    unfolded =
+        d_->folded.erase(d_->snapshot.nodes[static_cast<std::size_t>(up)].slot) != 0 || unfolded;
   }
   if (unfolded) d_->Rebuild();
   const int slot = d_->snapshot.nodes[static_cast<std::size_t>(index)].slot;

@@ -14,7 +14,6 @@
 #include <functional>
 
 #include "layout/forest_layout.h"
-
 #include "model/history.h"
 
 class NodeItem;

@@ -91,8 +91,7 @@ void PrintTo(const Measure& measure, std::ostream* out) { *out << measure.name; 
 // 1-child, parents centred over their children, rows of trees. Right, seen
 // turned: the same, except that columns differ in width, so levels are only
 // on lines, each wholly beyond the one before.
-class EveryStep
-    : public ::testing::TestWithParam<std::tuple<ForestCase, Measure, Orientation>> {};
+class EveryStep : public ::testing::TestWithParam<std::tuple<ForestCase, Measure, Orientation>> {};
 
 TEST_P(EveryStep, IsTidyWithoutOverlapsAndWrappedIntoRows) {
   const auto& [forest, measure, orientation] = GetParam();

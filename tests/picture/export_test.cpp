@@ -56,13 +56,14 @@ TEST_F(ExportTest, SvgIsWhatHuffdumpWritesForTheSameStateAndOrientation) {
     const char* orient;
     bool complete;
   };
-  for (const Case& c : {Case{Orientation::kDown, "down", false},
-                        Case{Orientation::kRight, "right", false},
-                        Case{Orientation::kRight, "right", true}}) {
+  for (const Case& c :
+       {Case{Orientation::kDown, "down", false}, Case{Orientation::kRight, "right", false},
+        Case{Orientation::kRight, "right", true}}) {
     if (c.complete) Complete();
     window->SetOrientation(c.orientation);
     window->SelectSlot(UsedSlots - 1);
-    const std::string name = std::string("forest-") + c.orient + (c.complete ? "-tree" : "") + ".svg";
+    const std::string name =
+        std::string("forest-") + c.orient + (c.complete ? "-tree" : "") + ".svg";
     ASSERT_TRUE(window->SaveSvg(Path(name.c_str())));
     const ProcessResult dump =
         RunProcess(HUFFDUMP_PATH, {"--svg", "--orient=" + std::string(c.orient),
@@ -112,12 +113,11 @@ TEST_F(ExportTest, NamesOfferedComeFromTheSourceAndTheStep) {
     bool complete;
     const char* svg;
   };
-  for (const Case& c : {Case{"word.txt", false, "word-step40.svg"},
-                        Case{"word.txt", true, "word-tree.svg"},
-                        Case{"archive.tar.gz", true, "archive.tar-tree.svg"},
-                        Case{".profile", true, ".profile-tree.svg"},
-                        Case{"メッセージ", true, "メッセージ-tree.svg"},
-                        Case{"", true, "huffman-tree.svg"}}) {
+  for (const Case& c :
+       {Case{"word.txt", false, "word-step40.svg"}, Case{"word.txt", true, "word-tree.svg"},
+        Case{"archive.tar.gz", true, "archive.tar-tree.svg"},
+        Case{".profile", true, ".profile-tree.svg"},
+        Case{"メッセージ", true, "メッセージ-tree.svg"}, Case{"", true, "huffman-tree.svg"}}) {
     window->SetSourceName(QString::fromUtf8(c.source));
     if (c.complete && !CurrentStep().done) Complete();
     EXPECT_EQ(window->DefaultFileName(QStringLiteral("svg")).toStdString(), c.svg) << c.source;

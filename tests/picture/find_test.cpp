@@ -1,8 +1,8 @@
 // Finding a node from the search field: byte values in hex and decimal, a
 // quoted character, a code; what each selects, and what nothing matches.
 #include <QAction>
-#include <QGraphicsView>
 #include <QApplication>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QTest>
 #include <string>
@@ -22,22 +22,13 @@ struct FindCase {
 
 // abracadabra, complete: a = 0, b = 10, d = 1100, c = 1101, r = 111.
 const FindCase kFindCases[] = {
-    {"61", 0x61, "0"},
-    {"0x62", 0x62, "10"},
-    {"0X72", 0x72, "111"},
-    {" 64 ", 0x64, "1100"},
-    {"#99", 0x63, "1101"},
-    {"'r'", 0x72, "111"},
-    {"1101", 0x63, "1101"},
-    {"0", 0x61, "0"},
+    {"61", 0x61, "0"},     {"0x62", 0x62, "10"}, {"0X72", 0x72, "111"},  {" 64 ", 0x64, "1100"},
+    {"#99", 0x63, "1101"}, {"'r'", 0x72, "111"}, {"1101", 0x63, "1101"}, {"0", 0x61, "0"},
     {"110", -1, "110"},  // A code of a parent selects the parent.
     {"7a", -2, ""},      // No such byte value in the file.
     {"1111", -2, ""},    // No such code.
     {"#256", -2, ""},    // Not a byte value.
-    {"0x1ff", -2, ""},
-    {"'ab'", -2, ""},
-    {"hello", -2, ""},
-    {"", -2, ""},
+    {"0x1ff", -2, ""},     {"'ab'", -2, ""},     {"hello", -2, ""},      {"", -2, ""},
 };
 
 void PrintTo(const FindCase& c, std::ostream* out) { *out << '"' << c.query << '"'; }

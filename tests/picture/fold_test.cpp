@@ -60,8 +60,9 @@ TEST_F(PictureTest, DoubleClickFoldsAndUnfoldsASubtreeOnlyInThePicture) {
   EXPECT_EQ(folded->Lines().count, QStringLiteral("4"));
   EXPECT_EQ(Shown(NodeItems()), drawn - 4);
   for (const EdgeItem* edge : EdgeItems()) {
-    EXPECT_EQ(edge->isVisible(), edge->ParentSlot() == UsedSlots - 1 ||
-                                     NodePool[static_cast<std::size_t>(edge->ParentSlot())].cnt == 6)
+    EXPECT_EQ(edge->isVisible(),
+              edge->ParentSlot() == UsedSlots - 1 ||
+                  NodePool[static_cast<std::size_t>(edge->ParentSlot())].cnt == 6)
         << "edge to slot " << edge->ChildSlot();
   }
   // Not the model, not the selection, not the exports.
