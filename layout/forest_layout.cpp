@@ -44,7 +44,7 @@ ForestLayout LayOutForest(const ForestSnapshot& snapshot, const MeasureBox& meas
   // Each level's extent across, and its centre line's distance from the
   // root level's: every level as tall as the tallest box when down, each
   // column as wide as its own widest box when right.
-  const std::size_t levels = static_cast<std::size_t>(deepest + 1);
+  const std::size_t levels = deepest < 0 ? 0 : static_cast<std::size_t>(deepest) + 1;
   std::vector<double> levelSize(levels, down ? tallest : 0.0);
   if (!down) {
     for (std::size_t i = 0; i < count; ++i) {

@@ -58,7 +58,7 @@ bool SaveSceneAsPng(QGraphicsScene& scene, const QString& fileName, int scale) {
 QString DefaultExportName(const QString& sourceName, std::size_t merges, bool complete,
                           const QString& suffix) {
   QString base = sourceName.isEmpty() ? QStringLiteral("huffman") : sourceName;
-  const int dot = base.lastIndexOf(QLatin1Char('.'));
+  const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
   // A leading dot names a hidden file, not a suffix.
   if (dot > 0) base.truncate(dot);
   const QString state =

@@ -42,9 +42,9 @@ void StorePngScale(int scale) {
 
 QString StoredExportFolder() {
   const QSettings settings;
-  const QString stored = settings.value(QString::fromLatin1(kFolderKey)).toString();
+  QString stored = settings.value(QString::fromLatin1(kFolderKey)).toString();
   if (!stored.isEmpty() && QDir(stored).exists()) return stored;
-  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   if (!pictures.isEmpty() && QDir(pictures).exists()) return pictures;
   return QDir::homePath();
 }
