@@ -16,15 +16,6 @@ int LeavesBelow(const ForestSnapshot& snapshot, int index) {
   return leaves;
 }
 
-int FoldedAncestor(const ForestSnapshot& snapshot, const std::set<int>& folded, int index) {
-  int outermost = -1;
-  for (int up = snapshot.nodes[static_cast<std::size_t>(index)].parent; up >= 0;
-       up = snapshot.nodes[static_cast<std::size_t>(up)].parent) {
-    if (folded.count(snapshot.nodes[static_cast<std::size_t>(up)].slot) != 0) outermost = up;
-  }
-  return outermost;
-}
-
 void ApplyFolds(const ForestSnapshot& snapshot, const ForestItems& items,
                 const std::set<int>& folded) {
   if (folded.empty()) return;

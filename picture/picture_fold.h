@@ -16,7 +16,3 @@ void ApplyFolds(const ForestSnapshot& snapshot, const ForestItems& items,
 
 // The number of leaves in the subtree of snapshot node `index`.
 int LeavesBelow(const ForestSnapshot& snapshot, int index);
-
-// The snapshot index of the outermost folded node above `index` (its
-// nearest visible stand-in), or -1 when no ancestor of it is folded.
-int FoldedAncestor(const ForestSnapshot& snapshot, const std::set<int>& folded, int index);

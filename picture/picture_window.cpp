@@ -475,8 +475,9 @@ void PictureWindow::SelectSlot(int slot) {
 int PictureWindow::SelectedSlot() const { return d_->selectedSlot; }
 
 void PictureWindow::SetSourceName(const QString& name) {
-  // A source named anew (the same file opened again, say) starts afresh.
-  if (!name.isEmpty()) d_->StartAfresh();
+  // Another source: no folds, and the whole of it in view. (A new source of
+  // the same name is told apart by ShowForest, from its leaves.)
+  if (!name.isEmpty() && name != d_->sourceName) d_->StartAfresh();
   d_->sourceName = name;
   const QString title = QString::fromUtf8(kTitle);
   setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" — ") + name);
