@@ -31,6 +31,8 @@ QList<ActionText> Texts() {
       {"DOT で保存…", {}},
       {"印刷…", {QKeySequence(QKeySequence::Print)}},
       {"コピー", {QKeySequence(QKeySequence::Copy)}},
+      {"再生", {QKeySequence(Qt::Key_Space)}},
+      {"アニメーション", {}},
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -24,7 +26,9 @@
 
 #include "layout/export_formats.h"
 #include "layout/forest_snapshot.h"
+#include "picture/animation_setting.h"
 #include "picture/find_query.h"
+#include "picture/forest_animation.h"
 #include "picture/forest_scene.h"
 #include "picture/node_item.h"
 #include "picture/node_style.h"
@@ -36,7 +40,10 @@
 #include "picture/picture_print.h"
 #include "picture/picture_settings.h"
 #include "picture/picture_view.h"
+#include "picture/playback_speed.h"
+#include "picture/step_narration.h"
 #include "picture/step_navigation.h"
+#include "picture/step_player.h"
 #include "picture/window_placement.h"
 
 namespace {
@@ -78,6 +85,13 @@ class PictureWindowPrivate {
   // Forgets folds and fits the picture to the window: for a new source.
   void StartAfresh();
   void ToggleFold(int slot);
+  // Playing: the speed control and the narration line, and one played step.
+  void SetUpPlayback();
+  bool PlayStep();
+  void UpdatePlayAction();
+  // Moves the picture from the places its nodes had, when the animation is
+  // on and the window can be seen.
+  void Animate(const ForestAnimation::Places& from);
 
   PictureWindow* const q;
   PictureActions actions;
@@ -87,9 +101,14 @@ class PictureWindowPrivate {
   QLineEdit* findField;
   QLabel* stepLabel;
   QLabel* infoLabel;
+  QDoubleSpinBox* speed;
+  QPlainTextEdit* narration;
+  StepPlayer* player;
   NodeStyle style;
   // Declared after the style its items use, so that it goes first.
   std::unique_ptr<QGraphicsScene> scene;
+  // Declared after the scene whose items it moves, so that it stops first.
+  ForestAnimation animation;
   QString sourceName;
   QTimer relayout;
   // Draws the forest once the event loop runs again, for a ShowForest()
@@ -105,9 +124,6 @@ class PictureWindowPrivate {
   Orientation orientation = Orientation::kDown;
   // NodePool slots of the folded parents.
   std::set<int> folded;
-  // Byte value and count of each leaf in slot order: what tells a new
-  // source from a new step of the same one.
-  std::vector<std::pair<int, Count>> leaves;
   double rowWidth = 0;
   // A fit asked for before the window was shown, when the view did not
   // have its size yet: done again once it has.
@@ -118,6 +134,10 @@ class PictureWindowPrivate {
   bool quiet = false;
   // Set while onNodeSelected runs, inside the click on a node's item.
   bool reporting = false;
+  // Set while the player's step runs; shownInStep records that it reached
+  // ShowForest().
+  bool playingStep = false;
+  bool shownInStep = false;
 };
 
 PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
@@ -129,6 +149,9 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
       findField(new QLineEdit(window)),
       stepLabel(new QLabel(window)),
       infoLabel(new QLabel(window)),
+      speed(new QDoubleSpinBox(window)),
+      narration(new QPlainTextEdit(window)),
+      player(new StepPlayer(window)),
       style(window->font()) {
   view->setAccessibleName(QString::fromUtf8(kTitle));
 
@@ -144,6 +167,11 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   outputBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   outputBar->setAccessibleName(QStringLiteral("検索と保存"));
   for (std::size_t i = 0; i < actions.size(); ++i) {
+    // Playing has a tool bar of its own (SetUpPlayback).
+    if (i == static_cast<std::size_t>(PictureAction::Play) ||
+        i == static_cast<std::size_t>(PictureAction::Animate)) {
+      continue;
+    }
     const bool output = i >= static_cast<std::size_t>(PictureAction::Find);
     QToolBar* bar = output ? outputBar : toolBar;
     if (i == static_cast<std::size_t>(PictureAction::ZoomIn) ||
@@ -173,12 +201,93 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   layout->addWidget(outputBar);
   layout->addWidget(view, 1);
   layout->addLayout(bottom);
+  layout->addWidget(narration);
 
   relayout.setSingleShot(true);
   relayout.setInterval(150);
   redraw.setSingleShot(true);
   redraw.setInterval(0);
+  SetUpPlayback();
   Connect();
+  // The picture has the keys at first, so that Space plays rather than
+  // typing into the speed control.
+  view->setFocus();
+}
+
+void PictureWindowPrivate::SetUpPlayback() {
+  // A second row under the tool bar: 再生, its pace and the animation switch.
+  auto* playBar = new QToolBar(q);
+  playBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  playBar->setAccessibleName(QStringLiteral("再生"));
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::Play)]);
+  playBar->addWidget(speed);
+  playBar->addSeparator();
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::Animate)]);
+  static_cast<QVBoxLayout*>(q->layout())->insertWidget(1, playBar);
+
+  speed->setObjectName(QStringLiteral("playbackSpeed"));
+  speed->setAccessibleName(QStringLiteral("速さ"));
+  speed->setToolTip(QStringLiteral("再生の速さ（1 秒あたりのステップ数）"));
+  speed->setRange(kMinStepsPerSecond, kMaxStepsPerSecond);
+  speed->setDecimals(1);
+  speed->setSingleStep(0.5);
+  speed->setSuffix(QStringLiteral(" ステップ/秒"));
+  speed->setValue(PlaybackStepsPerSecond());
+  speed->setFocusPolicy(Qt::StrongFocus);
+  player->SetIntervalMs(PlaybackIntervalMs());
+  QObject::connect(speed, &QDoubleSpinBox::valueChanged, q, [this](double stepsPerSecond) {
+    SetPlaybackStepsPerSecond(stepsPerSecond);
+    player->SetIntervalMs(PlaybackIntervalMs());
+  });
+  player->onStep = [this] { return PlayStep(); };
+  player->onPlayingChanged = [this](bool) { UpdatePlayAction(); };
+
+  QAction* animate = actions[static_cast<std::size_t>(PictureAction::Animate)];
+  animate->setCheckable(true);
+  animate->setChecked(AnimationEnabled());
+  QObject::connect(animate, &QAction::toggled, q, [this](bool on) {
+    SetAnimationEnabled(on);
+    if (!on) animation.Finish();
+  });
+
+  // Two lines of text, wrapped: a sentence about a step is longer than the
+  // window is wide. A read-only text field, so that screen readers get it.
+  narration->setObjectName(QStringLiteral("narration"));
+  narration->setAccessibleName(QStringLiteral("ステップの説明"));
+  narration->setReadOnly(true);
+  narration->setTabChangesFocus(true);
+  narration->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  narration->setFixedHeight(static_cast<int>(narration->fontMetrics().lineSpacing() * 2.6) +
+                            2 * narration->frameWidth() + 8);
+  UpdatePlayAction();
+}
+
+bool PictureWindowPrivate::PlayStep() {
+  if (!targets.forward || !q->onGoToStep) return false;
+  playingStep = true;
+  shownInStep = false;
+  q->onGoToStep(*targets.forward);
+  playingStep = false;
+  return shownInStep && targets.forward.has_value();
+}
+
+void PictureWindowPrivate::UpdatePlayAction() {
+  QAction* play = actions[static_cast<std::size_t>(PictureAction::Play)];
+  play->setText(player->Playing() ? QStringLiteral("一時停止") : QStringLiteral("再生"));
+  play->setToolTip(play->text() + QStringLiteral(" (%1)").arg(
+                                      play->shortcut().toString(QKeySequence::NativeText)));
+  play->setEnabled(player->Playing() || targets.forward.has_value());
+}
+
+void PictureWindowPrivate::Animate(const ForestAnimation::Places& from) {
+  if (!q->isVisible() || !actions[static_cast<std::size_t>(PictureAction::Animate)]->isChecked()) {
+    return;
+  }
+  // A step never lasts longer than the pace it is played at.
+  const int duration = player->Playing()
+                           ? std::min(ForestAnimation::kDurationMs, player->IntervalMs() * 4 / 5)
+                           : ForestAnimation::kDurationMs;
+  animation.Start(items, from, duration);
 }
 
 void PictureWindowPrivate::Connect() {
@@ -212,6 +321,16 @@ void PictureWindowPrivate::Connect() {
   on(PictureAction::SaveSvg, [this] { SaveWithDialog(PictureAction::SaveSvg); });
   on(PictureAction::SavePng, [this] { SaveWithDialog(PictureAction::SavePng); });
   on(PictureAction::SaveDot, [this] { SaveWithDialog(PictureAction::SaveDot); });
+  on(PictureAction::Play, [this] {
+    if (player->Playing()) {
+      player->Stop();
+      return;
+    }
+    // The pace is shared with other windows: take it as it is now.
+    speed->setValue(PlaybackStepsPerSecond());
+    player->SetIntervalMs(PlaybackIntervalMs());
+    player->Play();
+  });
 
   view->onWheelZoom = [this](double factor) { q->SetZoom(q->Zoom() * factor); };
   // Rows of trees follow the window's width, once the user stops resizing.
@@ -250,6 +369,8 @@ NodeItem* PictureWindowPrivate::ItemOfSlot(int slot) const {
 }
 
 void PictureWindowPrivate::Rebuild() {
+  // The items it moves go with the old scene.
+  animation.Abandon();
   rowWidth = RowWidth();
   const ForestLayout layout = LayOutPicture(snapshot, style, rowWidth, orientation);
   // A new scene every time. A scene takes new items in fully only once the
@@ -355,6 +476,8 @@ void PictureWindowPrivate::UpdateZoomActions() {
 }
 
 void PictureWindowPrivate::GoTo(const std::optional<ForestStep>& target) {
+  // The user's own step ends playing.
+  player->Stop();
   if (target && q->onGoToStep) q->onGoToStep(*target);
 }
 
@@ -439,22 +562,25 @@ void PictureWindow::ShowForest() {
     d_->redraw.start();
     return;
   }
-  d_->snapshot = TakeSnapshot();
-  std::vector<std::pair<int, Count>> leaves;
-  for (int slot = 0; slot < d_->snapshot.leaves; ++slot) {
-    const int index = d_->snapshot.indexOfSlot[static_cast<std::size_t>(slot)];
-    const SnapshotNode& leaf = d_->snapshot.nodes[static_cast<std::size_t>(index)];
-    leaves.emplace_back(leaf.byte, leaf.count);
+  // Any command but the step being played ends playing.
+  if (d_->playingStep) {
+    d_->shownInStep = true;
+  } else {
+    d_->player->Stop();
   }
-  const bool fresh = leaves != d_->leaves;
-  d_->leaves = std::move(leaves);
-  if (fresh) d_->folded.clear();
+  const ForestSnapshot previous = std::move(d_->snapshot);
+  const ForestStep previousStep = d_->step;
+  const ForestAnimation::Places places = ForestAnimation::PlacesOf(d_->items);
+  d_->snapshot = TakeSnapshot();
+  // Another file or message, not a step of the same one.
+  const bool sameFile = SameLeaves(previous, d_->snapshot);
+  if (!sameFile) d_->folded.clear();
   d_->canonical = CanonicalCodesOf(d_->snapshot);
   d_->step = CurrentStep();
   d_->mergesToComplete = MergesToComplete();
   d_->targets = StepTargetsFrom(d_->step, d_->mergesToComplete, d_->snapshot.nodes.empty());
   d_->Rebuild();
-  if (fresh) {
+  if (!sameFile) {
     // A new file or message: the whole of it, whatever the zoom was.
     FitToWindow();
   } else {
@@ -462,6 +588,10 @@ void PictureWindow::ShowForest() {
   }
   d_->UpdateStepActions();
   d_->UpdateTexts();
+  d_->narration->setPlainText(QString::fromStdString(NarrateStep(
+      d_->snapshot, d_->step, sameFile ? std::optional<ForestStep>(previousStep) : std::nullopt)));
+  if (sameFile && previousStep != d_->step) d_->Animate(places);
+  d_->UpdatePlayAction();
 }
 
 void PictureWindow::SelectSlot(int slot) {
@@ -488,6 +618,10 @@ QString PictureWindow::SourceName() const { return d_->sourceName; }
 QString PictureWindow::InformationText() const { return d_->infoLabel->text(); }
 
 QString PictureWindow::StepText() const { return d_->stepLabel->text(); }
+
+QString PictureWindow::NarrationText() const { return d_->narration->toPlainText(); }
+
+bool PictureWindow::IsPlaying() const { return d_->player->Playing(); }
 
 bool PictureWindow::SaveSvg(const QString& fileName) const {
   return SaveDocument(*FindExportFormat("svg"), d_->snapshot, d_->orientation, fileName);
@@ -592,3 +726,5 @@ NodeItem* PictureWindow::ItemOfSlot(int slot) const { return d_->ItemOfSlot(slot
 QAction* PictureWindow::Action(PictureAction which) const {
   return d_->actions[static_cast<std::size_t>(which)];
 }
+
+ForestAnimation* PictureWindow::Animation() const { return &d_->animation; }

@@ -16,6 +16,7 @@
 #include "layout/forest_layout.h"
 #include "model/history.h"
 
+class ForestAnimation;
 class NodeItem;
 class PictureWindowPrivate;
 class QAction;
@@ -40,6 +41,8 @@ enum class PictureAction {
   SaveDot,       // DOT で保存…
   Print,         // 印刷…            Ctrl+P
   Copy,          // コピー           Ctrl+C
+  Play,          // 再生 / 一時停止  Space
+  Animate,       // アニメーション (on or off, remembered)
 };
 
 class PictureWindow : public QWidget {
@@ -77,6 +80,12 @@ class PictureWindow : public QWidget {
   // The information line's text (for the selected node; empty for none).
   QString InformationText() const;
   QString StepText() const;
+  // The narration line's text: what the last step did, and why.
+  QString NarrationText() const;
+
+  // True while 再生 plays the steps. Playing stops at the complete tree, and
+  // at any ShowForest() that is not for the step it took.
+  bool IsPlaying() const;
 
   // Saving the picture as it is drawn now. Return false when the file could
   // not be written. SVG and DOT are the documents huffdump --svg and --dot
@@ -129,6 +138,9 @@ class PictureWindow : public QWidget {
   QGraphicsScene* Scene() const;
   NodeItem* ItemOfSlot(int slot) const;
   QAction* Action(PictureAction which) const;
+  // The move from the previous picture to this one (running only while the
+  // animation is on and a step is being shown).
+  ForestAnimation* Animation() const;
 
   // Called when the user selects a node in the picture, with its NodePool
   // slot (-1 when the selection was cleared).

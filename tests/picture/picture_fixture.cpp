@@ -6,12 +6,16 @@
 
 #include "model/generation.h"
 #include "model/model_state.h"
+#include "picture/animation_setting.h"
 #include "picture/edge_item.h"
 #include "picture/node_item.h"
 #include "tests/model/test_files.h"
 
 void PictureTest::SetUp() {
   ResetModel();
+  // Items stand at their places at once; the tests of the animation turn
+  // it on.
+  SetAnimationEnabled(false);
   window = std::make_unique<PictureWindow>();
   window->onNodeSelected = [this](int slot) { selections.push_back(slot); };
   window->onGoToStep = [this](ForestStep step) { stepCalls.push_back(step); };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLayout>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -84,6 +85,10 @@ TEST_F(PictureTest, FitToWindowEnlargesASmallPictureOnlySoFar) {
   // Tall enough for one leaf at 800 % under two rows of tools.
   window->resize(1000, 900);
   Open(std::string(3, 'x'));
+  // A view with room for more than eight times the one-leaf picture.
+  window->resize(1000, 900);
+  window->layout()->activate();
+  ASSERT_GT(window->View()->viewport()->height(), 9 * window->Scene()->sceneRect().height());
   window->FitToWindow();
   EXPECT_DOUBLE_EQ(window->Zoom(), 8);
 }

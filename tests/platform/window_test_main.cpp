@@ -3,7 +3,9 @@
 // needs no display.
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "platform/application.h"
@@ -14,13 +16,19 @@ class WindowEnvironment : public ::testing::Environment {
  public:
   WindowEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
-  void SetUp() override { application_ = std::make_unique<TApplication>(argc_, argv_); }
+  void SetUp() override {
+    application_ = std::make_unique<TApplication>(argc_, argv_);
+    // Each test process remembers in a folder of its own, so that tests run
+    // side by side do not see each other's choices.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+  }
   void TearDown() override { application_.reset(); }
 
  private:
   int& argc_;
   char** argv_;
   std::unique_ptr<TApplication> application_;
+  QTemporaryDir settings_;
 };
 
 }  // namespace

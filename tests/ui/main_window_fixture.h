@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 
 #include "model/model_state.h"
+#include "picture/animation_setting.h"
 #include "platform/application.h"
 #include "ui/main_form.h"
 
@@ -15,6 +16,8 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     // As at the program's start, whatever an earlier test left.
     ResetModel();
+    // The picture shows each step at once, whatever an earlier test chose.
+    SetAnimationEnabled(false);
     Application->CreateForm(Form1);
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Window()));
