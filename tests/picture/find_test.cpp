@@ -1,5 +1,6 @@
 // Finding a node from the search field: byte values in hex and decimal, a
 // quoted character, a code; what each selects, and what nothing matches.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
@@ -83,6 +84,11 @@ TEST_F(PictureTest, CtrlFAndReturnFindAndScrollToTheLeaf) {
   window->View()->centerOn(0, 0);
   auto* field = window->findChild<QLineEdit*>(QStringLiteral("findField"));
   ASSERT_NE(field, nullptr);
+  // A screen reader names the field and can read what is typed in it.
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("検索"));
+  EXPECT_EQ(accessible->role(), QAccessible::EditableText);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
