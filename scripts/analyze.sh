@@ -13,7 +13,7 @@ install_missing "${BUILD_PACKAGES[@]}" clang-format clang-tidy cppcheck
 jobs=$(nproc)
 root=$PWD
 
-dirs=(model layout tools platform picture ui)
+dirs=(model coding layout tools platform picture ui)
 pattern="^$root/($(IFS='|'; echo "${dirs[*]}"))/"
 
 status=0

@@ -16,13 +16,13 @@ build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHUFF_FUZZ=ON -DHUFF_BUILD_GUI=OFF -DHUFF_BUILD_TESTS=OFF -DHUFF_BUILD_BENCH=OFF \
   -DHUFF_SANITIZE=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_model fuzz_order fuzz_count
+cmake --build "$build" -j "$(nproc)" --target fuzz_model fuzz_order fuzz_count fuzz_decode fuzz_roundtrip
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/artifacts"
 
-targets=(model order count)
+targets=(model order count decode roundtrip)
 pids=()
 for t in "${targets[@]}"; do
   mkdir "$work/$t"

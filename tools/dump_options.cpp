@@ -27,18 +27,28 @@ const char kDumpUsage[] =
     "  --max-length=L  give, in the code table, an optimal code whose codes\n"
     "               are at most L bits long (canonical codes, by package-merge),\n"
     "               and a line 'cost' with the extra bits and percent over the\n"
-    "               tree's code; implies --codes unless --json is given\n"
+    "               tree's code; implies --codes unless --json or --encode is\n"
+    "               given\n"
     "  --json       print the code table and the forest as one JSON document\n"
     "  --svg        print a picture of the forest as one SVG document\n"
     "  --dot        print the forest as a Graphviz graph (dot -Tsvg renders it)\n"
     "  --orient=down|right  lay the --svg picture or --dot graph out with the\n"
     "               root on top (down, the default) or on the left (right:\n"
     "               the 0-child above the 1-child, levels as columns)\n"
+    "  --encode     write FILE encoded with the canonical code of the tree's code\n"
+    "               lengths (with --max-length=L, of the limited code's); the\n"
+    "               format is described in docs/encoded-format.md\n"
+    "  --decode     write the original bytes of FILE, an encoded file; damage\n"
+    "               (wrong magic number or version, bad code lengths, a stream\n"
+    "               too short, bytes left over, a CRC-32 mismatch) is named on\n"
+    "               standard error with exit status 1\n"
+    "  -o OUT       with --encode or --decode, write to OUT instead of standard\n"
+    "               output; OUT is replaced only once everything checked out\n"
     "  -h, --help   print this text and exit\n"
     "      --version  print the version and exit\n"
     "\n"
-    "Exit status: 0 on success, 1 when FILE cannot be opened or read,\n"
-    "2 on a usage error.\n";
+    "Exit status: 0 on success, 1 when FILE cannot be opened or read, OUT\n"
+    "cannot be written or an encoded FILE is damaged, 2 on a usage error.\n";
 
 const char kDumpTryHelp[] = "Try 'huffdump --help'.\n";
 
@@ -46,7 +56,18 @@ const char kDumpVersion[] = "huffdump (huffview) " HUFF_VERSION "\n";
 
 namespace {
 
-enum LongOnly { kSteps = 256, kCodes, kJson, kSvg, kDot, kMaxLength, kOrient, kVersion };
+enum LongOnly {
+  kSteps = 256,
+  kCodes,
+  kJson,
+  kSvg,
+  kDot,
+  kMaxLength,
+  kOrient,
+  kVersion,
+  kEncode,
+  kDecode
+};
 
 const option kLongOptions[] = {
     {"steps", required_argument, nullptr, kSteps},
@@ -56,6 +77,8 @@ const option kLongOptions[] = {
     {"dot", no_argument, nullptr, kDot},
     {"max-length", required_argument, nullptr, kMaxLength},
     {"orient", required_argument, nullptr, kOrient},
+    {"encode", no_argument, nullptr, kEncode},
+    {"decode", no_argument, nullptr, kDecode},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -93,7 +116,7 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
     return std::nullopt;
   };
   for (;;) {
-    const int c = getopt_long(argc, args.data(), ":h", kLongOptions, nullptr);
+    const int c = getopt_long(argc, args.data(), ":ho:", kLongOptions, nullptr);
     if (c == -1) break;
     // The argument that getopt_long has just consumed (for ':' and '?').
     const std::string given = args[static_cast<std::size_t>(optind - 1)];
@@ -115,6 +138,15 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
         break;
       case kDot:
         if (auto error = choose(DumpOutput::kDot, "dot")) return *error;
+        break;
+      case kEncode:
+        if (auto error = choose(DumpOutput::kEncode, "encode")) return *error;
+        break;
+      case kDecode:
+        if (auto error = choose(DumpOutput::kDecode, "decode")) return *error;
+        break;
+      case 'o':
+        options.outputFile = optarg;
         break;
       case kMaxLength: {
         std::uint64_t bits = 0;
@@ -153,11 +185,25 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
         return UsageError{"unrecognized option '" + given + "'"};
     }
   }
+  const bool coding =
+      options.output == DumpOutput::kEncode || options.output == DumpOutput::kDecode;
   if (options.maxLength) {
     if (!outputChosen) options.output = DumpOutput::kCodes;
-    if (options.output != DumpOutput::kCodes && options.output != DumpOutput::kJson) {
+    if (options.output == DumpOutput::kDecode) {
+      return UsageError{"--max-length cannot be combined with --decode"};
+    }
+    if (options.output != DumpOutput::kCodes && options.output != DumpOutput::kJson &&
+        options.output != DumpOutput::kEncode) {
       return UsageError{"--max-length needs the code table (--codes or --json)"};
     }
+  }
+  if (coding && options.steps) {
+    return UsageError{std::string("--steps cannot be combined with --") +
+                      (options.output == DumpOutput::kEncode ? "encode" : "decode")};
+  }
+  if (options.outputFile && !coding) return UsageError{"-o needs --encode or --decode"};
+  if (options.outputFile && options.outputFile->empty()) {
+    return UsageError{"-o needs a file name"};
   }
   const int operands = argc - optind;
   if (operands == 0) return UsageError{"missing FILE operand"};

@@ -15,6 +15,8 @@ enum class DumpOutput {
   kJson,     // the code table and the forest as one JSON document
   kSvg,      // a picture of the forest, as one SVG document
   kDot,      // the forest as a Graphviz graph
+  kEncode,   // the file's bytes encoded with its canonical code
+  kDecode,   // the original bytes of an encoded file
 };
 
 struct DumpOptions {
@@ -26,6 +28,8 @@ struct DumpOptions {
   std::optional<int> maxLength;
   // How --svg and --dot lay the tree out: root on top, or root on the left.
   Orientation orientation = Orientation::kDown;
+  // With --encode or --decode: the file to write instead of standard output.
+  std::optional<std::string> outputFile;
   bool help = false;
   bool version = false;
   std::string file;  // "-" reads standard input

@@ -17,6 +17,7 @@
 #include "model/model_state.h"
 #include "tools/code_table.h"
 #include "tools/json_report.h"
+#include "tools/run_coding.h"
 #include "tools/text_sink.h"
 
 namespace {
@@ -40,6 +41,9 @@ std::FILE* OpenInput(const std::string& file) {
 }  // namespace
 
 int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.output == DumpOutput::kEncode || options.output == DumpOutput::kDecode) {
+    return RunCoding(options, out, err);
+  }
   ResetModel();
   std::FILE* stream = OpenInput(options.file);
   if (stream == nullptr) return Fail(err, options.file, std::strerror(errno));
@@ -87,6 +91,9 @@ int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
     case DumpOutput::kDot:
       FindExportFormat("dot")->writer(result, TakeSnapshot(), options.orientation);
       break;
+    case DumpOutput::kEncode:
+    case DumpOutput::kDecode:
+      break;  // Handled by RunCoding above.
   }
   out << result.str();
   out.flush();

@@ -1,0 +1,79 @@
+// The decoder: interleaved canonical-code bit streams back to bytes.
+//
+// Decoding is table-driven. The next kFastBits bits of a stream index a
+// table whose entry gives, for a code of at most kFastBits bits, its value
+// and length at once; for a longer code it names the node of the code tree
+// reached after kFastBits bits, and the rest is walked bit by bit. Long codes
+// belong to rare values, so the walk is rarely taken, and it works for
+// every length up to kMaxCodeLength.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coding/code_lengths.h"
+#include "coding/stream_encoder.h"
+
+class DecodeTable {
+ public:
+  static constexpr int kFastBits = 11;
+
+  // REQUIRES: CheckCodeLengths(lengths) accepts them and at least two
+  // values have codes.
+  explicit DecodeTable(const CodeLengths& lengths);
+
+  // Decodes out[0..size) from the kStreams streams at `streams`, whose
+  // lengths in bytes are `sizes`, one after the other. Each stream must end
+  // exactly after its segment's last code, followed only by the zero bits
+  // that fill its last byte. Returns nothing on success, else a line naming
+  // the damage; out's content is then unspecified. Never reads outside the
+  // streams, and takes time in proportion to `size` whatever the streams
+  // hold.
+  // REQUIRES: sizes add up to the bytes readable at `streams`.
+  std::optional<std::string> Decode(const std::uint8_t* streams,
+                                    const std::array<std::uint64_t, kStreams>& sizes,
+                                    std::uint8_t* out, std::uint64_t size) const;
+
+ private:
+  struct Stream;
+  struct LongCode {
+    std::uint64_t pos;  // The bit after the code.
+    std::uint8_t value;
+  };
+  // Decodes one code that is longer than kFastBits bits, starting at s.pos,
+  // whose first kFastBits bits led to `entry`.
+  LongCode DecodeLong(const Stream& s, std::uint32_t entry) const;
+  // Decodes the rest of one stream's segment, one code at a time.
+  void DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* end) const;
+  // Decodes N streams side by side while each has room for a whole round;
+  // leaves the rest to DecodeTail.
+  template <std::size_t N>
+  void DecodeLanes(std::array<Stream, N>& streams, std::array<std::uint8_t*, N>& outs,
+                   const std::array<std::uint8_t*, N>& ends) const;
+
+  // Streams decoded side by side: all four (two were measured slower).
+  static constexpr std::size_t kLanes = kStreams;
+  static constexpr std::size_t kFastSize = std::size_t{1} << kFastBits;
+  // A fast-table entry: one or two whole codes, or the start of a long one.
+  //   bits 0-7    the first code's value
+  //   bits 8-15   the second code's value, if there is one
+  //   bits 16-19  the bits of both codes together
+  //   bits 20-21  the number of codes: 1 or 2
+  //   bits 24-27  the bits of the first code
+  //   bit 31      a code longer than kFastBits: bits 0-15 then hold the node
+  //               of `tree_` that its first kFastBits bits lead to
+  static constexpr int kTotalShift = 16;
+  static constexpr int kCountShift = 20;
+  static constexpr int kFirstShift = 24;
+  static constexpr std::uint32_t kLongEntry = 0x80000000u;
+  // Child flag in `tree_`: a leaf, with its value in bits 0-7.
+  static constexpr std::uint16_t kLeaf = 0x8000;
+
+  std::array<std::uint32_t, kFastSize> fast_{};
+  // The code tree: node i's children at [i][0] (bit 0) and [i][1] (bit 1).
+  std::vector<std::array<std::uint16_t, 2>> tree_;
+};

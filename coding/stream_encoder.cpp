@@ -1,0 +1,127 @@
+#include "coding/stream_encoder.h"
+
+#include <algorithm>
+
+#include "coding/bit_writer.h"
+
+namespace {
+
+// Input bytes encoded between two checks of the output's room.
+constexpr std::size_t kBlock = 1 << 16;
+
+// Encodes p[0..n) with K codes per flush: K codes of the longest length
+// must fit in the room a flush leaves.
+template <int K>
+void EncodeShort(const std::uint8_t* p, std::size_t n,
+                 const std::array<StreamEncoder::ShortCode, 256>& codes, BitWriter& writer) {
+  std::size_t i = 0;
+  for (; i + K <= n; i += K) {
+    for (int k = 0; k < K; ++k) {
+      const StreamEncoder::ShortCode& code = codes[p[i + static_cast<std::size_t>(k)]];
+      writer.Put(code.bits, code.length);
+    }
+    writer.Flush();
+  }
+  for (; i < n; ++i) {
+    writer.Put(codes[p[i]].bits, codes[p[i]].length);
+    writer.Flush();
+  }
+}
+
+// Codes of any length, in pieces that fit the room of one flush.
+void EncodeLong(const std::uint8_t* p, std::size_t n, const std::array<CodeBits, 256>& codes,
+                BitWriter& writer) {
+  constexpr int kPiece = 32;
+  for (std::size_t i = 0; i < n; ++i) {
+    const CodeBits& code = codes[p[i]];
+    for (int start = 0; start < code.length; start += kPiece) {
+      const int length = std::min(kPiece, code.length - start);
+      // A piece never straddles two words: pieces and words both start at
+      // multiples of 32.
+      const std::uint64_t word = code.words[static_cast<std::size_t>(start / 64)];
+      const std::uint64_t piece = (word << (start % 64)) >> (64 - length);
+      writer.Put(piece, length);
+      writer.Flush();
+    }
+  }
+}
+
+}  // namespace
+
+SegmentBoundsArray SegmentBounds(std::uint64_t size) {
+  const std::uint64_t part = size / kStreams + (size % kStreams != 0 ? 1 : 0);
+  SegmentBoundsArray bounds{};
+  for (std::size_t k = 0; k <= kStreams; ++k) bounds[k] = std::min(size, part * k);
+  return bounds;
+}
+
+StreamEncoder::StreamEncoder(const CodeLengths& lengths) : codes_(CanonicalCodeBits(lengths)) {
+  for (std::size_t v = 0; v < 256; ++v) {
+    longest_ = std::max(longest_, codes_[v].length);
+    if (codes_[v].length > 0 && codes_[v].length <= BitWriter::kRoomAfterFlush) {
+      shortCodes_[v] = {codes_[v].words[0] >> (64 - codes_[v].length), codes_[v].length};
+    }
+  }
+  perFlush_ = longest_ <= BitWriter::kRoomAfterFlush
+                  ? std::min(6, BitWriter::kRoomAfterFlush / std::max(longest_, 1))
+                  : 0;
+}
+
+std::uint64_t StreamEncoder::Encode(const std::uint8_t* data, std::size_t size, std::size_t k,
+                                    std::vector<std::uint8_t>& out) const {
+  const auto bounds = SegmentBounds(size);
+  const auto from = static_cast<std::size_t>(bounds[k]);
+  const auto to = static_cast<std::size_t>(bounds[k + 1]);
+  const std::size_t start = out.size();
+  // Most codes make a stream no longer than its segment; room for that is
+  // taken at once, so that growing seldom moves what was written.
+  out.reserve(start + (to - from) + 64);
+  // A block's bits and the writer's 8-byte store must fit behind the end.
+  const std::size_t blockRoom = kBlock * static_cast<std::size_t>(longest_) / 8 + 16;
+  out.resize(start + 16);
+  BitWriter writer(out.data() + start);
+  for (std::size_t at = from; at < to; at += kBlock) {
+    const std::size_t n = std::min(kBlock, to - at);
+    const auto written = static_cast<std::size_t>(writer.position() - out.data());
+    if (out.size() < written + blockRoom) {
+      out.resize(std::max(written + blockRoom, out.size() + out.size() / 2));
+      writer.Rebase(out.data() + written);
+    }
+    const std::uint8_t* p = data + at;
+    switch (perFlush_) {
+      case 0:
+        EncodeLong(p, n, codes_, writer);
+        break;
+      case 1:
+        EncodeShort<1>(p, n, shortCodes_, writer);
+        break;
+      case 2:
+        EncodeShort<2>(p, n, shortCodes_, writer);
+        break;
+      case 3:
+        EncodeShort<3>(p, n, shortCodes_, writer);
+        break;
+      case 4:
+        EncodeShort<4>(p, n, shortCodes_, writer);
+        break;
+      case 5:
+        EncodeShort<5>(p, n, shortCodes_, writer);
+        break;
+      default:
+        EncodeShort<6>(p, n, shortCodes_, writer);
+        break;
+    }
+  }
+  const auto end = static_cast<std::size_t>(writer.Finish() - out.data());
+  out.resize(end);
+  return end - start;
+}
+
+std::array<std::uint64_t, kStreams> EncodeStreams(const std::uint8_t* data, std::size_t size,
+                                                  const CodeLengths& lengths,
+                                                  std::vector<std::uint8_t>& out) {
+  const StreamEncoder encoder(lengths);
+  std::array<std::uint64_t, kStreams> sizes{};
+  for (std::size_t k = 0; k < kStreams; ++k) sizes[k] = encoder.Encode(data, size, k, out);
+  return sizes;
+}

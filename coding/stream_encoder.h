@@ -1,0 +1,66 @@
+// The encoder: bytes to interleaved canonical-code bit streams.
+//
+// The input is cut into kStreams segments of consecutive bytes (see
+// SegmentBounds), and each segment becomes a bit stream of its own, so that
+// a decoder can read all of them at once: their codes do not depend on each
+// other, and a CPU overlaps the work of the four.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "coding/code_lengths.h"
+
+constexpr std::size_t kStreams = 4;
+// The first byte of each segment, then the end of the last.
+using SegmentBoundsArray = std::array<std::uint64_t, 5>;
+static_assert(std::tuple_size<SegmentBoundsArray>::value == kStreams + 1,
+              "one bound per segment and the end");
+
+// The first byte of each segment of an input of `size` bytes, and its end:
+// segment k is [bounds[k], bounds[k + 1]). Every segment but the last holds
+// ceil(size / 4) bytes, as far as the input reaches.
+SegmentBoundsArray SegmentBounds(std::uint64_t size);
+
+// The encoder of one code, for any number of inputs.
+class StreamEncoder {
+ public:
+  // REQUIRES: CheckCodeLengths(lengths) accepts them and at least two
+  // values have codes.
+  explicit StreamEncoder(const CodeLengths& lengths);
+
+  // REQUIRES: every byte of data[0..size) has a code.
+  // Appends stream k of the input data[0..size) to `out` (as EncodeStreams
+  // below) and returns its length in bytes. Streams are independent: they
+  // may be encoded in any order, or at once on several threads.
+  std::uint64_t Encode(const std::uint8_t* data, std::size_t size, std::size_t k,
+                       std::vector<std::uint8_t>& out) const;
+
+  // A code that fits in one BitWriter::Put, right-aligned.
+  struct ShortCode {
+    std::uint64_t bits = 0;
+    int length = 0;
+  };
+
+ private:
+  std::array<CodeBits, 256> codes_;
+  std::array<ShortCode, 256> shortCodes_{};
+  int longest_ = 0;
+  // Codes put between two flushes; 0 when the longest code does not fit in
+  // one put, so that codes go in pieces.
+  int perFlush_ = 0;
+};
+
+// REQUIRES: CheckCodeLengths(lengths) accepts them and at least two values
+// have codes; every byte of data[0..size) has a code.
+//
+// Appends to `out` the kStreams bit streams, one after the other, each
+// written most significant bit first, with the codes of its segment's bytes
+// in order and zero bits to its last byte's end. Returns each stream's
+// length in bytes. The same input and lengths always give the same bytes.
+std::array<std::uint64_t, kStreams> EncodeStreams(const std::uint8_t* data, std::size_t size,
+                                                  const CodeLengths& lengths,
+                                                  std::vector<std::uint8_t>& out);

@@ -1,0 +1,255 @@
+// huffdump --encode and --decode as a user runs them: round trips through the
+// program, the code lengths it chooses, -o and its atomic replacement, usage
+// errors, and one line naming each kind of damage.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/file_bytes.h"
+#include "tests/tools/run_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CodingCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char templ[] = "/tmp/huffdump-coding-XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    dir_ = templ;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  std::string File(const std::string& name, const std::string& bytes) const {
+    return MakeFile(Path(name), bytes);
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  // The names in the scratch folder, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static std::string Encoded(const std::string& path) {
+    const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--encode", path});
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    return r.out;
+  }
+
+ private:
+  fs::path dir_;
+};
+
+std::string Binary(std::size_t size) {
+  std::string bytes;
+  std::uint32_t state = 301;
+  for (std::size_t i = 0; i < size; ++i) {
+    state = state * 1103515245u + 12345u;
+    bytes += static_cast<char>((state >> 16) & (state >> 24));
+  }
+  return bytes;
+}
+
+TEST_F(CodingCliTest, FilesRoundTripThroughStandardInputAndOutput) {
+  std::string all;
+  for (int v = 0; v < 256; ++v) all += static_cast<char>(v);
+  const std::vector<std::string> inputs = {"",
+                                           "q",
+                                           std::string(5000, '\0'),
+                                           all,
+                                           "abracadabra",
+                                           ReadWhole(std::string(SOURCE_DIR) + "/README.md"),
+                                           Binary(100000)};
+  for (const std::string& input : inputs) {
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--encode"}, {"--encode", "--max-length", "8"}}) {
+      SCOPED_TRACE(options.size() == 1 ? "tree lengths" : "limited to 8 bits");
+      SCOPED_TRACE(input.size());
+      std::vector<std::string> args = options;
+      args.push_back(File("in", input));
+      const ProcessResult encoded = RunProcess(HUFFDUMP_PATH, args);
+      ASSERT_EQ(encoded.exitStatus, 0) << encoded.err;
+      EXPECT_EQ(encoded.err, "");
+      RunOptions fromFile;
+      fromFile.input = File("in.hd", encoded.out);
+      const ProcessResult decoded = RunProcess(HUFFDUMP_PATH, {"--decode", "-"}, fromFile);
+      EXPECT_EQ(decoded.exitStatus, 0) << decoded.err;
+      EXPECT_TRUE(decoded.out == input);
+      EXPECT_EQ(decoded.err, "");
+    }
+  }
+}
+
+// The length bytes of the container are exactly the length column of
+// --codes, in the same (ascending value) order; with --max-length, that of
+// the limited table.
+TEST_F(CodingCliTest, EncodesWithTheLengthsTheCodeTableShows) {
+  const std::string input = File("in", ReadWhole(std::string(SOURCE_DIR) + "/README.md"));
+  for (const std::vector<std::string>& limit :
+       {std::vector<std::string>{}, std::vector<std::string>{"--max-length", "9"}}) {
+    std::vector<std::string> codes = {"--codes"};
+    std::vector<std::string> encode = {"--encode"};
+    codes.insert(codes.end(), limit.begin(), limit.end());
+    encode.insert(encode.end(), limit.begin(), limit.end());
+    codes.push_back(input);
+    encode.push_back(input);
+    const ProcessResult table = RunProcess(HUFFDUMP_PATH, codes);
+    const std::string container = RunProcess(HUFFDUMP_PATH, encode).out;
+    std::istringstream lines(table.out);
+    std::string line;
+    std::string lengths;
+    while (std::getline(lines, line)) {
+      std::istringstream fields(line);
+      std::string value;
+      std::uint64_t count = 0;
+      int length = 0;
+      fields >> value >> count >> length;
+      if (value != "total" && value != "cost") lengths += static_cast<char>(length);
+    }
+    ASSERT_GT(lengths.size(), 10u);
+    ASSERT_GT(container.size(), 49 + lengths.size());
+    EXPECT_EQ(container.substr(49, lengths.size()), lengths);
+  }
+}
+
+struct DamageCase {
+  const char* name;
+  std::string input;  // The file that is encoded, then damaged.
+  void (*damage)(std::string& encoded);
+  const char* message;
+};
+
+class DamagedInput : public CodingCliTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedInput, NamesTheDamageOnOneLineWithExitStatus1) {
+  std::string encoded = Encoded(File("in", GetParam().input));
+  GetParam().damage(encoded);
+  const std::string bad = File("bad.hd", encoded);
+  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--decode", bad});
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err, "huffdump: " + bad + ": " + GetParam().message + "\n");
+  EXPECT_EQ(r.out, "");
+}
+
+// "abracadabra" encodes to 49 header bytes, its 5 length bytes (a b c d r:
+// 1 2 4 4 3), 24 bytes of stream lengths and the streams 58 70 F4 C0.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedInput,
+    ::testing::Values(
+        DamageCase{"WrongMagic", "abracadabra", [](std::string& e) { e[0] = 'h'; },
+                   "not an encoded file (wrong magic number)"},
+        DamageCase{"WrongVersion", "abracadabra", [](std::string& e) { e[4] = 2; },
+                   "unsupported format version 2"},
+        DamageCase{"HeaderCutShort", "abracadabra", [](std::string& e) { e.resize(30); },
+                   "the header ends too early"},
+        DamageCase{"LengthsLeaveCodesUnused", "abracadabra", [](std::string& e) { e[49] = 2; },
+                   "the code lengths form no prefix code (code lengths leave part of the code "
+                   "space unused)"},
+        DamageCase{"LengthsOverfill", "abracadabra", [](std::string& e) { e[53] = 2; },
+                   "the code lengths form no prefix code (code lengths overfill the code space)"},
+        DamageCase{"StreamTooShort", "abracadabra", [](std::string& e) { e.pop_back(); },
+                   "the bit stream ends too early"},
+        DamageCase{"StreamLengthBeyondTheFile", "abracadabra", [](std::string& e) { e[54] = 100; },
+                   "the bit stream ends too early"},
+        DamageCase{"BytesLeftOver", "abracadabra", [](std::string& e) { e += '\0'; },
+                   "bytes left over after the bit stream"},
+        DamageCase{"PaddingNotZero", "abracadabra", [](std::string& e) { e.back() |= 1; },
+                   "padding bits after the bit stream are not zero"},
+        DamageCase{"CrcMismatch", "abracadabra", [](std::string& e) { e[13] ^= 1; },
+                   "CRC-32 mismatch (stored 17eaf9b6, decoded bytes give 17eaf9b7)"},
+        DamageCase{"LengthWithoutValues", "", [](std::string& e) { e[5] = 5; },
+                   "no byte value has a code, yet the original length is 5"},
+        DamageCase{"BytesAfterAOneValueHeader", "zzz", [](std::string& e) { e += 'z'; },
+                   "bytes left over after the header"}),
+    [](const ::testing::TestParamInfo<DamageCase>& param) {
+      return std::string(param.param.name);
+    });
+
+TEST_F(CodingCliTest, OutputFileIsWrittenWholeAndNoScratchFileStays) {
+  const std::string input = Binary(70000);
+  const std::string in = File("in", input);
+  const std::string encoded = Path("out.hd");
+  ASSERT_EQ(RunProcess(HUFFDUMP_PATH, {"--encode", in, "-o", encoded}).exitStatus, 0);
+  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"-o", Path("back"), "--decode", encoded});
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(ReadWhole(Path("back")) == input);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"back", "in", "out.hd"}));
+}
+
+TEST_F(CodingCliTest, FailureLeavesAnExistingOutputFileAsItWas) {
+  const std::string out = File("out", "keep me");
+  std::string damaged = Encoded(File("in", "abracadabra"));
+  damaged[13] ^= 1;  // CRC-32: found only after the whole stream is decoded
+  const std::string bad = File("bad.hd", damaged);
+  const std::vector<std::vector<std::string>> failures = {
+      {"--decode", bad, "-o", out},
+      {"--decode", Path("missing"), "-o", out},
+      {"--encode", Path("missing"), "-o", out},
+  };
+  for (const auto& args : failures) {
+    const ProcessResult r = RunProcess(HUFFDUMP_PATH, args);
+    EXPECT_EQ(r.exitStatus, 1) << args[1];
+    EXPECT_EQ(ReadWhole(out), "keep me");
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"bad.hd", "in", "out"}));
+}
+
+TEST_F(CodingCliTest, OutputFolderThatCannotBeWrittenIsNamed) {
+  const std::string out = Path("no-such-folder/out");
+  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--encode", File("in", "ab"), "-o", out});
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err, "huffdump: " + out + ": No such file or directory\n");
+}
+
+struct UsageCase {
+  std::vector<std::string> args;
+  const char* problem;
+};
+
+class CodingUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CodingUsage, IsAUsageError) {
+  std::vector<std::string> args = GetParam().args;
+  args.push_back("/dev/null");
+  const ProcessResult r = RunProcess(HUFFDUMP_PATH, args);
+  EXPECT_EQ(r.exitStatus, 2);
+  EXPECT_EQ(r.err, std::string("huffdump: ") + GetParam().problem + "\nTry 'huffdump --help'.\n");
+  EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HuffdumpTest, CodingUsage,
+    ::testing::Values(
+        UsageCase{{"--encode", "--codes"}, "--codes cannot be combined with another output"},
+        UsageCase{{"--json", "--encode"}, "--encode cannot be combined with another output"},
+        UsageCase{{"--encode", "--svg"}, "--svg cannot be combined with another output"},
+        UsageCase{{"--encode", "--dot"}, "--dot cannot be combined with another output"},
+        UsageCase{{"--encode", "--decode"}, "--decode cannot be combined with another output"},
+        UsageCase{{"--encode", "--steps", "3"}, "--steps cannot be combined with --encode"},
+        UsageCase{{"--decode", "--steps=0"}, "--steps cannot be combined with --decode"},
+        UsageCase{{"--decode", "--max-length", "8"},
+                  "--max-length cannot be combined with --decode"},
+        UsageCase{{"-o", "out"}, "-o needs --encode or --decode"},
+        UsageCase{{"--codes", "-o", "out"}, "-o needs --encode or --decode"},
+        UsageCase{{"--encode", "-o"}, "missing FILE operand"}));
+
+TEST(CodingUsageTest, MaxLengthTooShortForTheFileIsAUsageError) {
+  const ProcessResult r = RunProcess(
+      HUFFDUMP_PATH, {"--encode", "--max-length", "1", std::string(SOURCE_DIR) + "/README.md"});
+  EXPECT_EQ(r.exitStatus, 2);
+  EXPECT_NE(r.err.find("the least that works is"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+}  // namespace

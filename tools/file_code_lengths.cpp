@@ -1,0 +1,73 @@
+#include "tools/file_code_lengths.h"
+
+#include <thread>
+#include <vector>
+
+#include "model/byte_count_paths.h"
+#include "model/census.h"
+#include "model/generation.h"
+#include "model/length_limit.h"
+#include "model/listing.h"
+#include "model/model_state.h"
+#include "model/tree_sink.h"
+
+namespace {
+
+// The listing gives the leaves their paths; its items are not needed.
+class DiscardingSink : public TreeSink {
+ public:
+  TreeItem AppendItem(TreeItem /*parent*/, const std::string& /*label*/,
+                      NodeLink /*link*/) override {
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+ByteCounts CountBytesOf(const std::uint8_t* data, std::size_t size) {
+  const CountPath path = ChosenCountPath();
+  ByteCounts counts{};
+  // Below this a second thread costs more than it saves.
+  constexpr std::size_t kTwoThreadsFrom = std::size_t{1} << 20;
+  if (size < kTwoThreadsFrom) {
+    CountBlockWith(path, data, size, counts);
+    return counts;
+  }
+  const std::size_t half = size / 2;
+  ByteCounts first{};
+  std::thread helper([&first, path, data, half] { CountBlockWith(path, data, half, first); });
+  CountBlockWith(path, data + half, size - half, counts);
+  helper.join();
+  for (std::size_t v = 0; v < 256; ++v) counts[v] += first[v];
+  return counts;
+}
+
+CodeLengths TreeCodeLengths(const ByteCounts& counts) {
+  ResetModel();
+  BuildLeaves(counts);
+  ClickGenerate(false);
+  DiscardingSink sink;
+  ListRoots(sink);
+  CodeLengths lengths = NoCodes();
+  for (std::int32_t i = 0; i < UsedSlots && static_cast<std::size_t>(i) < NodePool.size(); ++i) {
+    const HuffNode& node = NodePool[static_cast<std::size_t>(i)];
+    if (node.left == nullptr && node.right == nullptr) {
+      lengths[static_cast<std::size_t>(node.chr)] = static_cast<int>(node.code.size());
+    }
+  }
+  return lengths;
+}
+
+CodeLengths LimitedCodeLengthsOf(const ByteCounts& counts, int maxLength) {
+  std::vector<Count> present;
+  std::vector<std::size_t> values;
+  for (std::size_t v = 0; v < 256; ++v) {
+    if (counts[v] == 0) continue;
+    present.push_back(counts[v]);
+    values.push_back(v);
+  }
+  const std::vector<int> limited = LimitedCodeLengths(present, maxLength);
+  CodeLengths lengths = NoCodes();
+  for (std::size_t i = 0; i < values.size(); ++i) lengths[values[i]] = limited[i];
+  return lengths;
+}

@@ -1,0 +1,23 @@
+// The code lengths that huffdump --encode uses: the tree's own, exactly as
+// the code table shows them, or those of the optimal length-limited code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "coding/code_lengths.h"
+#include "model/byte_count.h"
+
+// The counts of the byte values in data[0..size), with the census's count
+// path; a large input is counted in two halves on two threads.
+ByteCounts CountBytesOf(const std::uint8_t* data, std::size_t size);
+
+// Builds the complete tree from `counts` on the model (which it resets
+// first, and leaves holding the tree) and returns each leaf's path length;
+// values that do not occur have no code. A lone value gets length 0.
+CodeLengths TreeCodeLengths(const ByteCounts& counts);
+
+// REQUIRES: maxLength >= LeastFeasibleLength(number of values that occur).
+// The lengths of the optimal code with no code longer than maxLength, as
+// `huffdump --max-length` shows them. The model is not touched.
+CodeLengths LimitedCodeLengthsOf(const ByteCounts& counts, int maxLength);
