@@ -15,9 +15,13 @@ class EdgeItem : public QGraphicsItem {
   enum { Type = UserType + 2 };
 
   // `bit` is '0' or '1'; `lastMerge` marks the edges from the parent the
-  // last merge made. The boxes are in scene coordinates.
+  // last merge made. The boxes are in scene coordinates. Laid out to the
+  // right, the line runs from the middle of the parent's right side across
+  // to x = `elbow`, up or down, and into the middle of the child's left
+  // side, with the bit above a 0-edge's last piece and below a 1-edge's.
   EdgeItem(const NodeBox& parent, const NodeBox& child, char bit, bool lastMerge, const QFont& font,
-           int parentSlot, int childSlot);
+           int parentSlot, int childSlot, Orientation orientation = Orientation::kDown,
+           double elbow = 0);
 
   int type() const override { return Type; }
   QRectF boundingRect() const override { return bounds_; }

@@ -52,6 +52,12 @@ void NodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
   const double inset = colours.strokeWidth / 2;
   painter->setPen(QPen(colours.stroke, colours.strokeWidth));
   painter->setBrush(colours.fill);
+  if (folded_) {
+    // A second box peeking out below and to the right: a stack of nodes.
+    const double shift = NodeStyle::kSelectionMargin - 1;
+    painter->drawPath(
+        Outline(box_.adjusted(inset + shift, inset + shift, shift - inset, shift - inset)));
+  }
   painter->drawPath(Outline(box_.adjusted(inset, inset, -inset, -inset)));
 
   painter->setPen(NodeStyle::TextColour());
@@ -68,6 +74,12 @@ void NodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(Outline(box_.adjusted(-m, -m, m, m)));
   }
+}
+
+void NodeItem::SetFolded(int leaves) {
+  folded_ = true;
+  lines_.first = QStringLiteral("葉 %1").arg(leaves);
+  update();
 }
 
 void NodeItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {

@@ -35,6 +35,11 @@ class NodeItem : public QGraphicsItem {
   bool IsNewest() const { return newest_; }
   bool IsMerged() const { return merged_; }
   const BoxLines& Lines() const { return lines_; }
+  // Shows the node as a folded subtree: its first line becomes the number
+  // of leaves below it ("葉 12"), and a second outline behind the box marks
+  // that more is hidden. The count line stays: it is their total count.
+  void SetFolded(int leaves);
+  bool IsFolded() const { return folded_; }
   // The box in scene coordinates, without the selection room.
   QRectF SceneBox() const { return box_.translated(pos()); }
 
@@ -56,4 +61,5 @@ class NodeItem : public QGraphicsItem {
   bool newest_;
   bool merged_;
   int highlight_ = kNone;
+  bool folded_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "layout/forest_layout.h"
+#include "layout/palette.h"
 
 // The look of a node's shape in one of its states.
 struct ShapeColours {
@@ -23,6 +24,8 @@ class NodeStyle {
   // are larger, so outlines of neighbours never meet.
   static constexpr double kSelectionMargin = 4;
 
+  // Draws with `font` at the size in pixels it has on the screen, so that
+  // the picture looks the same on any device.
   explicit NodeStyle(const QFont& font);
 
   const QFont& Font() const { return font_; }
@@ -53,13 +56,12 @@ class NodeStyle {
   static ShapeColours WalkColours() {
     return {QColor(0x4c, 0xc2, 0x6a), QColor(0x0d, 0x4d, 0x22), 4};
   }
-  static QColor TextColour() { return QColor(0x1a, 0x1a, 0x1a); }
-  static QColor SelectionColour() { return QColor(0x15, 0x65, 0xc0); }
-  static QColor EdgeColour(bool lastMerge) {
-    return lastMerge ? QColor(0xd9, 0x8b, 0x00) : QColor(0x80, 0x80, 0x80);
-  }
-  static double EdgeWidth(bool lastMerge) { return lastMerge ? 3 : 1.2; }
-  static QColor BitColour() { return QColor(0xb0, 0x30, 0x30); }
+  // All from layout/palette.h, which the SVG and DOT writers use too.
+  static QColor TextColour() { return QColor(QLatin1String(kTextColour)); }
+  static QColor SelectionColour() { return QColor(QLatin1String(kSelectionColour)); }
+  static QColor EdgeColour(bool lastMerge) { return QColor(QLatin1String(EdgePalette(lastMerge))); }
+  static double EdgeWidth(bool lastMerge) { return EdgeWidthOf(lastMerge); }
+  static QColor BitColour() { return QColor(QLatin1String(kBitColour)); }
 
  private:
   double TextWidth(const QString& text) const;

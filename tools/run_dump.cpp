@@ -10,9 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "layout/dot_writer.h"
+#include "layout/export_formats.h"
 #include "layout/forest_snapshot.h"
-#include "layout/svg_writer.h"
 #include "model/census.h"
 #include "model/generation.h"
 #include "model/listing.h"
@@ -86,10 +85,10 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
       WriteJsonReport(result, tableOptions);
       break;
     case DumpOutput::kSvg:
-      WriteSvgPicture(result, TakeSnapshot());
+      FindExportFormat("svg")->writer(result, TakeSnapshot(), options.orientation);
       break;
     case DumpOutput::kDot:
-      WriteDot(result, TakeSnapshot());
+      FindExportFormat("dot")->writer(result, TakeSnapshot(), options.orientation);
       break;
     case DumpOutput::kEncode:
     case DumpOutput::kDecode:
