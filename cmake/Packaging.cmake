@@ -25,8 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's labels are Japanese: without a CJK font they show as empty
-# boxes. The form's font falls back to IPA Gothic, then to Noto CJK.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk")
+# boxes. The form's font falls back to IPA Gothic, then to Noto CJK. Qt's
+# translations put the file dialog and the message boxes into Japanese too.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-translations-l10n")
 
 # What Debian's policy asks of every package besides the program: the
 # copyright notice and the change log, under /usr/share/doc/<package>.

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "layout/palette.h"
+
 namespace {
 
 // A DOT double-quoted string. A backslash is doubled so that Graphviz does
@@ -20,17 +22,22 @@ std::string Name(std::size_t index) { return "n" + std::to_string(index); }
 
 }  // namespace
 
-void WriteDot(std::ostream& out, const ForestSnapshot& snapshot) {
+void WriteDot(std::ostream& out, const ForestSnapshot& snapshot, Orientation orientation) {
   out << "digraph huffman {\n"
-         "  ordering=out;\n"
-         "  node [fontname=\"DejaVu Sans Mono\", fontsize=11];\n"
-         "  edge [fontname=\"DejaVu Sans\", fontsize=10, fontcolor=\"#b03030\"];\n";
+         "  ordering=out;\n";
+  if (orientation == Orientation::kRight) out << "  rankdir=LR;\n";
+  out << "  node [fontname=\"DejaVu Sans Mono\", fontsize=11];\n"
+         "  edge [fontname=\"DejaVu Sans\", fontsize=10, fontcolor=\""
+      << kBitColour << "\"];\n";
   for (std::size_t i = 0; i < snapshot.nodes.size(); ++i) {
     const SnapshotNode& node = snapshot.nodes[i];
     out << "  " << Name(i) << " [label=" << Quoted(node.label)
         << (node.IsLeaf() ? ", shape=box" : ", shape=ellipse");
-    if (node.newest) out << ", style=filled, fillcolor=\"#ffc933\", penwidth=2";
-    if (node.merged) out << ", style=filled, fillcolor=\"#ffeab0\"";
+    const ShapePalette palette =
+        ShapePaletteOf(node.IsLeaf(), node.parent < 0, node.newest, node.merged);
+    out << ", style=filled, fillcolor=\"" << palette.fill << "\", color=\"" << palette.stroke
+        << '"';
+    if (node.newest) out << ", penwidth=2";
     out << "];\n";
   }
   for (std::size_t i = 0; i < snapshot.nodes.size(); ++i) {

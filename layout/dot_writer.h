@@ -10,7 +10,11 @@
 
 #include <ostream>
 
+#include "layout/forest_layout.h"
 #include "layout/forest_snapshot.h"
 
-// Writes the graph. Quotes and backslashes in labels are escaped.
-void WriteDot(std::ostream& out, const ForestSnapshot& snapshot);
+// Writes the graph, with rankdir=LR when `orientation` is right (the root on
+// the left, the 0-child above the 1-child). Quotes and backslashes in labels
+// are escaped.
+void WriteDot(std::ostream& out, const ForestSnapshot& snapshot,
+              Orientation orientation = Orientation::kDown);

@@ -1,9 +1,11 @@
 #include "layout/svg_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
 
+#include "layout/palette.h"
 #include "layout/tidy_tree.h"
 
 namespace {
@@ -66,21 +68,6 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-// Colours: leaves blue, parents grey, the last merge amber (its parent the
-// strongest), so that what just happened stands out.
-struct ShapeColours {
-  const char* fill;
-  const char* stroke;
-  const char* strokeWidth;
-};
-
-ShapeColours ColoursOf(const SnapshotNode& node) {
-  if (node.newest) return {"#ffc933", "#a15c00", "3"};
-  if (node.merged) return {"#ffeab0", "#d98b00", "2.5"};
-  if (node.IsLeaf()) return {"#e2eeff", "#2f5d9e", "1.2"};
-  return {"#f0f0f0", "#555555", node.parent < 0 ? "2" : "1.2"};
-}
-
 std::string NodeClass(const SnapshotNode& node) {
   std::string classes = node.IsLeaf() ? "node leaf" : "node parent";
   if (node.parent < 0) classes += " root";
@@ -90,7 +77,8 @@ std::string NodeClass(const SnapshotNode& node) {
 }
 
 void WriteNode(std::ostream& out, const SnapshotNode& node, const NodeBox& box) {
-  const ShapeColours colours = ColoursOf(node);
+  const ShapePalette colours =
+      ShapePaletteOf(node.IsLeaf(), node.parent < 0, node.newest, node.merged);
   out << "<g class=\"" << NodeClass(node) << "\" data-path=\"" << Escaped(node.path)
       << "\" data-count=\"" << std::to_string(node.count) << "\" data-byte=\""
       << std::to_string(node.byte) << "\">";
@@ -102,41 +90,59 @@ void WriteNode(std::ostream& out, const SnapshotNode& node, const NodeBox& box) 
         << Num(box.width / 2) << "\" ry=\"" << Num(box.height / 2) << "\"";
   }
   out << " fill=\"" << colours.fill << "\" stroke=\"" << colours.stroke << "\" stroke-width=\""
-      << colours.strokeWidth << "\"/>";
+      << Num(colours.strokeWidth) << "\"/>";
   out << "<text x=\"" << Num(box.x) << "\" y=\"" << Num(box.y + kBaselineDrop)
       << "\" text-anchor=\"middle\"" << (node.newest ? " font-weight=\"bold\"" : "") << ">"
       << Escaped(node.label) << "</text></g>\n";
 }
 
-// An edge runs down from the parent to halfway to the child's level, across
-// to above the child, and down into it, so that even the long edges near the
-// root of a wide tree stay easy to follow; the bit's label sits beside the
-// last, vertical piece (left of a 0-edge, right of a 1-edge), next to the
-// child it leads to.
+// Down, an edge runs down from the parent to halfway to the child's level,
+// across to above the child, and down into it, so that even the long edges
+// near the root of a wide tree stay easy to follow; the bit's label sits
+// beside the last, vertical piece (left of a 0-edge, right of a 1-edge),
+// next to the child it leads to. Right, the same turned: from the parent's
+// right side to `elbow` (the x halfway to the nearer child's column edge),
+// up or down, and right into the child's left side, the bit above a 0-edge
+// and below a 1-edge.
 void WriteEdge(std::ostream& out, const SnapshotNode& parent, const NodeBox& from,
-               const SnapshotNode& child, const NodeBox& to, char bit) {
-  const double middle = (from.Bottom() + to.Top()) / 2;
+               const SnapshotNode& child, const NodeBox& to, char bit, Orientation orientation,
+               double elbow) {
+  const bool zero = bit == '0';
   out << "<g class=\"edge" << (parent.newest ? " last-merge" : "") << "\" data-bit=\"" << bit
       << "\" data-parent=\"" << Escaped(parent.path) << "\" data-child=\"" << Escaped(child.path)
       << "\">";
-  out << "<polyline points=\"" << Num(from.x) << ',' << Num(from.Bottom()) << ' ' << Num(from.x)
-      << ',' << Num(middle) << ' ' << Num(to.x) << ',' << Num(middle) << ' ' << Num(to.x) << ','
-      << Num(to.Top()) << "\" fill=\"none\" stroke=\"" << (parent.newest ? "#d98b00" : "#8a8a8a")
-      << "\" stroke-width=\"" << (parent.newest ? "2.5" : "1.2") << "\"/>";
-  const bool zero = bit == '0';
-  out << "<text x=\"" << Num(zero ? to.x - 4 : to.x + 4) << "\" y=\""
-      << Num((middle + to.Top()) / 2 + kBaselineDrop) << "\" text-anchor=\""
-      << (zero ? "end" : "start") << "\" fill=\"#b03030\">" << bit << "</text></g>\n";
+  out << "<polyline points=\"";
+  if (orientation == Orientation::kDown) {
+    const double middle = (from.Bottom() + to.Top()) / 2;
+    out << Num(from.x) << ',' << Num(from.Bottom()) << ' ' << Num(from.x) << ',' << Num(middle)
+        << ' ' << Num(to.x) << ',' << Num(middle) << ' ' << Num(to.x) << ',' << Num(to.Top());
+  } else {
+    out << Num(from.Right()) << ',' << Num(from.y) << ' ' << Num(elbow) << ',' << Num(from.y) << ' '
+        << Num(elbow) << ',' << Num(to.y) << ' ' << Num(to.Left()) << ',' << Num(to.y);
+  }
+  out << "\" fill=\"none\" stroke=\"" << EdgePalette(parent.newest) << "\" stroke-width=\""
+      << Num(EdgeWidthOf(parent.newest)) << "\"/>";
+  if (orientation == Orientation::kDown) {
+    const double middle = (from.Bottom() + to.Top()) / 2;
+    out << "<text x=\"" << Num(zero ? to.x - 4 : to.x + 4) << "\" y=\""
+        << Num((middle + to.Top()) / 2 + kBaselineDrop) << "\" text-anchor=\""
+        << (zero ? "end" : "start") << "\"";
+  } else {
+    out << "<text x=\"" << Num((elbow + to.Left()) / 2) << "\" y=\""
+        << Num(zero ? to.y - 4 : to.y + 4 + 2 * kBaselineDrop) << "\" text-anchor=\"middle\"";
+  }
+  out << " fill=\"" << kBitColour << "\">" << bit << "</text></g>\n";
 }
 
 }  // namespace
 
 BoxSize SvgBoxSize(const SnapshotNode& node) {
   const double text = static_cast<double>(node.label.size()) * kCharWidth;
-  // An ellipse around a line of text needs about 15% more width than the
-  // text for the text's corners to stay inside.
+  // An ellipse of half-height ry holds a line of half-height h (about 5.5
+  // for the 12 px font, brackets included) across 1 / sqrt(1 - h^2 / ry^2)
+  // of its width: its half-width must be about 9% more than the text's.
   if (node.IsLeaf()) return {text + 14, kLeafHeight};
-  return {text * 1.15 + 18, kParentHeight};
+  return {text * 1.09 + 10, kParentHeight};
 }
 
 void WriteSvg(std::ostream& out, const ForestSnapshot& snapshot, const ForestLayout& layout) {
@@ -161,8 +167,13 @@ void WriteSvg(std::ostream& out, const ForestSnapshot& snapshot, const ForestLay
       if (node.IsLeaf()) continue;
       const auto left = static_cast<std::size_t>(node.left);
       const auto right = static_cast<std::size_t>(node.right);
-      WriteEdge(out, node, layout.boxes[i], snapshot.nodes[left], layout.boxes[left], '0');
-      WriteEdge(out, node, layout.boxes[i], snapshot.nodes[right], layout.boxes[right], '1');
+      const double elbow = (layout.boxes[i].Right() +
+                            std::min(layout.boxes[left].Left(), layout.boxes[right].Left())) /
+                           2;
+      WriteEdge(out, node, layout.boxes[i], snapshot.nodes[left], layout.boxes[left], '0',
+                layout.orientation, elbow);
+      WriteEdge(out, node, layout.boxes[i], snapshot.nodes[right], layout.boxes[right], '1',
+                layout.orientation, elbow);
     }
     for (std::size_t i = static_cast<std::size_t>(root); i < end; ++i) {
       WriteNode(out, snapshot.nodes[i], layout.boxes[i]);
@@ -172,6 +183,15 @@ void WriteSvg(std::ostream& out, const ForestSnapshot& snapshot, const ForestLay
   out << "</svg>\n";
 }
 
-void WriteSvgPicture(std::ostream& out, const ForestSnapshot& snapshot) {
-  WriteSvg(out, snapshot, LayOutForest(snapshot, SvgBoxSize));
+void WriteSvgPicture(std::ostream& out, const ForestSnapshot& snapshot, Orientation orientation) {
+  WriteSvg(out, snapshot, LayOutForest(snapshot, SvgBoxSize, SvgLayoutOptions(orientation)));
+}
+
+LayoutOptions SvgLayoutOptions(Orientation orientation) {
+  LayoutOptions options;
+  options.orientation = orientation;
+  // Across columns an edge needs room only for its bend and the bit beside
+  // it; the labels, which carry the path, are long already.
+  if (orientation == Orientation::kRight) options.levelGap = 20;
+  return options;
 }

@@ -16,6 +16,9 @@
 //     "1"), data-parent and data-child (the two nodes' data-path), holding a
 //     <polyline> from the bottom centre of the parent's box to the top
 //     centre of the child's (down, across, down) and a <text> with the bit.
+//     Laid out to the right, the polyline runs from the middle of the
+//     parent's right side to the middle of the child's left side (right,
+//     up or down, right).
 //     The edges from the newest parent also have the class "last-merge".
 #pragma once
 
@@ -35,6 +38,11 @@ BoxSize SvgBoxSize(const SnapshotNode& node);
 // makes it for this snapshot).
 void WriteSvg(std::ostream& out, const ForestSnapshot& snapshot, const ForestLayout& layout);
 
-// Lays out `snapshot` with SvgBoxSize() and the default options, and writes
-// it: what huffdump --svg prints.
-void WriteSvgPicture(std::ostream& out, const ForestSnapshot& snapshot);
+// The layout options of the document: the defaults in `orientation`, with
+// narrower gaps between the columns of the right orientation.
+LayoutOptions SvgLayoutOptions(Orientation orientation);
+
+// Lays out `snapshot` with SvgBoxSize() and SvgLayoutOptions() in
+// `orientation`, and writes it: what huffdump --svg prints.
+void WriteSvgPicture(std::ostream& out, const ForestSnapshot& snapshot,
+                     Orientation orientation = Orientation::kDown);

@@ -1,5 +1,6 @@
 #include "model/byte_count.h"
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -25,7 +26,14 @@ struct FreeBuffer {
 };
 using BlockBuffer = std::unique_ptr<unsigned char[], FreeBuffer>;
 
+// Block allocations left before they fail; negative: no failures.
+std::atomic<int> allocationsBeforeFailure{-1};
+
 BlockBuffer NewBlockBuffer() {
+  int left = allocationsBeforeFailure.load();
+  while (left > 0 && !allocationsBeforeFailure.compare_exchange_weak(left, left - 1)) {
+  }
+  if (left == 0) throw std::bad_alloc();
   void* p = std::aligned_alloc(64, kBlockSize);
   if (p == nullptr) throw std::bad_alloc();
   return BlockBuffer(static_cast<unsigned char*>(p));
@@ -141,6 +149,8 @@ bool CountWithAHelper(std::FILE* stream, CountPath path, ByteCounts& counts, int
 }
 
 }  // namespace
+
+void FailBlockAllocationsAfter(int successes) { allocationsBeforeFailure = successes; }
 
 int CountBytes(std::FILE* stream, ByteCounts& counts) {
   const CountPath path = ChosenCountPath();

@@ -15,13 +15,22 @@ class EdgeItem : public QGraphicsItem {
   enum { Type = UserType + 2 };
 
   // `bit` is '0' or '1'; `lastMerge` marks the edges from the parent the
-  // last merge made. The boxes are in scene coordinates.
+  // last merge made. The boxes are in scene coordinates. Laid out to the
+  // right, the line runs from the middle of the parent's right side across
+  // to x = `elbow`, up or down, and into the middle of the child's left
+  // side, with the bit above a 0-edge's last piece and below a 1-edge's.
   EdgeItem(const NodeBox& parent, const NodeBox& child, char bit, bool lastMerge, const QFont& font,
-           int parentSlot, int childSlot);
+           int parentSlot, int childSlot, Orientation orientation = Orientation::kDown,
+           double elbow = 0);
 
   int type() const override { return Type; }
   QRectF boundingRect() const override { return bounds_; }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+  // Drawn in the path's colour (NodeStyle::PathColours), a little thicker,
+  // while on a highlighted path; within the bounds an edge always has.
+  void SetHighlighted(bool on);
+  bool IsHighlighted() const { return highlighted_; }
 
   char Bit() const { return bit_; }
   bool IsLastMerge() const { return lastMerge_; }
@@ -39,4 +48,5 @@ class EdgeItem : public QGraphicsItem {
   bool lastMerge_;
   int parentSlot_;
   int childSlot_;
+  bool highlighted_ = false;
 };

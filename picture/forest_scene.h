@@ -19,9 +19,11 @@ struct ForestItems {
   int newest = -1;               // Snapshot index of the parent the last merge made.
 };
 
-// Lays `snapshot` out with `style`'s box sizes and spacing, the trees wrapped
-// into rows at most `rowWidth` wide (a wider tree gets a row of its own).
-ForestLayout LayOutPicture(const ForestSnapshot& snapshot, const NodeStyle& style, double rowWidth);
+// Lays `snapshot` out with `style`'s box sizes and spacing in `orientation`,
+// the trees wrapped into rows at most `rowWidth` wide (a wider tree gets a
+// row of its own); laid out to the right, into columns `rowWidth` high.
+ForestLayout LayOutPicture(const ForestSnapshot& snapshot, const NodeStyle& style, double rowWidth,
+                           Orientation orientation = Orientation::kDown);
 
 // REQUIRES: `layout` is LayOutPicture's for this snapshot and style; `style`
 // outlives the items.

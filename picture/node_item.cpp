@@ -20,6 +20,12 @@ NodeItem::NodeItem(const SnapshotNode& node, const NodeBox& box, const NodeStyle
   setZValue(1);  // Above the edges.
 }
 
+void NodeItem::SetHighlight(int highlight) {
+  if (highlight == highlight_) return;
+  highlight_ = highlight;
+  update();
+}
+
 QRectF NodeItem::boundingRect() const {
   const double m = NodeStyle::kSelectionMargin;
   return box_.adjusted(-m, -m, m, m);
@@ -36,13 +42,22 @@ QPainterPath NodeItem::shape() const { return Outline(box_); }
 
 void NodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                      QWidget* /*widget*/) {
-  const ShapeColours colours = NodeStyle::ColoursOf(leaf_, root_, newest_, merged_);
+  const ShapeColours colours = (highlight_ & kWalk) != 0 ? NodeStyle::WalkColours()
+                               : (highlight_ & kPath) != 0
+                                   ? NodeStyle::PathColours()
+                                   : NodeStyle::ColoursOf(leaf_, root_, newest_, merged_);
   painter->setRenderHint(QPainter::Antialiasing);
   // The stroke lies inside the box, so that a thick one does not reach a
   // neighbour or the selection outline.
   const double inset = colours.strokeWidth / 2;
   painter->setPen(QPen(colours.stroke, colours.strokeWidth));
   painter->setBrush(colours.fill);
+  if (folded_) {
+    // A second box peeking out below and to the right: a stack of nodes.
+    const double shift = NodeStyle::kSelectionMargin - 1;
+    painter->drawPath(
+        Outline(box_.adjusted(inset + shift, inset + shift, shift - inset, shift - inset)));
+  }
   painter->drawPath(Outline(box_.adjusted(inset, inset, -inset, -inset)));
 
   painter->setPen(NodeStyle::TextColour());
@@ -59,6 +74,12 @@ void NodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(Outline(box_.adjusted(-m, -m, m, m)));
   }
+}
+
+void NodeItem::SetFolded(int leaves) {
+  folded_ = true;
+  lines_.first = QStringLiteral("葉 %1").arg(leaves);
+  update();
 }
 
 void NodeItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {

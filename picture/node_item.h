@@ -24,11 +24,22 @@ class NodeItem : public QGraphicsItem {
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+  // Marks on top of the node's own colours (NodeStyle::PathColours and
+  // WalkColours); kWalk wins over kPath.
+  enum Highlight { kNone = 0, kPath = 1, kWalk = 2 };
+  void SetHighlight(int highlight);
+  int HighlightOf() const { return highlight_; }
+
   int Slot() const { return slot_; }
   bool IsLeaf() const { return leaf_; }
   bool IsNewest() const { return newest_; }
   bool IsMerged() const { return merged_; }
   const BoxLines& Lines() const { return lines_; }
+  // Shows the node as a folded subtree: its first line becomes the number
+  // of leaves below it ("葉 12"), and a second outline behind the box marks
+  // that more is hidden. The count line stays: it is their total count.
+  void SetFolded(int leaves);
+  bool IsFolded() const { return folded_; }
   // The box in scene coordinates, without the selection room.
   QRectF SceneBox() const { return box_.translated(pos()); }
 
@@ -49,4 +60,6 @@ class NodeItem : public QGraphicsItem {
   bool root_;
   bool newest_;
   bool merged_;
+  int highlight_ = kNone;
+  bool folded_ = false;
 };

@@ -1,8 +1,10 @@
 #include "picture/node_style.h"
 
+#include <QFontInfo>
 #include <algorithm>
 #include <cmath>
 
+#include "layout/palette.h"
 #include "picture/node_text.h"
 
 namespace {
@@ -12,9 +14,23 @@ constexpr double kVerticalPadding = 4;
 
 }  // namespace
 
+namespace {
+
+// The font sized in pixels, that is in scene units: a font sized in points
+// would grow with the resolution of the device the scene is drawn on, and a
+// printer's 1200 dots per inch would draw every label twelve times too large
+// for its box.
+QFont InSceneUnits(const QFont& font) {
+  QFont scaled = font;
+  scaled.setPixelSize(QFontInfo(font).pixelSize());
+  return scaled;
+}
+
+}  // namespace
+
 NodeStyle::NodeStyle(const QFont& font)
-    : font_(font),
-      metrics_(font),
+    : font_(InSceneUnits(font)),
+      metrics_(font_),
       lineHeight_(metrics_.height()),
       boxHeight_(2 * lineHeight_ + 2 * kVerticalPadding),
       parentKindWidth_(0) {
@@ -57,8 +73,7 @@ LayoutOptions NodeStyle::Options(double rowWidth) const {
 }
 
 ShapeColours NodeStyle::ColoursOf(bool leaf, bool root, bool newest, bool merged) {
-  if (newest) return {QColor(0xff, 0xc9, 0x33), QColor(0xa1, 0x5c, 0x00), 3};
-  if (merged) return {QColor(0xff, 0xea, 0xb0), QColor(0xd9, 0x8b, 0x00), 2.5};
-  if (leaf) return {QColor(0xe2, 0xee, 0xff), QColor(0x2f, 0x5d, 0x9e), 1.2};
-  return {QColor(0xf0, 0xf0, 0xf0), QColor(0x55, 0x55, 0x55), root ? 2.0 : 1.2};
+  const ShapePalette palette = ShapePaletteOf(leaf, root, newest, merged);
+  return {QColor(QLatin1String(palette.fill)), QColor(QLatin1String(palette.stroke)),
+          palette.strokeWidth};
 }

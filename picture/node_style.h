@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "layout/forest_layout.h"
+#include "layout/palette.h"
 
 // The look of a node's shape in one of its states.
 struct ShapeColours {
@@ -23,6 +24,8 @@ class NodeStyle {
   // are larger, so outlines of neighbours never meet.
   static constexpr double kSelectionMargin = 4;
 
+  // Draws with `font` at the size in pixels it has on the screen, so that
+  // the picture looks the same on any device.
   explicit NodeStyle(const QFont& font);
 
   const QFont& Font() const { return font_; }
@@ -45,13 +48,20 @@ class NodeStyle {
   // Leaves blue, parents grey (roots with a stronger outline), the parent
   // of the last merge amber and its two children light amber.
   static ShapeColours ColoursOf(bool leaf, bool root, bool newest, bool merged);
-  static QColor TextColour() { return QColor(0x1a, 0x1a, 0x1a); }
-  static QColor SelectionColour() { return QColor(0x15, 0x65, 0xc0); }
-  static QColor EdgeColour(bool lastMerge) {
-    return lastMerge ? QColor(0xd9, 0x8b, 0x00) : QColor(0x80, 0x80, 0x80);
+  // A node on the highlighted path from a root to a leaf (green outline),
+  // and the node a walk is at (filled green), drawn over the colours above.
+  static ShapeColours PathColours() {
+    return {QColor(0xd8, 0xf3, 0xdc), QColor(0x1b, 0x7a, 0x3a), 3};
   }
-  static double EdgeWidth(bool lastMerge) { return lastMerge ? 3 : 1.2; }
-  static QColor BitColour() { return QColor(0xb0, 0x30, 0x30); }
+  static ShapeColours WalkColours() {
+    return {QColor(0x4c, 0xc2, 0x6a), QColor(0x0d, 0x4d, 0x22), 4};
+  }
+  // All from layout/palette.h, which the SVG and DOT writers use too.
+  static QColor TextColour() { return QColor(QLatin1String(kTextColour)); }
+  static QColor SelectionColour() { return QColor(QLatin1String(kSelectionColour)); }
+  static QColor EdgeColour(bool lastMerge) { return QColor(QLatin1String(EdgePalette(lastMerge))); }
+  static double EdgeWidth(bool lastMerge) { return EdgeWidthOf(lastMerge); }
+  static QColor BitColour() { return QColor(QLatin1String(kBitColour)); }
 
  private:
   double TextWidth(const QString& text) const;

@@ -23,11 +23,20 @@ QList<ActionText> Texts() {
         QKeySequence(QStringLiteral("+")), QKeySequence(QStringLiteral("="))}},
       {"縮小", {QKeySequence(QKeySequence::ZoomOut), QKeySequence(QStringLiteral("-"))}},
       {"全体を表示", {QKeySequence(QStringLiteral("Ctrl+0"))}},
+      {"幅に合わせる", {QKeySequence(QStringLiteral("Ctrl+9"))}},
+      {"横向き", {}},
+      {"検索", {QKeySequence(QKeySequence::Find)}},
       {"SVG で保存…", {QKeySequence(QStringLiteral("Ctrl+S"))}},
       {"PNG で保存…", {}},
       {"DOT で保存…", {}},
+      {"印刷…", {QKeySequence(QKeySequence::Print)}},
+      {"コピー", {QKeySequence(QKeySequence::Copy)}},
       {"再生", {QKeySequence(Qt::Key_Space)}},
       {"アニメーション", {}},
+      // The main window's Ctrl+T reaches this window as well; a second
+      // action with it would make the key ambiguous.
+      {"メッセージを入力…", {}},
+      {"符号化と復号を表示", {}},
   };
 }
 
@@ -49,5 +58,8 @@ PictureActions MakePictureActions(QWidget* owner) {
     owner->addAction(action);
     actions[i] = action;
   }
+  // Ctrl+C inside the search field still copies its text: a focused line
+  // edit takes the standard editing keys before window shortcuts.
+  actions[static_cast<std::size_t>(PictureAction::Landscape)]->setCheckable(true);
   return actions;
 }

@@ -1,14 +1,12 @@
 #include "picture/picture_export.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QGraphicsScene>
-#include <QImage>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <sstream>
-
-#include "layout/dot_writer.h"
+#include <string>
 
 namespace {
 
@@ -22,48 +20,48 @@ bool WriteFile(const QString& fileName, const QByteArray& bytes) {
   return file.commit();
 }
 
-QSize PixelSize(const QGraphicsScene& scene) { return scene.sceneRect().size().toSize(); }
-
 }  // namespace
 
-bool SaveSceneAsSvg(QGraphicsScene& scene, const QString& fileName, const QString& title) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(PixelSize(scene));
-  // The document's size is written in millimetres; at the 96 dots per inch
-  // of CSS pixels a browser shows one scene unit as one pixel.
-  generator.setResolution(96);
-  generator.setViewBox(QRectF(QPointF(0, 0), scene.sceneRect().size()));
-  generator.setTitle(title);
-  {
-    QPainter painter;
-    if (!painter.begin(&generator)) return false;
-    painter.fillRect(QRectF(QPointF(0, 0), scene.sceneRect().size()), Qt::white);
-    scene.render(&painter, QRectF(QPointF(0, 0), scene.sceneRect().size()), scene.sceneRect());
-  }
-  return WriteFile(fileName, buffer.data());
+QByteArray DocumentOf(const ExportFormat& format, const ForestSnapshot& snapshot,
+                      Orientation orientation) {
+  std::ostringstream out;
+  format.writer(out, snapshot, orientation);
+  const std::string text = out.str();
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool SaveSceneAsPng(QGraphicsScene& scene, const QString& fileName) {
-  QImage image(PixelSize(scene), QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return false;
+bool SaveDocument(const ExportFormat& format, const ForestSnapshot& snapshot,
+                  Orientation orientation, const QString& fileName) {
+  return WriteFile(fileName, DocumentOf(format, snapshot, orientation));
+}
+
+QImage RenderScene(QGraphicsScene& scene, int scale) {
+  // Whole pixels at scale 1, so that every scale is an exact multiple.
+  QImage image(scene.sceneRect().size().toSize() * scale, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
   image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    scene.render(&painter, QRectF(image.rect()), scene.sceneRect());
-  }
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  scene.render(&painter, QRectF(image.rect()), scene.sceneRect());
+  return image;
+}
+
+bool SaveSceneAsPng(QGraphicsScene& scene, const QString& fileName, int scale) {
+  const QImage image = RenderScene(scene, scale);
+  if (image.isNull()) return false;
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) return false;
   return WriteFile(fileName, buffer.data());
 }
 
-bool SaveSnapshotAsDot(const ForestSnapshot& snapshot, const QString& fileName) {
-  std::ostringstream out;
-  WriteDot(out, snapshot);
-  const std::string text = out.str();
-  return WriteFile(fileName, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+QString DefaultExportName(const QString& sourceName, std::size_t merges, bool complete,
+                          const QString& suffix) {
+  QString base = sourceName.isEmpty() ? QStringLiteral("huffman") : sourceName;
+  const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+  // A leading dot names a hidden file, not a suffix.
+  if (dot > 0) base.truncate(dot);
+  const QString state =
+      complete ? QStringLiteral("tree") : QStringLiteral("step") + QString::number(merges);
+  return base + QLatin1Char('-') + state + QLatin1Char('.') + suffix;
 }

@@ -74,6 +74,16 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const auto* node = qgraphicsitem_cast<NodeItem*>(itemAt(event->pos()));
+  if (event->button() == Qt::LeftButton && node != nullptr && onNodeDoubleClicked) {
+    onNodeDoubleClicked(node->Slot());
+    event->accept();
+    return;
+  }
+  QGraphicsView::mouseDoubleClickEvent(event);
+}
+
 void PictureView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
   if (onResized) onResized();

@@ -14,6 +14,8 @@ class PictureView : public QGraphicsView {
   std::function<void(double factor)> onWheelZoom;
   // Called after the view changed its size.
   std::function<void()> onResized;
+  // Called with the NodePool slot of a node double-clicked.
+  std::function<void(int slot)> onNodeDoubleClicked;
 
   // The part of the scene the viewport shows.
   QRectF VisibleSceneRect() const;
@@ -23,6 +25,7 @@ class PictureView : public QGraphicsView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -1,12 +1,15 @@
 #include "picture/picture_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -17,23 +20,32 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "layout/export_formats.h"
 #include "layout/forest_snapshot.h"
 #include "picture/animation_setting.h"
+#include "picture/edge_item.h"
+#include "picture/find_query.h"
 #include "picture/forest_animation.h"
 #include "picture/forest_scene.h"
 #include "picture/node_item.h"
 #include "picture/node_style.h"
 #include "picture/node_text.h"
 #include "picture/picture_actions.h"
+#include "picture/picture_clipboard.h"
 #include "picture/picture_export.h"
+#include "picture/picture_fold.h"
+#include "picture/picture_print.h"
+#include "picture/picture_settings.h"
 #include "picture/picture_view.h"
 #include "picture/playback_speed.h"
 #include "picture/step_narration.h"
 #include "picture/step_navigation.h"
 #include "picture/step_player.h"
+#include "picture/window_placement.h"
 
 namespace {
 
@@ -62,6 +74,8 @@ class PictureWindowPrivate {
   // Selects the node in `slot` (none when it is not drawn) and shows it,
   // without telling the main window.
   void SelectQuietly(int slot);
+  // Marks the highlighted path and node on the items drawn now.
+  void ApplyHighlights();
   void SceneSelectionChanged();
   void UpdateTexts();
   void UpdateStepActions();
@@ -71,6 +85,9 @@ class PictureWindowPrivate {
   void GoTo(const std::optional<ForestStep>& target);
   void SaveWithDialog(PictureAction which);
   void Connect();
+  // Forgets folds and fits the picture to the window: for a new source.
+  void StartAfresh();
+  void ToggleFold(int slot);
   // Playing: the speed control and the narration line, and one played step.
   void SetUpPlayback();
   bool PlayStep();
@@ -82,7 +99,9 @@ class PictureWindowPrivate {
   PictureWindow* const q;
   PictureActions actions;
   QToolBar* toolBar;
+  QToolBar* outputBar;
   PictureView* view;
+  QLineEdit* findField;
   QLabel* stepLabel;
   QLabel* infoLabel;
   QDoubleSpinBox* speed;
@@ -105,8 +124,16 @@ class PictureWindowPrivate {
   ForestStep step;
   std::size_t mergesToComplete = 0;
   StepTargets targets;
+  Orientation orientation = Orientation::kDown;
+  // NodePool slots of the folded parents.
+  std::set<int> folded;
   double rowWidth = 0;
+  // A fit asked for before the window was shown, when the view did not
+  // have its size yet: done again once it has.
+  bool fitPending = false;
   int selectedSlot = -1;
+  int pathSlot = -1;  // HighlightPath's
+  int walkSlot = -1;  // HighlightNode's
   // Set while the program changes the scene's selection, which the user's
   // handler must not hear of.
   bool quiet = false;
@@ -122,7 +149,9 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
     : q(window),
       actions(MakePictureActions(window)),
       toolBar(new QToolBar(window)),
+      outputBar(new QToolBar(window)),
       view(new PictureView(window)),
+      findField(new QLineEdit(window)),
       stepLabel(new QLabel(window)),
       infoLabel(new QLabel(window)),
       speed(new QDoubleSpinBox(window)),
@@ -133,18 +162,36 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
 
   toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   toolBar->setAccessibleName(QStringLiteral("操作"));
+  findField->setObjectName(QStringLiteral("findField"));
+  findField->setAccessibleName(QStringLiteral("検索"));
+  findField->setPlaceholderText(QStringLiteral("41, 0x41, #65, 'A', 0101"));
+  findField->setClearButtonEnabled(true);
+  findField->setFixedWidth(findField->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
+  // Two rows: looking at the picture above, finding and taking it away
+  // below, so that neither overflows a window of ordinary width.
+  outputBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  outputBar->setAccessibleName(QStringLiteral("検索と保存"));
   for (std::size_t i = 0; i < actions.size(); ++i) {
-    // Playing has a tool bar of its own (SetUpPlayback).
+    // Playing has a tool bar of its own (SetUpPlayback), which also has
+    // room for the message and the encode/decode window.
     if (i == static_cast<std::size_t>(PictureAction::Play) ||
-        i == static_cast<std::size_t>(PictureAction::Animate)) {
+        i == static_cast<std::size_t>(PictureAction::Animate) ||
+        i == static_cast<std::size_t>(PictureAction::EnterMessage) ||
+        i == static_cast<std::size_t>(PictureAction::ShowCoding)) {
       continue;
     }
+    const bool output = i >= static_cast<std::size_t>(PictureAction::Find);
+    QToolBar* bar = output ? outputBar : toolBar;
     if (i == static_cast<std::size_t>(PictureAction::ZoomIn) ||
         i == static_cast<std::size_t>(PictureAction::SaveSvg)) {
-      toolBar->addSeparator();
+      bar->addSeparator();
     }
-    toolBar->addAction(actions[i]);
+    if (i == static_cast<std::size_t>(PictureAction::Find)) bar->addWidget(findField);
+    bar->addAction(actions[i]);
   }
+  orientation = StoredOrientation();
+  actions[static_cast<std::size_t>(PictureAction::Landscape)]->setChecked(orientation ==
+                                                                          Orientation::kRight);
 
   stepLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   infoLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -159,6 +206,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(toolBar);
+  layout->addWidget(outputBar);
   layout->addWidget(view, 1);
   layout->addLayout(bottom);
   layout->addWidget(narration);
@@ -183,6 +231,9 @@ void PictureWindowPrivate::SetUpPlayback() {
   playBar->addWidget(speed);
   playBar->addSeparator();
   playBar->addAction(actions[static_cast<std::size_t>(PictureAction::Animate)]);
+  playBar->addSeparator();
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::EnterMessage)]);
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::ShowCoding)]);
   static_cast<QVBoxLayout*>(q->layout())->insertWidget(1, playBar);
 
   speed->setObjectName(QStringLiteral("playbackSpeed"));
@@ -261,6 +312,23 @@ void PictureWindowPrivate::Connect() {
   on(PictureAction::ZoomIn, [this] { q->SetZoom(q->Zoom() * kZoomStep); });
   on(PictureAction::ZoomOut, [this] { q->SetZoom(q->Zoom() / kZoomStep); });
   on(PictureAction::FitToWindow, [this] { q->FitToWindow(); });
+  on(PictureAction::FitToWidth, [this] { q->FitToWidth(); });
+  QObject::connect(
+      actions[static_cast<std::size_t>(PictureAction::Landscape)], &QAction::toggled, q,
+      [this](bool right) { q->SetOrientation(right ? Orientation::kRight : Orientation::kDown); });
+  on(PictureAction::Find, [this] {
+    // The first press goes to the field; pressing again there searches.
+    if (findField->hasFocus() && !findField->text().isEmpty()) {
+      q->Find(findField->text());
+      return;
+    }
+    findField->setFocus(Qt::ShortcutFocusReason);
+    findField->selectAll();
+  });
+  QObject::connect(findField, &QLineEdit::returnPressed, q, [this] { q->Find(findField->text()); });
+  on(PictureAction::Print, [this] { ShowPrintPreview(q, *scene); });
+  on(PictureAction::Copy, [this] { q->CopyToClipboard(); });
+  view->onNodeDoubleClicked = [this](int slot) { ToggleFold(slot); };
   on(PictureAction::SaveSvg, [this] { SaveWithDialog(PictureAction::SaveSvg); });
   on(PictureAction::SavePng, [this] { SaveWithDialog(PictureAction::SavePng); });
   on(PictureAction::SaveDot, [this] { SaveWithDialog(PictureAction::SaveDot); });
@@ -274,17 +342,27 @@ void PictureWindowPrivate::Connect() {
     player->SetIntervalMs(PlaybackIntervalMs());
     player->Play();
   });
+  on(PictureAction::EnterMessage, [this] {
+    if (q->onEnterMessage) q->onEnterMessage();
+  });
+  on(PictureAction::ShowCoding, [this] {
+    if (q->onShowCoding) q->onShowCoding();
+  });
 
   view->onWheelZoom = [this](double factor) { q->SetZoom(q->Zoom() * factor); };
   // Rows of trees follow the window's width, once the user stops resizing.
   view->onResized = [this] {
-    if (RowWidth() != rowWidth) relayout.start();
+    if (RowWidth() != rowWidth || fitPending) relayout.start();
   };
   QObject::connect(&redraw, &QTimer::timeout, q, [this] { q->ShowForest(); });
   QObject::connect(&relayout, &QTimer::timeout, q, [this] {
-    if (RowWidth() == rowWidth) return;
-    Rebuild();
-    ScrollToLastMerge();
+    const bool rows = RowWidth() != rowWidth;
+    if (rows) Rebuild();
+    if (fitPending) {
+      q->FitToWindow();
+    } else if (rows) {
+      ScrollToLastMerge();
+    }
   });
 }
 
@@ -292,9 +370,12 @@ double PictureWindowPrivate::RowWidth() const {
   // The view's own width, less its frame, a vertical scroll bar and the
   // picture's margins: whether the scroll bar shows must not change the
   // rows, or showing it could wrap them again.
+  // Laid out to the right, trees stack downwards and wrap at the view's
+  // height instead.
   const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  const int extent = orientation == Orientation::kDown ? view->width() : view->height();
   const double available =
-      view->width() - 2.0 * view->frameWidth() - scrollBar - 2 * style.Options(0).margin;
+      extent - 2.0 * view->frameWidth() - scrollBar - 2 * style.Options(0).margin;
   return std::max(kMinRowWidth, available);
 }
 
@@ -308,7 +389,7 @@ void PictureWindowPrivate::Rebuild() {
   // The items it moves go with the old scene.
   animation.Abandon();
   rowWidth = RowWidth();
-  const ForestLayout layout = LayOutPicture(snapshot, style, rowWidth);
+  const ForestLayout layout = LayOutPicture(snapshot, style, rowWidth, orientation);
   // A new scene every time. A scene takes new items in fully only once the
   // event loop runs, and until then each item removed costs a search through
   // all those added before: emptying one scene over and over without the
@@ -318,6 +399,7 @@ void PictureWindowPrivate::Rebuild() {
   // a spatial index of them would cost more than it saves.
   fresh->setItemIndexMethod(QGraphicsScene::NoIndex);
   items = FillScene(*fresh, snapshot, layout, style);
+  ApplyFolds(snapshot, items, folded);
   QObject::connect(fresh.get(), &QGraphicsScene::selectionChanged, q,
                    [this] { SceneSelectionChanged(); });
   view->setScene(fresh.get());
@@ -326,6 +408,30 @@ void PictureWindowPrivate::Rebuild() {
   if (scene) QObject::disconnect(scene.get(), nullptr, q, nullptr);
   scene = std::move(fresh);
   SelectQuietly(selectedSlot);
+  ApplyHighlights();
+}
+
+void PictureWindowPrivate::ApplyHighlights() {
+  for (NodeItem* node : items.nodes) node->SetHighlight(NodeItem::kNone);
+  for (EdgeItem* edge : items.edges) edge->SetHighlighted(false);
+  const int pathEnd =
+      pathSlot < 0 || static_cast<std::size_t>(pathSlot) >= snapshot.indexOfSlot.size()
+          ? -1
+          : snapshot.indexOfSlot[static_cast<std::size_t>(pathSlot)];
+  std::vector<int> onPath;
+  for (int index = pathEnd; index >= 0;
+       index = snapshot.nodes[static_cast<std::size_t>(index)].parent) {
+    items.nodes[static_cast<std::size_t>(index)]->SetHighlight(NodeItem::kPath);
+    onPath.push_back(snapshot.nodes[static_cast<std::size_t>(index)].slot);
+  }
+  for (EdgeItem* edge : items.edges) {
+    edge->SetHighlighted(std::find(onPath.begin(), onPath.end(), edge->ChildSlot()) !=
+                         onPath.end());
+  }
+  if (NodeItem* walk = ItemOfSlot(walkSlot)) {
+    walk->SetHighlight(NodeItem::kWalk);
+    view->ensureVisible(walk, kScrollMargin, kScrollMargin);
+  }
 }
 
 void PictureWindowPrivate::ScrollToLastMerge() {
@@ -417,32 +523,66 @@ void PictureWindowPrivate::GoTo(const std::optional<ForestStep>& target) {
 }
 
 void PictureWindowPrivate::SaveWithDialog(PictureAction which) {
-  struct Kind {
-    const char* suffix;
-    const char* filter;
-  };
-  const Kind kind = which == PictureAction::SaveSvg   ? Kind{"svg", "SVG 画像 (*.svg)"}
-                    : which == PictureAction::SavePng ? Kind{"png", "PNG 画像 (*.png)"}
-                                                      : Kind{"dot", "Graphviz DOT (*.dot *.gv)"};
+  const char* const names[] = {"svg", "png", "dot"};
+  const ExportFormat& format = *FindExportFormat(
+      names[static_cast<std::size_t>(which) - static_cast<std::size_t>(PictureAction::SaveSvg)]);
   const QString caption = actions[static_cast<std::size_t>(which)]->text();
-  QString name = QFileDialog::getSaveFileName(
-      q, caption, QStringLiteral("huffman-tree.") + QLatin1String(kind.suffix),
-      QString::fromUtf8(kind.filter));
+  int scale = 1;
+  if (format.writer == nullptr) {
+    // A raster image: at what scale, the last one offered first.
+    QStringList choices;
+    int current = 0;
+    for (const int each : kPngScales) {
+      if (each == StoredPngScale()) current = static_cast<int>(choices.size());
+      choices << QStringLiteral("%1×").arg(each);
+    }
+    bool chosen = false;
+    const QString answer = QInputDialog::getItem(q, caption, QStringLiteral("倍率:"), choices,
+                                                 current, false, &chosen);
+    if (!chosen) return;
+    scale = kPngScales[choices.indexOf(answer)];
+    StorePngScale(scale);
+  }
+  const QString suffix = QString::fromStdString(format.suffix);
+  const QString offered = QDir(StoredExportFolder()).filePath(q->DefaultFileName(suffix));
+  QString name =
+      QFileDialog::getSaveFileName(q, caption, offered, QString::fromStdString(format.filter));
   if (name.isEmpty()) return;
-  if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + QLatin1String(kind.suffix);
-  const bool saved = which == PictureAction::SaveSvg   ? q->SaveSvg(name)
-                     : which == PictureAction::SavePng ? q->SavePng(name)
-                                                       : q->SaveDot(name);
+  if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + suffix;
+  StoreExportFolder(QFileInfo(name).absolutePath());
+  const bool saved = format.writer == nullptr ? q->SavePng(name, scale)
+                                              : SaveDocument(format, snapshot, orientation, name);
   if (!saved) {
     QMessageBox::warning(q, QString::fromUtf8(kTitle),
                          QStringLiteral("%1 に保存できませんでした。").arg(name));
   }
 }
 
+void PictureWindowPrivate::StartAfresh() {
+  folded.clear();
+  Rebuild();
+  q->FitToWindow();
+}
+
+void PictureWindowPrivate::ToggleFold(int slot) {
+  const NodeItem* item = ItemOfSlot(slot);
+  if (item == nullptr || item->IsLeaf()) return;
+  if (folded.count(slot) != 0) {
+    folded.erase(slot);
+  } else {
+    folded.insert(slot);
+  }
+  // Keeps the view where it is: the layout does not change.
+  const QPointF centre = view->VisibleSceneRect().center();
+  Rebuild();
+  view->centerOn(centre);
+}
+
 PictureWindow::PictureWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), d_(new PictureWindowPrivate(this)) {
   setWindowTitle(QString::fromUtf8(kTitle));
   resize(1000, 700);
+  KeepInsideAvailableScreen(this);
   // Empty until the first ShowForest(): the model is not read here.
   d_->targets = StepTargetsFrom({}, 0, true);
   d_->Rebuild();
@@ -473,15 +613,22 @@ void PictureWindow::ShowForest() {
   const ForestStep previousStep = d_->step;
   const ForestAnimation::Places places = ForestAnimation::PlacesOf(d_->items);
   d_->snapshot = TakeSnapshot();
+  // Another file or message, not a step of the same one.
+  const bool sameFile = SameLeaves(previous, d_->snapshot);
+  if (!sameFile) d_->folded.clear();
   d_->canonical = CanonicalCodesOf(d_->snapshot);
   d_->step = CurrentStep();
   d_->mergesToComplete = MergesToComplete();
   d_->targets = StepTargetsFrom(d_->step, d_->mergesToComplete, d_->snapshot.nodes.empty());
   d_->Rebuild();
-  d_->ScrollToLastMerge();
+  if (!sameFile) {
+    // A new file or message: the whole of it, whatever the zoom was.
+    FitToWindow();
+  } else {
+    d_->ScrollToLastMerge();
+  }
   d_->UpdateStepActions();
   d_->UpdateTexts();
-  const bool sameFile = SameLeaves(previous, d_->snapshot);
   d_->narration->setPlainText(QString::fromStdString(NarrateStep(
       d_->snapshot, d_->step, sameFile ? std::optional<ForestStep>(previousStep) : std::nullopt)));
   if (sameFile && previousStep != d_->step) d_->Animate(places);
@@ -498,7 +645,24 @@ void PictureWindow::SelectSlot(int slot) {
 
 int PictureWindow::SelectedSlot() const { return d_->selectedSlot; }
 
+void PictureWindow::HighlightPath(int slot) {
+  d_->pathSlot = slot;
+  d_->ApplyHighlights();
+}
+
+void PictureWindow::HighlightNode(int slot) {
+  d_->walkSlot = slot;
+  d_->ApplyHighlights();
+}
+
+int PictureWindow::HighlightedPath() const { return d_->pathSlot; }
+
+int PictureWindow::HighlightedNode() const { return d_->walkSlot; }
+
 void PictureWindow::SetSourceName(const QString& name) {
+  // Another source: no folds, and the whole of it in view. (A new source of
+  // the same name is told apart by ShowForest, from its leaves.)
+  if (!name.isEmpty() && name != d_->sourceName) d_->StartAfresh();
   d_->sourceName = name;
   const QString title = QString::fromUtf8(kTitle);
   setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" — ") + name);
@@ -515,16 +679,73 @@ QString PictureWindow::NarrationText() const { return d_->narration->toPlainText
 bool PictureWindow::IsPlaying() const { return d_->player->Playing(); }
 
 bool PictureWindow::SaveSvg(const QString& fileName) const {
-  return SaveSceneAsSvg(*d_->scene, fileName, QString::fromUtf8(kTitle));
+  return SaveDocument(*FindExportFormat("svg"), d_->snapshot, d_->orientation, fileName);
 }
 
-bool PictureWindow::SavePng(const QString& fileName) const {
-  return SaveSceneAsPng(*d_->scene, fileName);
+bool PictureWindow::SavePng(const QString& fileName, int scale) const {
+  return SaveSceneAsPng(*d_->scene, fileName, scale);
 }
 
 bool PictureWindow::SaveDot(const QString& fileName) const {
-  return SaveSnapshotAsDot(d_->snapshot, fileName);
+  return SaveDocument(*FindExportFormat("dot"), d_->snapshot, d_->orientation, fileName);
 }
+
+QByteArray PictureWindow::SvgDocument() const {
+  return DocumentOf(*FindExportFormat("svg"), d_->snapshot, d_->orientation);
+}
+
+QString PictureWindow::DefaultFileName(const QString& suffix) const {
+  return DefaultExportName(d_->sourceName, d_->step.merges, d_->step.done, suffix);
+}
+
+bool PictureWindow::Print(QPrinter& printer) const { return PrintScene(*d_->scene, printer); }
+
+void PictureWindow::CopyToClipboard() const { CopyPicture(*d_->scene, SvgDocument()); }
+
+Orientation PictureWindow::LayoutOrientation() const { return d_->orientation; }
+
+void PictureWindow::SetOrientation(Orientation orientation) {
+  QAction* landscape = Action(PictureAction::Landscape);
+  if (landscape->isChecked() != (orientation == Orientation::kRight)) {
+    landscape->setChecked(orientation == Orientation::kRight);  // Comes back here.
+    return;
+  }
+  if (orientation == d_->orientation) return;
+  d_->orientation = orientation;
+  StoreOrientation(orientation);
+  d_->Rebuild();
+  d_->ScrollToLastMerge();
+}
+
+bool PictureWindow::Find(const QString& text) {
+  const std::optional<FindQuery> query = ParseFindQuery(text);
+  const int index = query ? FindNode(d_->snapshot, *query) : -1;
+  if (index < 0) {
+    d_->infoLabel->setText(
+        query ? QStringLiteral("「%1」に当たるノードはありません").arg(text.trimmed())
+              : QStringLiteral("「%1」では検索できません (41, 0x41, #65, 'A', 0101 の形で)")
+                    .arg(text.trimmed()));
+    return false;
+  }
+  // A node inside a folded subtree is shown by unfolding what hides it.
+  bool unfolded = false;
+  for (int up = d_->snapshot.nodes[static_cast<std::size_t>(index)].parent; up >= 0;
+       up = d_->snapshot.nodes[static_cast<std::size_t>(up)].parent) {
+    unfolded =
+        d_->folded.erase(d_->snapshot.nodes[static_cast<std::size_t>(up)].slot) != 0 || unfolded;
+  }
+  if (unfolded) d_->Rebuild();
+  const int slot = d_->snapshot.nodes[static_cast<std::size_t>(index)].slot;
+  const bool changed = slot != d_->selectedSlot;
+  d_->SelectQuietly(slot);
+  if (NodeItem* item = d_->ItemOfSlot(slot)) d_->view->centerOn(item);
+  if (changed && onNodeSelected) onNodeSelected(slot);
+  return true;
+}
+
+bool PictureWindow::IsFolded(int slot) const { return d_->folded.count(slot) != 0; }
+
+void PictureWindow::ToggleFold(int slot) { d_->ToggleFold(slot); }
 
 double PictureWindow::Zoom() const { return d_->view->transform().m11(); }
 
@@ -535,9 +756,20 @@ void PictureWindow::SetZoom(double factor) {
 }
 
 void PictureWindow::FitToWindow() {
+  d_->fitPending = !isVisible();
   d_->view->fitInView(d_->scene->sceneRect(), Qt::KeepAspectRatio);
   if (Zoom() > kMaxZoom) SetZoom(kMaxZoom);
   d_->UpdateZoomActions();
+}
+
+void PictureWindow::FitToWidth() {
+  // The view's width less a vertical scroll bar, which a picture taller than
+  // the view then needs.
+  const QGraphicsView* view = d_->view;
+  const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  const double available = view->width() - 2.0 * view->frameWidth() - scrollBar - 2;
+  SetZoom(available / d_->scene->sceneRect().width());
+  d_->ScrollToLastMerge();
 }
 
 QGraphicsView* PictureWindow::View() const { return d_->view; }

@@ -8,10 +8,12 @@
 // them (the main window's tree view lists every node as well).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
+#include "layout/forest_layout.h"
 #include "model/history.h"
 
 class ForestAnimation;
@@ -20,6 +22,7 @@ class PictureWindowPrivate;
 class QAction;
 class QGraphicsScene;
 class QGraphicsView;
+class QPrinter;
 
 // The window's actions, each on its toolbar with a text and shortcuts.
 enum class PictureAction {
@@ -30,11 +33,18 @@ enum class PictureAction {
   ZoomIn,        // 拡大             Ctrl++, Ctrl+=, +, =
   ZoomOut,       // 縮小             Ctrl+-, -
   FitToWindow,   // 全体を表示       Ctrl+0
+  FitToWidth,    // 幅に合わせる     Ctrl+9
+  Landscape,     // 横向き (checkable: the root on the left)
+  Find,          // 検索             Ctrl+F
   SaveSvg,       // SVG で保存…      Ctrl+S
   SavePng,       // PNG で保存…
   SaveDot,       // DOT で保存…
+  Print,         // 印刷…            Ctrl+P
+  Copy,          // コピー           Ctrl+C
   Play,          // 再生 / 一時停止  Space
   Animate,       // アニメーション (on or off, remembered)
+  EnterMessage,  // メッセージを入力…  (Ctrl+T in the main window's actions)
+  ShowCoding,    // 符号化と復号を表示
 };
 
 class PictureWindow : public QWidget {
@@ -69,6 +79,15 @@ class PictureWindow : public QWidget {
   // The NodePool slot of the selected node, or -1.
   int SelectedSlot() const;
 
+  // Highlights the path from the root down to the node in `slot` (a
+  // symbol chosen in the encode/decode window), and the one node in `slot`
+  // (where a decoding walk is); -1 removes the highlight. Kept while the
+  // forest is redrawn, for the nodes still drawn.
+  void HighlightPath(int slot);
+  void HighlightNode(int slot);
+  int HighlightedPath() const;
+  int HighlightedNode() const;
+
   // The information line's text (for the selected node; empty for none).
   QString InformationText() const;
   QString StepText() const;
@@ -80,10 +99,38 @@ class PictureWindow : public QWidget {
   bool IsPlaying() const;
 
   // Saving the picture as it is drawn now. Return false when the file could
-  // not be written.
+  // not be written. SVG and DOT are the documents huffdump --svg and --dot
+  // write for the same forest and orientation (so without the selection or
+  // folds); PNG is the drawn scene at `scale` pixels per unit.
   bool SaveSvg(const QString& fileName) const;
-  bool SavePng(const QString& fileName) const;
+  bool SavePng(const QString& fileName, int scale = 1) const;
   bool SaveDot(const QString& fileName) const;
+  QByteArray SvgDocument() const;
+  // The name offered when saving with `suffix`: from SourceName() and the
+  // step, as "word-step3.svg" or "word-tree.png".
+  QString DefaultFileName(const QString& suffix) const;
+  // The picture on one page of `printer`, fitted, landscape when wider than
+  // high. False when the printer could not be started.
+  bool Print(QPrinter& printer) const;
+  // The picture on the clipboard as an image and as the SVG document.
+  void CopyToClipboard() const;
+
+  // Down (the root on top) or right (the root on the left, the action
+  // 横向き checked); remembered for the next window.
+  Orientation LayoutOrientation() const;
+  void SetOrientation(Orientation orientation);
+
+  // Finds the node `text` names (see find_query.h: 41, 0x41, #65, 'A' or a
+  // code), unfolds what hides it, selects it as a click would (calling
+  // onNodeSelected when the selection changes) and scrolls to it. When none
+  // matches, the information line says so and false is returned.
+  bool Find(const QString& text);
+
+  // Folding, a matter of the drawing only: a folded parent shows the number
+  // of leaves below it and their total count, its subtree hidden. Toggling
+  // a leaf or a slot not drawn does nothing. A new source unfolds all.
+  bool IsFolded(int slot) const;
+  void ToggleFold(int slot);
 
   // Zoom: the factor of the view (1 = 100 %), and fitting the whole picture
   // into the window. SetZoom keeps the factor within 1 % .. 800 %; fitting
@@ -92,6 +139,9 @@ class PictureWindow : public QWidget {
   double Zoom() const;
   void SetZoom(double factor);
   void FitToWindow();
+  // Zooms so that the picture's width fills the view's; it then scrolls up
+  // and down.
+  void FitToWidth();
 
   // The view, its scene and the item drawing the node in `slot` (null when
   // there is none), as drawn by the last ShowForest(); and the actions.
@@ -109,6 +159,9 @@ class PictureWindow : public QWidget {
   // Called when the user asks for another step (first, back one merge,
   // forward one merge, complete tree), with the step to go to.
   std::function<void(ForestStep step)> onGoToStep;
+  // Called for the toolbar's メッセージを入力… and 符号化と復号を表示.
+  std::function<void()> onEnterMessage;
+  std::function<void()> onShowCoding;
 
  private:
   PictureWindowPrivate* const d_;

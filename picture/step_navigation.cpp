@@ -7,7 +7,9 @@ StepTargets StepTargetsFrom(ForestStep current, std::size_t mergesToComplete, bo
   const ForestStep first{0, false};
   const ForestStep complete{mergesToComplete, true};
   if (current != first) targets.first = first;
-  if (current != complete) targets.complete = complete;
+  // With one byte value there is nothing to merge: going forward would only
+  // mark the lone leaf complete, which the picture does not show.
+  if (current != complete && mergesToComplete > 0) targets.complete = complete;
 
   if (current.merges > 0) {
     targets.back = ForestStep{current.merges - 1, false};
@@ -18,7 +20,7 @@ StepTargets StepTargetsFrom(ForestStep current, std::size_t mergesToComplete, bo
   if (current.merges < mergesToComplete) {
     const std::size_t next = current.merges + 1;
     targets.forward = ForestStep{next, next == mergesToComplete};
-  } else if (!current.done) {
+  } else if (!current.done && mergesToComplete > 0) {
     targets.forward = complete;
   }
   return targets;

@@ -23,11 +23,13 @@ TApplication::TApplication(int& argc, char** argv)
   if (QCoreApplication::organizationName().isEmpty()) {
     QCoreApplication::setOrganizationName(QStringLiteral("huffview"));
   }
-  // Qt's own texts (the file dialog's buttons and labels) in the user's
-  // language, when Qt has a translation for it.
+  // Qt's own texts (the file dialog's buttons and labels, the message
+  // boxes' buttons) in Japanese, the language of every text of the program
+  // whatever the user's locale. Texts the program sets itself are not
+  // translated. Without Qt's translations installed they stay English.
   auto* translator = new QTranslator(qt_.get());
-  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   }
   Title = FromQString(QCoreApplication::applicationName());

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
+#include <exception>
 #include <limits>
 #include <thread>
 
@@ -16,16 +17,47 @@
 namespace {
 
 // Where the waiting ends, by whichever comes first. Lives on the
-// user-interface thread's stack; the work thread sees only `finished`.
+// user-interface thread's stack; the work thread sets only `finished` and,
+// before it, `error`.
 struct Wait {
-  std::shared_ptr<std::atomic<bool>> finished = std::make_shared<std::atomic<bool>>(false);
+  std::atomic<bool> finished{false};
+  std::exception_ptr error;  // what the work threw; read once it is joined
   bool cancelled = false;
   bool cancelledInDialog = false;  // by its button, Escape or its close
   QEventLoop loop;
 };
 
-// Ends the wait when the window is closed: the close goes ahead, and the
-// program can end while the work is still blocked.
+// The work's thread, ended on every way out of the wait: told to stop
+// unless it has finished, and joined.
+class Worker {
+ public:
+  Worker(Wait& wait, WorkProgress& progress, std::function<void()> work)
+      : progress_(progress), thread_([&wait, work = std::move(work)] {
+          try {
+            work();
+          } catch (...) {
+            wait.error = std::current_exception();
+          }
+          wait.finished = true;
+        }) {}
+  ~Worker() { Join(); }
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+
+  // Cancels the work when `cancel`, then waits for its thread to end.
+  void Join(bool cancel = true) {
+    if (!thread_.joinable()) return;
+    if (cancel) progress_.cancel.Raise();
+    thread_.join();
+  }
+
+ private:
+  WorkProgress& progress_;
+  std::thread thread_;
+};
+
+// Ends the wait when the window is closed: the work is cancelled, and the
+// close goes ahead.
 class CloseWatcher : public QObject {
  public:
   explicit CloseWatcher(Wait& wait) : wait_(wait) {}
@@ -64,14 +96,12 @@ void ShowProgress(QProgressDialog& dialog, const AnsiString& subject,
 
 }  // namespace
 
-bool RunWithProgress(TForm& form, const AnsiString& subject, std::shared_ptr<WorkProgress> progress,
+bool RunWithProgress(TForm& form, const AnsiString& subject, WorkProgress& progress,
                      std::function<void()> work) {
   Wait wait;
-  // The thread holds its own references: it may outlive this call.
-  std::thread([finished = wait.finished, progress, work = std::move(work)] {
-    work();
-    *finished = true;
-  }).detach();
+  // Declared before everything the wait sets up, so that it is joined
+  // even when setting up throws.
+  Worker worker(wait, progress, std::move(work));
 
   QWidget* window = form.Window();
   // Not modal in Qt's sense: a Qt-modal dialog would make Qt ignore the
@@ -109,18 +139,18 @@ bool RunWithProgress(TForm& form, const AnsiString& subject, std::shared_ptr<Wor
 
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-    if (*wait.finished) {
+    if (wait.finished) {
       wait.loop.quit();
       return;
     }
-    ShowProgress(dialog, subject, *progress);
+    ShowProgress(dialog, subject, progress);
   });
   poll.start(20);
   QTimer reveal;
   reveal.setSingleShot(true);
   QObject::connect(&reveal, &QTimer::timeout, &dialog, [&] {
-    if (*wait.finished || wait.cancelled) return;
-    ShowProgress(dialog, subject, *progress);
+    if (wait.finished || wait.cancelled) return;
+    ShowProgress(dialog, subject, progress);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
@@ -128,7 +158,10 @@ bool RunWithProgress(TForm& form, const AnsiString& subject, std::shared_ptr<Wor
   reveal.start(kProgressDelayMs);
 
   // The work may have ended already (an empty file); otherwise wait here.
-  if (!*wait.finished) wait.loop.exec();
+  if (!wait.finished) wait.loop.exec();
+  // Before the window can be used again: a cancelled work ends within
+  // moments of its signal.
+  worker.Join(wait.cancelled);
 
   window->removeEventFilter(&closeWatcher);
   window->setEnabled(wasEnabled);
@@ -139,7 +172,7 @@ bool RunWithProgress(TForm& form, const AnsiString& subject, std::shared_ptr<Wor
   if ((dialog.isActiveWindow() || wait.cancelledInDialog) && window->isVisible()) {
     window->activateWindow();
   }
-  const bool finished = *wait.finished && !wait.cancelled;
-  if (!finished) progress->cancelled = true;
-  return finished;
+  if (wait.cancelled) return false;
+  if (wait.error) std::rethrow_exception(wait.error);
+  return true;
 }

@@ -3,19 +3,21 @@
 //
 // The caller waits for the work as for a modal dialog, but the window goes
 // on drawing and handling events meanwhile: closing it is possible, and
-// cancels the work. The work runs on a thread of its own; when the user
-// cancels, the caller gets its answer at once even if the work is blocked
-// in the kernel, and the work is left to notice the cancellation (or to end
-// by itself) later. So the work must own, through shared pointers,
-// everything it touches, and must not touch the model.
+// cancels the work. The work runs on a thread of its own, which is always
+// joined before the caller gets its answer: a cancel raises the work's
+// CancelSignal, and the work must then end promptly, whatever it waits for
+// (poll() its descriptors beside the signal's, test the signal between
+// steps). So nothing of the work is left running after the call, and the
+// work may use whatever the caller owns; it must still not touch the model
+// or the window.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "platform/ansi_string.h"
+#include "platform/cancel_signal.h"
 
 class TForm;
 
@@ -23,7 +25,7 @@ class TForm;
 struct WorkProgress {
   std::atomic<std::uint64_t> done{0};   // bytes handled so far
   std::atomic<std::uint64_t> total{0};  // bytes in all; 0 when unknown
-  std::atomic<bool> cancelled{false};   // set when the caller stops waiting
+  CancelSignal cancel;                  // raised when the caller stops waiting
 };
 
 // Milliseconds of work after which the progress dialog appears; quicker
@@ -34,8 +36,13 @@ constexpr int kProgressDelayMs = 500;
 // Cancel (or Escape) in the progress dialog, or the form's window is
 // closed. While it waits, the form's controls are disabled, so commands
 // still run one at a time; the progress dialog, shown once the work has
-// taken kProgressDelayMs, names `subject` and shows `progress`. Returns true
-// when the work finished, false when it was cancelled (progress->cancelled
-// is then set).
-bool RunWithProgress(TForm& form, const AnsiString& subject, std::shared_ptr<WorkProgress> progress,
+// taken kProgressDelayMs, names `subject` and shows `progress`.
+//
+// Returns true when the work finished, false when it was cancelled
+// (progress.cancel is then raised); either way the work's thread has ended.
+// An exception that the work throws is thrown again here, on the caller's
+// thread, once the dialog is gone, unless the wait was cancelled first.
+// Throws std::system_error, having done nothing, when no thread can be
+// started.
+bool RunWithProgress(TForm& form, const AnsiString& subject, WorkProgress& progress,
                      std::function<void()> work);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs every check: the
-# test suite, the same suite under AddressSanitizer + UBSan, the fuzzers for a
+# test suite, the same suite under AddressSanitizer + UBSan, the tests that
+# use threads under ThreadSanitizer, the fuzzers for a
 # bounded time, the static analysers, and the desktop and packaging checks
 # (desktop entry, metainfo, manual pages, the Debian package). Exits non-zero
 # on any failure. At its end it prints how long each part took.
@@ -48,6 +49,14 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 begin "Tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 ctest --preset asan -j "$jobs"
+
+# The census's helper thread, the Open command's read and its cancel, and the
+# window tests that read files; only their test programs are built.
+begin "Build (ThreadSanitizer, the tests that use threads)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs"
+begin "Tests that use threads, under ThreadSanitizer"
+ctest --preset tsan -j "$jobs"
 
 for step in scripts/fuzz.sh scripts/analyze.sh scripts/check_desktop.sh; do
   begin "$step"

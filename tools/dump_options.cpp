@@ -34,6 +34,9 @@ const char kDumpUsage[] =
     "  --json       print the code table and the forest as one JSON document\n"
     "  --svg        print a picture of the forest as one SVG document\n"
     "  --dot        print the forest as a Graphviz graph (dot -Tsvg renders it)\n"
+    "  --orient=down|right  lay the --svg picture or --dot graph out with the\n"
+    "               root on top (down, the default) or on the left (right:\n"
+    "               the 0-child above the 1-child, levels as columns)\n"
     "  --encode     write FILE encoded with the canonical code of the tree's code\n"
     "               lengths (with --max-length=L, of the limited code's); the\n"
     "               format is described in docs/encoded-format.md\n"
@@ -55,7 +58,18 @@ const char kDumpVersion[] = "huffdump (huffview) " HUFF_VERSION "\n";
 
 namespace {
 
-enum LongOnly { kSteps = 256, kCodes, kJson, kSvg, kDot, kMaxLength, kVersion, kEncode, kDecode };
+enum LongOnly {
+  kSteps = 256,
+  kCodes,
+  kJson,
+  kSvg,
+  kDot,
+  kMaxLength,
+  kOrient,
+  kVersion,
+  kEncode,
+  kDecode
+};
 
 const option kLongOptions[] = {
     {"steps", required_argument, nullptr, kSteps},
@@ -64,6 +78,7 @@ const option kLongOptions[] = {
     {"svg", no_argument, nullptr, kSvg},
     {"dot", no_argument, nullptr, kDot},
     {"max-length", required_argument, nullptr, kMaxLength},
+    {"orient", required_argument, nullptr, kOrient},
     {"encode", no_argument, nullptr, kEncode},
     {"decode", no_argument, nullptr, kDecode},
     {"help", no_argument, nullptr, 'h'},
@@ -141,6 +156,17 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
           return UsageError{"invalid code length limit '" + Printable(optarg) + "'"};
         }
         options.maxLength = static_cast<int>(bits);
+        break;
+      }
+      case kOrient: {
+        const std::string value = optarg;
+        if (value == "down") {
+          options.orientation = Orientation::kDown;
+        } else if (value == "right") {
+          options.orientation = Orientation::kRight;
+        } else {
+          return UsageError{"invalid orientation '" + value + "' (down or right)"};
+        }
         break;
       }
       case kSteps: {

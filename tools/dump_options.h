@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "layout/forest_layout.h"
+
 // What huffdump prints.
 enum class DumpOutput {
   kListing,  // the items, as the tree view lists them
@@ -24,6 +26,8 @@ struct DumpOptions {
   // With a value, the code table gives an optimal code of at most this many
   // bits per value instead of the tree's.
   std::optional<int> maxLength;
+  // How --svg and --dot lay the tree out: root on top, or root on the left.
+  Orientation orientation = Orientation::kDown;
   // With --encode or --decode: the file to write instead of standard output.
   std::optional<std::string> outputFile;
   bool help = false;

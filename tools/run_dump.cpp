@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <sstream>
 #include <string>
 #include <system_error>
 
-#include "layout/dot_writer.h"
+#include "layout/export_formats.h"
 #include "layout/forest_snapshot.h"
-#include "layout/svg_writer.h"
 #include "model/census.h"
 #include "model/generation.h"
 #include "model/listing.h"
@@ -40,9 +40,7 @@ std::FILE* OpenInput(const std::string& file) {
   return stream;
 }
 
-}  // namespace
-
-int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   if (options.output == DumpOutput::kEncode || options.output == DumpOutput::kDecode) {
     return RunCoding(options, out, err);
   }
@@ -88,10 +86,10 @@ int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
       WriteJsonReport(result, tableOptions);
       break;
     case DumpOutput::kSvg:
-      WriteSvgPicture(result, TakeSnapshot());
+      FindExportFormat("svg")->writer(result, TakeSnapshot(), options.orientation);
       break;
     case DumpOutput::kDot:
-      WriteDot(result, TakeSnapshot());
+      FindExportFormat("dot")->writer(result, TakeSnapshot(), options.orientation);
       break;
     case DumpOutput::kEncode:
     case DumpOutput::kDecode:
@@ -101,4 +99,16 @@ int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   out.flush();
   if (!out) return Fail(err, "standard output", std::strerror(errno));
   return 0;
+}
+
+}  // namespace
+
+int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+  try {
+    return RunDumpUnguarded(options, out, err);
+  } catch (const std::bad_alloc&) {
+    // A file too large for the memory left, or a tight limit on it: one
+    // line, as for any file that cannot be read.
+    return Fail(err, options.file, std::strerror(ENOMEM));
+  }
 }

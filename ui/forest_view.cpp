@@ -25,7 +25,11 @@ void TForm1::ShowChangedForest() {
 }
 
 void TForm1::UpdatePicture() {
-  if (Picture != nullptr) Picture->ShowForest();
+  if (Picture != nullptr) {
+    Picture->SetSourceName(QString::fromStdString(Source.name));
+    Picture->ShowForest();
+  }
+  UpdateCoding();
 }
 
 TTreeNode* TForm1::ItemOfSlot(int slot) const {
@@ -75,7 +79,9 @@ void TForm1::ShowPictureClick(TObject* /*Sender*/) {
     // The main window's shortcut keys (Ctrl+O, Ctrl+Z, Ctrl+Y) work in the
     // picture window too.
     Picture->addActions(Window()->actions());
+    ConnectPicture();
   }
+  Picture->SetSourceName(QString::fromStdString(Source.name));
   Picture->ShowForest();
   if (TTreeNode* selected = Huff_TV->Selected();
       selected != nullptr && selected->Data != nullptr && ListedItemsAreCurrent()) {

@@ -3,6 +3,9 @@
 // (main_form_description.cpp); the class only names them.
 #pragma once
 
+#include <string>
+
+#include "model/byte_count.h"
 #include "model/history.h"
 #include "platform/button.h"
 #include "platform/check_box.h"
@@ -12,7 +15,10 @@
 #include "platform/label.h"
 #include "platform/open_dialog.h"
 #include "platform/tree_view.h"
+#include "ui/message_source.h"
 
+class CodingWindow;
+struct HandedInput;
 class PictureWindow;
 
 class TForm1 : public TForm {
@@ -52,15 +58,33 @@ class TForm1 : public TForm {
   // Opens the picture window (the tree view's context menu).
   void ShowPictureClick(TObject* Sender);
 
+  // メッセージを入力… (Ctrl+T): asks for a message, offering the last one,
+  // and makes its forest (OpenMessage).
+  void EnterMessageClick(TObject* Sender);
+  // Ctrl+V: a file on the clipboard (copied in a file manager) is opened as
+  // with Open; text becomes a message.
+  void PasteClick(TObject* Sender);
+  // Opens the encode/decode window (the tree view's context menu).
+  void ShowCodingClick(TObject* Sender);
+
+  // Builds the forest of the UTF-8 bytes `text` holds exactly as if a file
+  // holding them had been opened: a new model, listing, history and picture,
+  // empty read-outs. The picture window's title names "メッセージ".
+  void OpenMessage(const std::string& text);
+
   // The picture window, once it has been opened; owned by the form's window.
   PictureWindow* Picture = nullptr;
+  // The encode/decode window, once it has been opened; owned likewise.
+  CodingWindow* Coding = nullptr;
 
-  explicit TForm1(TComponent* Owner) : TForm(Owner) {}
+  // Files and text dropped onto the window are taken as by PasteClick.
+  explicit TForm1(TComponent* Owner);
 
  private:
   // Reads the file named in OpenDialog1 and lists its leaves; a read that
-  // is cancelled leaves everything empty.
-  void ReadChosenFile();
+  // is cancelled leaves everything empty. Returns the errno when the file
+  // could not be opened (nothing else changed then), else 0.
+  int ReadChosenFile();
   // Empties the read-outs and starts a new history, as the Open command
   // does before it reads.
   void StartOpen();
@@ -74,6 +98,22 @@ class TForm1 : public TForm {
   void UpdatePicture();
   // The item that shows NodePool slot `slot`, or null.
   TTreeNode* ItemOfSlot(int slot) const;
+  // The rest of an Open, once a file's or a message's bytes are counted:
+  // the leaves listed, Generate enabled, the picture and the encode/decode
+  // window updated. `source` names what was counted.
+  void ShowNewLeaves(const ByteCounts& counts, MessageSource source);
+  // A file or text handed over by paste or drop: opened, or made a message.
+  void OpenHandedInput(const HandedInput& input);
+  // The encode/decode window follows the model and the message, when open.
+  void UpdateCoding();
+  // Wires the picture window's requests and drops to this form.
+  void ConnectPicture();
+
+  // What the forest on view was made from; empty after an Open that read
+  // nothing.
+  MessageSource Source;
+  // The last message given, which the dialog offers again.
+  std::string LastMessage;
 
   // Where Generate clicks and step changes can be undone to.
   StepHistory History;

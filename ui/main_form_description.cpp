@@ -69,9 +69,12 @@ const FormDescription Form1Description{
     {
         // caption, shortcut keys, handler; the tree view's context menu
         FORM_ACTION(TForm1, "ファイルを開く", "Ctrl+O", FileOpen_BTClick),
+        FORM_ACTION(TForm1, "貼り付け", "Ctrl+V", PasteClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "木の図を表示", "", ShowPictureClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "元に戻す", "Ctrl+Z", UndoClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "やり直し", "Ctrl+Shift+Z; Ctrl+Y", RedoClick),
+        FORM_MENU_ACTION(TForm1, Huff_TV, "メッセージを入力…", "Ctrl+T", EnterMessageClick),
+        FORM_MENU_ACTION(TForm1, Huff_TV, "符号化と復号を表示", "", ShowCodingClick),
     },
 };
 // clang-format on

@@ -2,7 +2,9 @@
 // picks a file, and its byte values are listed as the leaves of a new forest.
 // The file is read off the user-interface thread, so that a slow or stalled
 // read never freezes the window and can be cancelled.
-#include <memory>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <system_error>
 
 #include "model/census.h"
@@ -14,9 +16,19 @@
 #include "ui/read_job.h"
 #include "ui/view_tree_sink.h"
 
+namespace {
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
 void TForm1::StartOpen() {
   ResetModel();
   History.Clear();
+  Source = {};
   Node_Chr_ED->Text = "";
   Node_Cnt_ED->Text = "";
   Node_Code_ED->Text = "";
@@ -36,33 +48,43 @@ void TForm1::FileOpen_BTClick(TObject* /*Sender*/) {
 void TForm1::OpenFile(const AnsiString& name) {
   StartOpen();
   OpenDialog1->FileName = name;
-  ReadChosenFile();
+  // The window stays as quiet as the Open command; the one who named the
+  // file on the command line learns why it was not opened where they typed.
+  if (const int error = ReadChosenFile(); error != 0) {
+    std::fprintf(stderr, "huffview: %s: %s\n", name.c_str(), std::strerror(error));
+  }
 }
 
-void TForm1::ReadChosenFile() {
+int TForm1::ReadChosenFile() {
   const AnsiString name = OpenDialog1->FileName;
-  auto job = std::make_shared<ReadJob>(name.str());
-  if (!RunWithProgress(*this, name, job->progress, [job] { job->Run(); })) {
-    // Cancelled, or the window is closing: nothing of the file is shown,
-    // and whatever the job still reads is thrown away with it.
+  ReadJob job(name.str());
+  bool finished = false;
+  try {
+    finished = RunWithProgress(*this, name, job.progress, [&job] { job.Run(); });
+  } catch (...) {
+    // The read failed on its thread (out of memory): as after a read
+    // error, nothing of the file is shown, and the error box tells why.
     Huff_TV->Items->Clear();
     GENERATE_BT->Enabled = false;
-    return;
+    throw;
+  }
+  if (!finished) {
+    // Cancelled, or the window is closing: nothing of the file is shown.
+    Huff_TV->Items->Clear();
+    GENERATE_BT->Enabled = false;
+    return 0;
   }
   // A name that cannot be opened ends the command quietly, leaving the old
   // items on view.
-  if (job->openError != 0) return;
+  if (job.openError != 0) return job.openError;
 
   Huff_TV->Items->Clear();
-  if (job->readError != 0) {
+  if (job.readError != 0) {
     // A partial count is never presented as the file's: the model stays
     // empty.
     throw Exception(AnsiString("ファイル「") + name +
-                    "」を読み込めませんでした: " + std::generic_category().message(job->readError));
+                    "」を読み込めませんでした: " + std::generic_category().message(job.readError));
   }
-  BuildLeaves(job->counts);
-  ViewTreeSink sink(Huff_TV->Items);
-  ListRoots(sink);
-  GENERATE_BT->Enabled = true;
-  UpdatePicture();
+  ShowNewLeaves(job.counts, {BaseName(name.str()), job.head, job.progress.done});
+  return 0;
 }

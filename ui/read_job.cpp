@@ -1,11 +1,14 @@
 #include "ui/read_job.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -14,20 +17,44 @@ namespace {
 struct WatchedFile {
   int fd;
   WorkProgress* progress;
+  std::string* head;  // Gets the first ReadJob::kHeadBytes bytes read.
 };
 
+// Waits until the file has bytes or its end to give, or the cancel comes,
+// whichever is first; then reads. Reading first would not do for a named
+// pipe that no writer has opened yet: it gives an end at once (read()
+// returns 0), while poll() waits until a writer has written or gone.
 ssize_t ReadWatched(void* cookie, char* buffer, size_t size) {
   auto* file = static_cast<WatchedFile*>(cookie);
-  if (file->progress->cancelled) {
-    errno = ECANCELED;
-    return -1;
+  for (;;) {
+    pollfd waits[2] = {{file->progress->cancel.Descriptor(), POLLIN, 0}, {file->fd, POLLIN, 0}};
+    if (poll(waits, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    // Checked first: an endless file (/dev/zero) is always ready.
+    if (waits[0].revents != 0) {
+      errno = ECANCELED;
+      return -1;
+    }
+    const ssize_t got = read(file->fd, buffer, size);
+    // A terminal whose other end has gone (POLLERR) reads as empty once
+    // hung up; a read that was waiting fails with EIO then, and so does
+    // this one: the bytes stop for a failure, not at the file's end.
+    if (got == 0 && (waits[1].revents & POLLERR) != 0) {
+      errno = EIO;
+      return -1;
+    }
+    if (got >= 0) {
+      file->progress->done += static_cast<std::uint64_t>(got);
+      const std::size_t wanted =
+          ReadJob::kHeadBytes - std::min(ReadJob::kHeadBytes, file->head->size());
+      file->head->append(buffer, std::min(static_cast<std::size_t>(got), wanted));
+      return got;
+    }
+    // A terminal or pipe emptied meanwhile by someone else: wait again.
+    if (errno != EAGAIN && errno != EINTR) return -1;
   }
-  ssize_t got;
-  do {
-    got = read(file->fd, buffer, size);
-  } while (got < 0 && errno == EINTR);
-  if (got > 0) file->progress->done += static_cast<std::uint64_t>(got);
-  return got;
 }
 
 int CloseWatched(void* cookie) {
@@ -37,30 +64,43 @@ int CloseWatched(void* cookie) {
   return result;
 }
 
+struct CloseStream {
+  void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+
 }  // namespace
 
 void ReadJob::Run() {
-  // A terminal named here is read like any other file, never made the
-  // program's controlling terminal.
-  const int fd = open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a named pipe waits for a writer, where no
+  // cancel reaches. The descriptor stays non-blocking: ReadWatched polls
+  // before it reads. A terminal named here is read like any other file,
+  // never made the program's controlling terminal.
+  const int fd = open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     openError = errno;
     return;
   }
   struct stat info {};
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    progress->total = static_cast<std::uint64_t>(info.st_size);
+    progress.total = static_cast<std::uint64_t>(info.st_size);
   }
-  auto* cookie = new WatchedFile{fd, progress.get()};
+  std::unique_ptr<WatchedFile> cookie;
+  try {
+    cookie = std::make_unique<WatchedFile>(WatchedFile{fd, &progress, &head});
+  } catch (...) {
+    close(fd);
+    throw;
+  }
   cookie_io_functions_t functions{};
   functions.read = ReadWatched;
   functions.close = CloseWatched;
-  std::FILE* stream = fopencookie(cookie, "rb", functions);
+  const std::unique_ptr<std::FILE, CloseStream> stream(fopencookie(cookie.get(), "rb", functions));
   if (stream == nullptr) {
     readError = errno;
-    CloseWatched(cookie);
+    close(fd);
     return;
   }
-  readError = CountBytes(stream, counts);
-  std::fclose(stream);
+  // The stream closes the file and frees the cookie from here on.
+  static_cast<void>(cookie.release());
+  readError = CountBytes(stream.get(), counts);
 }

@@ -3,7 +3,6 @@
 // counts afterwards, on the user-interface thread.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "model/byte_count.h"
@@ -12,16 +11,25 @@
 struct ReadJob {
   explicit ReadJob(std::string fileName) : name(std::move(fileName)) {}
 
-  // Opens the file for reading (waiting for a writer counts as reading, as
-  // for a named pipe) and counts its bytes to the end, reporting the bytes
-  // read so far and, for a regular file, its size through `progress`.
-  // Stops early once progress->cancelled is set. Runs on the job's thread.
+  // Opens the file for reading and counts its bytes to the end, reporting
+  // the bytes read so far and, for a regular file, its size through
+  // `progress`. Never blocks where progress.cancel cannot reach it: the file
+  // is opened without waiting, and every read waits in poll() beside the
+  // cancel signal. A named pipe that no writer has opened yet is waited for,
+  // as a blocking open would wait. Once the signal is raised it returns
+  // within moments, readError then being ECANCELED. The file is closed on
+  // every way out, so no reader of a named pipe stays behind. Throws
+  // std::bad_alloc when memory runs out. Runs on the job's thread.
   void Run();
 
   const std::string name;
-  const std::shared_ptr<WorkProgress> progress = std::make_shared<WorkProgress>();
+  WorkProgress progress;
   // Results, valid once Run has returned.
   ByteCounts counts{};
+  // The file's first bytes, up to kHeadBytes: the message the encode/decode
+  // window codes.
+  static constexpr std::size_t kHeadBytes = 4096;
+  std::string head;
   int openError = 0;  // errno when the file could not be opened; nothing was read
   int readError = 0;  // errno of a read error part-way; the counts are then partial
 };

@@ -17,13 +17,22 @@ struct Extents {
   std::vector<double> right;
 };
 
-Extents ExtentsOf(const std::vector<PlacedNode>& nodes, int top, double pitch) {
+// Each node's depth below its root, from the parent links.
+std::vector<int> DepthsOf(const std::vector<PlacedNode>& nodes) {
+  std::vector<int> depths(nodes.size(), 0);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i].parent >= 0) depths[i] = depths[static_cast<std::size_t>(nodes[i].parent)] + 1;
+  }
+  return depths;
+}
+
+Extents ExtentsOf(const std::vector<PlacedNode>& nodes, const std::vector<int>& depths, int top) {
   Extents extents;
-  const double topY = nodes[static_cast<std::size_t>(top)].box.y;
+  const int topDepth = depths[static_cast<std::size_t>(top)];
   const int end = EndOfSubtree(nodes, top);
   for (int i = top; i < end; ++i) {
     const NodeBox& box = nodes[static_cast<std::size_t>(i)].box;
-    const auto level = static_cast<std::size_t>(std::lround((box.y - topY) / pitch));
+    const auto level = static_cast<std::size_t>(depths[static_cast<std::size_t>(i)] - topDepth);
     if (level >= extents.left.size()) {
       extents.left.resize(level + 1, kInf);
       extents.right.resize(level + 1, -kInf);
@@ -69,6 +78,7 @@ void ExpectTidyTrees(const std::vector<PlacedNode>& nodes, const PictureRules& r
       break;
     }
   }
+  const std::vector<int> depths = DepthsOf(nodes);
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const PlacedNode& node = nodes[i];
     if (node.left < 0) continue;
@@ -78,17 +88,32 @@ void ExpectTidyTrees(const std::vector<PlacedNode>& nodes, const PictureRules& r
     EXPECT_NEAR(node.box.x, (l.x + r.x) / 2, tol) << at << ": not centred over its children";
     EXPECT_LT(l.x, r.x) << at << ": the 0-child is not left of the 1-child";
     for (const NodeBox* child : {&l, &r}) {
-      EXPECT_NEAR(child->y - node.box.y, pitch, tol) << at << ": child not one level below";
+      if (rules.uniformLevels) {
+        EXPECT_NEAR(child->y - node.box.y, pitch, tol) << at << ": child not one level below";
+      } else {
+        EXPECT_NEAR(child->y, l.y, tol) << at << ": children not on one level";
+      }
       EXPECT_GT(child->Top(), node.box.Bottom()) << at << ": child's box not below the parent's";
     }
-    if (pitch <= 0) continue;
-    const Extents left = ExtentsOf(nodes, node.left, pitch);
-    const Extents right = ExtentsOf(nodes, node.right, pitch);
+    const Extents left = ExtentsOf(nodes, depths, node.left);
+    const Extents right = ExtentsOf(nodes, depths, node.right);
     double closest = kInf;
     for (std::size_t level = 0; level < std::min(left.right.size(), right.left.size()); ++level) {
       closest = std::min(closest, right.left[level] - left.right[level]);
     }
     EXPECT_NEAR(closest, rules.nodeGap, tol) << at << ": its subtrees are not as close as allowed";
+  }
+}
+
+void ExpectLevelsOnLines(const std::vector<PlacedNode>& nodes, const std::string& where) {
+  const std::vector<int> depths = DepthsOf(nodes);
+  std::vector<double> line;  // Per depth, within the current tree.
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i].parent < 0) line.clear();
+    const auto depth = static_cast<std::size_t>(depths[i]);
+    if (depth == line.size()) line.push_back(nodes[i].box.y);
+    EXPECT_NEAR(nodes[i].box.y, line[depth], 1e-6)
+        << where << ", node " << i << ": not on its level's line";
   }
 }
 

@@ -25,6 +25,9 @@ struct PictureRules {
   double width = 0;        // The picture; every box lies inside it.
   double height = 0;
   double tolerance = 1e-6;  // Allowed error of every comparison.
+  // Every level the same distance below the one above (down); otherwise
+  // only below it (right, where each column is as wide as its widest box).
+  bool uniformLevels = true;
 };
 
 // The places of the snapshot's nodes in `layout`.
@@ -37,6 +40,9 @@ std::vector<PlacedNode> PlacedNodes(const ForestSnapshot& snapshot, const Forest
 // no further apart than the contours need).
 void ExpectTidyTrees(const std::vector<PlacedNode>& nodes, const PictureRules& rules,
                      const std::string& where);
+
+// Within each tree, the boxes of one depth are centred on one line.
+void ExpectLevelsOnLines(const std::vector<PlacedNode>& nodes, const std::string& where);
 
 // No two boxes of the whole picture overlap.
 void ExpectNoOverlap(const std::vector<PlacedNode>& nodes, const std::string& where);

@@ -27,6 +27,36 @@ BoxSize ByCount(const SnapshotNode& node) {
   return {24 + 8 * digits + (node.IsLeaf() ? 16 : 0), node.IsLeaf() ? 20.0 : 26.0};
 }
 
+// The layout of `snapshot` in `orientation`, with its boxes turned back to
+// the down orientation's axes (x for y, width for height), so that the rules
+// of the down orientation can be checked on either. `measure` gives sizes as
+// the down orientation sees them; for the right one it is turned as well, so
+// that both orientations lay out the same problem.
+ForestLayout LayOutTurned(const ForestSnapshot& snapshot, const MeasureBox& measure,
+                          LayoutOptions options, Orientation orientation) {
+  options.orientation = orientation;
+  if (orientation == Orientation::kDown) return LayOutForest(snapshot, measure, options);
+  ForestLayout layout = LayOutForest(
+      snapshot,
+      [&measure](const SnapshotNode& node) {
+        const BoxSize size = measure(node);
+        return BoxSize{size.height, size.width};
+      },
+      options);
+  for (NodeBox& box : layout.boxes) {
+    std::swap(box.x, box.y);
+    std::swap(box.width, box.height);
+  }
+  std::swap(layout.width, layout.height);
+  return layout;
+}
+
+const Orientation kOrientations[] = {Orientation::kDown, Orientation::kRight};
+
+std::string OrientationName(Orientation orientation) {
+  return orientation == Orientation::kDown ? "Down" : "Right";
+}
+
 PictureRules RulesFor(const LayoutOptions& options, const ForestLayout& layout) {
   PictureRules rules;
   rules.nodeGap = options.nodeGap;
@@ -57,20 +87,26 @@ const Measure kMeasures[] = {
 
 void PrintTo(const Measure& measure, std::ostream* out) { *out << measure.name; }
 
-class EveryStep : public ::testing::TestWithParam<std::tuple<ForestCase, Measure>> {};
+// Down: every level one pitch below the one above, the 0-child left of the
+// 1-child, parents centred over their children, rows of trees. Right, seen
+// turned: the same, except that columns differ in width, so levels are only
+// on lines, each wholly beyond the one before.
+class EveryStep : public ::testing::TestWithParam<std::tuple<ForestCase, Measure, Orientation>> {};
 
 TEST_P(EveryStep, IsTidyWithoutOverlapsAndWrappedIntoRows) {
-  const auto& [forest, measure] = GetParam();
+  const auto& [forest, measure, orientation] = GetParam();
   LayoutOptions options;
   options.maxRowWidth = measure.maxRowWidth;
   ForEachStep(forest.bytes, [&](int step) {
     const ForestSnapshot snapshot = TakeSnapshot();
-    const ForestLayout layout = LayOutForest(snapshot, measure.measure, options);
+    const ForestLayout layout = LayOutTurned(snapshot, measure.measure, options, orientation);
     ASSERT_EQ(layout.boxes.size(), snapshot.nodes.size());
     const std::vector<PlacedNode> nodes = PlacedNodes(snapshot, layout);
     const std::string where = "step " + std::to_string(step);
-    const PictureRules rules = RulesFor(options, layout);
+    PictureRules rules = RulesFor(options, layout);
+    rules.uniformLevels = orientation == Orientation::kDown;
     ExpectTidyTrees(nodes, rules, where);
+    ExpectLevelsOnLines(nodes, where);
     ExpectNoOverlap(nodes, where);
     ExpectRowsOfTrees(nodes, rules, where);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -81,14 +117,56 @@ TEST_P(EveryStep, IsTidyWithoutOverlapsAndWrappedIntoRows) {
   });
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<ForestCase, Measure>>& info) {
-  return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
+std::string CaseName(
+    const ::testing::TestParamInfo<std::tuple<ForestCase, Measure, Orientation>>& info) {
+  return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name + "_" +
+         OrientationName(std::get<2>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forests, EveryStep,
                          ::testing::Combine(::testing::ValuesIn(ForestCases()),
-                                            ::testing::ValuesIn(kMeasures)),
+                                            ::testing::ValuesIn(kMeasures),
+                                            ::testing::ValuesIn(kOrientations)),
                          CaseName);
+
+// Right: the boxes as they are, not turned: the root at the left, each level
+// a column right of its parent's, the 0-child above the 1-child, a parent
+// centred vertically on its children.
+TEST(RightLayoutTest, RootLeftZeroChildAboveParentCentredVertically) {
+  const ForestSnapshot snapshot = SnapshotOfShape("((. .) (. (. .)))");
+  LayoutOptions options;
+  options.orientation = Orientation::kRight;
+  const ForestLayout layout = LayOutForest(snapshot, ByCount, options);
+  EXPECT_EQ(layout.orientation, Orientation::kRight);
+  for (std::size_t i = 0; i < snapshot.nodes.size(); ++i) {
+    const SnapshotNode& node = snapshot.nodes[i];
+    if (node.IsLeaf()) continue;
+    const NodeBox& parent = layout.boxes[i];
+    const NodeBox& zero = layout.boxes[static_cast<std::size_t>(node.left)];
+    const NodeBox& one = layout.boxes[static_cast<std::size_t>(node.right)];
+    EXPECT_LE(zero.Bottom() + options.nodeGap, one.Top() + 1e-9) << "node " << i;
+    EXPECT_NEAR(parent.y, (zero.y + one.y) / 2, 1e-9) << "node " << i;
+    EXPECT_NEAR(zero.x, one.x, 1e-9) << "node " << i;
+    EXPECT_GE(zero.Left(), parent.Right() + options.levelGap - 1e-9) << "node " << i;
+  }
+}
+
+// The complete tree of a real file of all 256 byte values (a PNG image), as
+// huffdump --svg --orient=right draws it, is about as wide as it is deep: it
+// scrolls down, not across. Down, it is more than ten times as wide.
+TEST(RightLayoutTest, CompleteTreeOfARealFileOfAllByteValuesIsNarrow) {
+  ForEachStep(SourceFile("docs/screenshot.png"), [](int) {});
+  const ForestSnapshot snapshot = TakeSnapshot();
+  ASSERT_EQ(snapshot.leaves, 256);
+  ASSERT_EQ(snapshot.roots.size(), 1U);
+  const ForestLayout right =
+      LayOutForest(snapshot, SvgBoxSize, SvgLayoutOptions(Orientation::kRight));
+  const ForestLayout down =
+      LayOutForest(snapshot, SvgBoxSize, SvgLayoutOptions(Orientation::kDown));
+  EXPECT_LT(right.width, 2400);
+  EXPECT_GT(right.height, right.width);
+  EXPECT_GT(down.width, 10 * right.width);
+}
 
 // ---------------------------------------------------------------------------
 // Stability: every node that exists before a merge exists after it, and the
@@ -165,22 +243,30 @@ const Separation kSeparations[] = {
 
 void PrintTo(const Separation& separation, std::ostream* out) { *out << separation.shape; }
 
-class Tightness : public ::testing::TestWithParam<Separation> {};
+// Right, the same trees are tight along the vertical: seen turned, the same
+// separations.
+class Tightness : public ::testing::TestWithParam<std::tuple<Separation, Orientation>> {};
 
 TEST_P(Tightness, SubtreesComeAsCloseAsTheirContoursAllow) {
-  const ForestSnapshot snapshot = SnapshotOfShape(GetParam().shape);
+  const auto& [c, orientation] = GetParam();
+  const ForestSnapshot snapshot = SnapshotOfShape(c.shape);
   LayoutOptions options;
   options.nodeGap = 10;
-  const ForestLayout layout = LayOutForest(snapshot, Uniform, options);
+  const ForestLayout layout = LayOutTurned(snapshot, Uniform, options, orientation);
   const SnapshotNode& root = snapshot.nodes[0];
   const double separation = layout.boxes[static_cast<std::size_t>(root.right)].x -
                             layout.boxes[static_cast<std::size_t>(root.left)].x;
-  EXPECT_NEAR(separation, GetParam().expected, 1e-9);
-  ExpectNoOverlap(PlacedNodes(snapshot, layout), GetParam().name);
+  EXPECT_NEAR(separation, c.expected, 1e-9);
+  ExpectNoOverlap(PlacedNodes(snapshot, layout), c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(HandMadeTrees, Tightness, ::testing::ValuesIn(kSeparations),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(HandMadeTrees, Tightness,
+                         ::testing::Combine(::testing::ValuesIn(kSeparations),
+                                            ::testing::ValuesIn(kOrientations)),
+                         [](const auto& c) {
+                           return std::string(std::get<0>(c.param).name) + "_" +
+                                  OrientationName(std::get<1>(c.param));
+                         });
 
 // ---------------------------------------------------------------------------
 // Rows: with margin 0, 40x20 boxes, node gap 10, level gap 10 (pitch 30),
@@ -218,10 +304,12 @@ const RowCase kRowCases[] = {
 
 void PrintTo(const RowCase& rows, std::ostream* out) { *out << '"' << rows.shape << '"'; }
 
-class Rows : public ::testing::TestWithParam<RowCase> {};
+// Right, trees stack downwards and wrap into columns: seen turned, the same
+// rows.
+class Rows : public ::testing::TestWithParam<std::tuple<RowCase, Orientation>> {};
 
 TEST_P(Rows, TreesFollowInReadingOrderAndWrap) {
-  const RowCase& c = GetParam();
+  const auto& [c, orientation] = GetParam();
   const ForestSnapshot snapshot = SnapshotOfShape(c.shape);
   LayoutOptions options;
   options.nodeGap = 10;
@@ -230,7 +318,7 @@ TEST_P(Rows, TreesFollowInReadingOrderAndWrap) {
   options.rowGap = 10;
   options.margin = 0;
   options.maxRowWidth = c.maxRowWidth;
-  const ForestLayout layout = LayOutForest(snapshot, Uniform, options);
+  const ForestLayout layout = LayOutTurned(snapshot, Uniform, options, orientation);
   ASSERT_EQ(snapshot.roots.size(), c.roots.size());
   for (std::size_t r = 0; r < snapshot.roots.size(); ++r) {
     const auto root = static_cast<std::size_t>(snapshot.roots[r]);
@@ -248,7 +336,12 @@ TEST_P(Rows, TreesFollowInReadingOrderAndWrap) {
   EXPECT_NEAR(layout.height, c.height, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(HandMadeForests, Rows, ::testing::ValuesIn(kRowCases),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(HandMadeForests, Rows,
+                         ::testing::Combine(::testing::ValuesIn(kRowCases),
+                                            ::testing::ValuesIn(kOrientations)),
+                         [](const auto& c) {
+                           return std::string(std::get<0>(c.param).name) + "_" +
+                                  OrientationName(std::get<1>(c.param));
+                         });
 
 }  // namespace

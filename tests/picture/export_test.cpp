@@ -1,14 +1,25 @@
-// Saving the picture: SVG and PNG that load, and the DOT that huffdump writes.
+// Saving the picture: SVG and DOT as huffdump writes them, PNG at a scale,
+// the names offered, printing to PDF and copying to the clipboard.
+#include <QClipboard>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/model_state.h"
 #include "picture/node_item.h"
 #include "picture/node_style.h"
+#include "picture/picture_export.h"
 #include "picture_fixture.h"
 #include "tests/tools/run_process.h"
 
@@ -32,16 +43,119 @@ class ExportTest : public PictureTest {
   QTemporaryDir directory;
 };
 
-TEST_F(ExportTest, SvgLoadsWithThePicturesGeometry) {
-  ASSERT_TRUE(window->SaveSvg(Path("forest.svg")));
-  QSvgRenderer svg(Path("forest.svg"));
-  ASSERT_TRUE(svg.isValid());
-  // The document writes its numbers with a few decimals only.
-  const QRectF viewBox = svg.viewBoxF();
-  const QSizeF picture = window->Scene()->sceneRect().size();
-  EXPECT_EQ(viewBox.topLeft(), QPointF(0, 0));
-  EXPECT_NEAR(viewBox.width(), picture.width(), 0.01);
-  EXPECT_NEAR(viewBox.height(), picture.height(), 0.01);
+QByteArray ReadAll(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The saved SVG is huffdump's document for the same state and orientation,
+// byte for byte, whatever is selected in the window; it loads.
+TEST_F(ExportTest, SvgIsWhatHuffdumpWritesForTheSameStateAndOrientation) {
+  const std::string input = directory.filePath(QStringLiteral("input.bin")).toStdString();
+  std::ofstream(input, std::ios::binary) << AllByteValues();
+  struct Case {
+    Orientation orientation;
+    const char* orient;
+    bool complete;
+  };
+  for (const Case& c :
+       {Case{Orientation::kDown, "down", false}, Case{Orientation::kRight, "right", false},
+        Case{Orientation::kRight, "right", true}}) {
+    if (c.complete) Complete();
+    window->SetOrientation(c.orientation);
+    window->SelectSlot(UsedSlots - 1);
+    const std::string name =
+        std::string("forest-") + c.orient + (c.complete ? "-tree" : "") + ".svg";
+    ASSERT_TRUE(window->SaveSvg(Path(name.c_str())));
+    const ProcessResult dump =
+        RunProcess(HUFFDUMP_PATH, {"--svg", "--orient=" + std::string(c.orient),
+                                   "--steps=" + std::string(c.complete ? "1000" : "40"), input});
+    ASSERT_EQ(dump.exitStatus, 0) << dump.err;
+    const QByteArray saved = ReadAll(Path(name.c_str()));
+    EXPECT_EQ(saved.toStdString(), dump.out) << name;
+    QSvgRenderer svg(saved);
+    EXPECT_TRUE(svg.isValid()) << name;
+  }
+  window->SetOrientation(Orientation::kDown);
+}
+
+TEST_F(ExportTest, PngAtTwiceTheScaleIsTwiceTheSize) {
+  ASSERT_TRUE(window->SavePng(Path("one.png"), 1));
+  ASSERT_TRUE(window->SavePng(Path("two.png"), 2));
+  QImage one;
+  QImage two;
+  ASSERT_TRUE(one.load(Path("one.png")));
+  ASSERT_TRUE(two.load(Path("two.png")));
+  EXPECT_EQ(two.size(), one.size() * 2);
+  // Drawn at that scale, not enlarged: the scaled image has detail of its
+  // own, so it differs from the small one blown up.
+  EXPECT_NE(two, one.scaled(two.size()));
+}
+
+// A printer draws the scene at many dots per inch: the labels must scale
+// with the boxes, not grow with the device's resolution. Drawn on an image
+// that claims 1200 dots per inch, the picture is the same as on one of 96.
+TEST_F(ExportTest, DrawsTheSameOnADeviceOfAnyResolution) {
+  const QImage screen = RenderScene(*window->Scene(), 2);
+  QImage printer(screen.size(), screen.format());
+  printer.setDotsPerMeterX(qRound(1200 / 0.0254));
+  printer.setDotsPerMeterY(qRound(1200 / 0.0254));
+  printer.fill(Qt::white);
+  {
+    QPainter painter(&printer);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    window->Scene()->render(&painter, QRectF(printer.rect()), window->Scene()->sceneRect());
+  }
+  EXPECT_EQ(printer.convertToFormat(screen.format()), screen);
+}
+
+TEST_F(ExportTest, NamesOfferedComeFromTheSourceAndTheStep) {
+  struct Case {
+    const char* source;
+    bool complete;
+    const char* svg;
+  };
+  for (const Case& c :
+       {Case{"word.txt", false, "word-step40.svg"}, Case{"word.txt", true, "word-tree.svg"},
+        Case{"archive.tar.gz", true, "archive.tar-tree.svg"},
+        Case{".profile", true, ".profile-tree.svg"},
+        Case{"メッセージ", true, "メッセージ-tree.svg"}, Case{"", true, "huffman-tree.svg"}}) {
+    window->SetSourceName(QString::fromUtf8(c.source));
+    if (c.complete && !CurrentStep().done) Complete();
+    EXPECT_EQ(window->DefaultFileName(QStringLiteral("svg")).toStdString(), c.svg) << c.source;
+  }
+}
+
+// One page, landscape for the complete tree drawn down (wider than high),
+// portrait for the same tree drawn to the right.
+TEST_F(ExportTest, PrintsToAPdfFileOfOnePage) {
+  Complete();
+  for (const Orientation orientation : {Orientation::kDown, Orientation::kRight}) {
+    window->SetOrientation(orientation);
+    const QString file = Path(orientation == Orientation::kDown ? "down.pdf" : "right.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    ASSERT_TRUE(window->Print(printer));
+    const QByteArray pdf = ReadAll(file);
+    ASSERT_TRUE(pdf.startsWith("%PDF-")) << file.toStdString();
+    const QRegularExpression page(QStringLiteral("/Type\\s*/Page\\b(?!s)"));
+    EXPECT_EQ(QString::fromLatin1(pdf).count(page), 1) << file.toStdString();
+    EXPECT_EQ(printer.pageLayout().orientation(),
+              orientation == Orientation::kDown ? QPageLayout::Landscape : QPageLayout::Portrait);
+  }
+  window->SetOrientation(Orientation::kDown);
+}
+
+TEST_F(ExportTest, CopyPutsAnImageAndTheSvgDocumentOnTheClipboard) {
+  QGuiApplication::clipboard()->clear();
+  window->Action(PictureAction::Copy)->trigger();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  ASSERT_TRUE(data->hasImage());
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  EXPECT_EQ(image.size(), window->Scene()->sceneRect().size().toSize() * 2);
+  EXPECT_EQ(data->data(QStringLiteral("image/svg+xml")), window->SvgDocument());
 }
 
 // The parent of the last merge is filled amber in the saved image, at the
@@ -83,6 +197,10 @@ TEST_F(ExportTest, DotIsWhatHuffdumpPrints) {
 }
 
 TEST_F(ExportTest, SavingWhereNoFileCanBeMadeFails) {
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Path("missing/forest.pdf"));
+  EXPECT_FALSE(window->Print(printer));
   const QString nowhere = Path("missing/forest");
   EXPECT_FALSE(window->SaveSvg(nowhere + ".svg"));
   EXPECT_FALSE(window->SavePng(nowhere + ".png"));

@@ -20,6 +20,7 @@ void Wheel(QWidget* viewport, Qt::KeyboardModifiers modifiers, int delta) {
 
 TEST_F(PictureTest, ZoomActionsEnlargeAndShrink) {
   Open(AllByteValues());
+  window->SetZoom(1);  // A new file is fitted to the window.
   ASSERT_DOUBLE_EQ(window->Zoom(), 1);
   window->Action(PictureAction::ZoomIn)->trigger();
   const double in = window->Zoom();
@@ -32,6 +33,7 @@ TEST_F(PictureTest, ZoomActionsEnlargeAndShrink) {
 
 TEST_F(PictureTest, ControlWheelZoomsAndThePlainWheelScrolls) {
   Open(AllByteValues());
+  window->SetZoom(1);  // A new file is fitted to the window.
   QWidget* viewport = window->View()->viewport();
   Wheel(viewport, Qt::ControlModifier, 120);
   EXPECT_GT(window->Zoom(), 1);
@@ -80,6 +82,8 @@ TEST_F(PictureTest, FitToWindowShowsTheWholePicture) {
 }
 
 TEST_F(PictureTest, FitToWindowEnlargesASmallPictureOnlySoFar) {
+  // Tall enough for one leaf at 800 % under two rows of tools.
+  window->resize(1000, 900);
   Open(std::string(3, 'x'));
   // A view with room for more than eight times the one-leaf picture.
   window->resize(1000, 900);

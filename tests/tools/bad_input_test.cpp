@@ -372,4 +372,56 @@ TEST(BadInput, PerProcessSpecialFileIsCountedInFull) {
   EXPECT_GT(table->total, mine.size() / 2);
 }
 
+// ---------------------------------------------------------------------------
+// Memory that runs out: under any limit of its address space that lets the
+// program start (print its version), huffdump ends with status 0, or 1 and
+// one line saying so;
+// never with an abort. The file is large enough for the census's second
+// thread and its three block buffers.
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST(BadInput, RunningOutOfMemoryEndsWithStatusOneAndOneLine) {
+  if (kSanitized) GTEST_SKIP() << "a sanitizer's runtime needs more address space than any limit";
+  const ScratchDir dir;
+  const std::string file = dir.File("big", MixedBytes((std::size_t{1} << 20) + 1));
+  const std::string outOfMemory = std::string(": ") + std::strerror(ENOMEM) + "\n";
+  int failures = 0;
+  bool succeeded = false;
+  // Fine steps: the limits between "cannot start" and "enough" span well
+  // under a megabyte.
+  constexpr rlim_t kStep = 64 * 1024;
+  for (rlim_t limit = 16 * kStep; limit <= 4096 * kStep && !succeeded; limit += kStep) {
+    RunOptions options;
+    options.addressSpace = limit;
+    // Below some limit the loader finds no room for the libraries (status
+    // 127), or the C++ runtime none for its own start, so that not even an
+    // exception can be thrown: the program cannot start to speak of.
+    // `--version` shows where it can.
+    if (RunProcess(HUFFDUMP_PATH, {"--version"}, options).exitStatus != 0) continue;
+    const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--codes", file}, options);
+    SCOPED_TRACE("limit " + std::to_string(limit) + ": " + r.err);
+    succeeded = r.exitStatus == 0;
+    if (succeeded) break;
+    ++failures;
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(r.out, "");
+    // The file's run reports with the file's name; before it, without.
+    EXPECT_TRUE(r.err == "huffdump: " + file + outOfMemory || r.err == "huffdump" + outOfMemory);
+    if (HasFailure()) break;
+  }
+  EXPECT_TRUE(succeeded) << "no limit up to 256 MiB was enough";
+  EXPECT_GT(failures, 0) << "no limit let the program start and ran out";
+}
+
 }  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/byte_count.h"
 #include "tests/tools/run_process.h"
+#include "tools/run_dump.h"
 
 namespace {
 
@@ -141,6 +146,16 @@ TEST(HuffdumpTest, CommandLinesFollowTheConventionsOfGnuTools) {
       {{"--max-length=x", f}, 2, "", "huffdump: invalid code length limit 'x'\n" + tryHelp},
       {{"--svg", "--steps=2", f}, 0, "<?xml", ""},
       {{"--dot", f}, 0, "digraph", ""},
+      {{"--dot", "--orient=right", f},
+       0,
+       "digraph huffman {\n  ordering=out;\n  rankdir=LR;\n",
+       ""},
+      {{"--dot", "--orient", "down", f}, 0, "digraph huffman {\n  ordering=out;\n  node", ""},
+      {{"--svg", "--orient=right", f}, 0, "<?xml", ""},
+      {{"--svg", "--orient=up", f},
+       2,
+       "",
+       "huffdump: invalid orientation 'up' (down or right)\n" + tryHelp},
       {{"--svg", "--dot", f},
        2,
        "",
@@ -174,5 +189,30 @@ TEST(HuffdumpTest, CommandLinesFollowTheConventionsOfGnuTools) {
     EXPECT_EQ(r.err, c.err) << shown;
   }
 }
+
+// Memory that runs out while the file is counted, at each of the census's
+// block allocations: status 1 and one line naming the file, nothing on
+// standard output.
+class HuffdumpOutOfMemory : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override { FailBlockAllocationsAfter(-1); }
+};
+
+TEST_P(HuffdumpOutOfMemory, EndsWithStatusOneAndOneLine) {
+  const InputFile file(std::string(std::size_t{3} << 20, 'a') + "bc");
+  DumpOptions options;
+  options.output = DumpOutput::kCodes;
+  options.file = file.path();
+  std::ostringstream out, err;
+  FailBlockAllocationsAfter(GetParam());
+  EXPECT_EQ(RunDump(options, out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "huffdump: " + file.path() + ": " + std::strerror(ENOMEM) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(HuffdumpTest, HuffdumpOutOfMemory, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "AfterBlocks" + std::to_string(param.param);
+                         });
 
 }  // namespace

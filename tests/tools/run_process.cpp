@@ -58,6 +58,10 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
       _exit(kCouldNotDropPrivileges);
     }
     if (options.user && setuid(*options.user) != 0) _exit(kCouldNotDropPrivileges);
+    if (options.addressSpace) {
+      const rlimit limit{*options.addressSpace, *options.addressSpace};
+      setrlimit(RLIMIT_AS, &limit);
+    }
     execv(program.c_str(), argv.data());
     _exit(127);
   }

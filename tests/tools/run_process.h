@@ -1,6 +1,7 @@
 // Runs a program and collects what it printed and how it ended.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -21,6 +22,9 @@ struct RunOptions {
   std::optional<gid_t> group;
   // Standard input comes from this file instead of /dev/null.
   std::optional<std::string> input;
+  // When set, the program's address space is limited to this many bytes,
+  // as `ulimit -v` does.
+  std::optional<rlim_t> addressSpace;
 };
 
 // Exit status of the child when it could not take the user or group of

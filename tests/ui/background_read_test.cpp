@@ -1,9 +1,10 @@
 // The Open command reads off the user-interface thread: a read that takes a
 // while shows a progress dialog with the file's name and the bytes read so
 // far, the window keeps handling events, Cancel and Escape end the command
-// at once even while the read is blocked in the kernel, closing the window
-// ends it too, and a cancelled read never reaches the model. Real pipes,
-// fed slowly from a thread or by nobody at all, make the reads slow.
+// at once even while the read waits for a writer, closing the window ends
+// it too, and a cancelled read never reaches the model and leaves no reader
+// behind. Real pipes, fed slowly from a thread, by a silent writer or by
+// nobody at all, make the reads slow.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,11 +27,13 @@
 
 #include "command_fixture.h"
 #include "modal_answerer.h"
+#include "model/byte_count.h"
 #include "model/model_state.h"
 #include "progress_watch.h"
 #include "tests/support/byte_counts.h"
 #include "tests/support/fifo_writer.h"
 #include "tests/support/paced_fifo_writer.h"
+#include "tests/support/process_counts.h"
 
 namespace {
 
@@ -47,19 +50,42 @@ constexpr auto kPause = 100ms;
 
 bool ModelEmpty() { return NodePool.empty() && RootList.empty(); }
 
-// Lets a reader that waits in open() for a writer of `fifo` go on: a writer
-// opens the pipe and closes it again at once, so the reader finds it empty.
-void ReleaseWaitingReader(const std::string& fifo) {
-  for (int tries = 0; tries < 1000; ++tries) {
-    const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-      close(fd);
-      return;
-    }
-    if (errno != ENXIO) break;  // ENXIO: no reader yet
-    QTest::qWait(5);
+// The threads and descriptors of this process, less Qt's pooled threads:
+// Qt starts and ends those on its own schedule (to convert large images, for
+// one), each with the one event descriptor that every Qt thread has. With
+// `expected`, counts until the counts are those, for two seconds at most.
+ProcessCounts CountOurs(std::optional<ProcessCounts> expected = std::nullopt) {
+  const auto count = [] {
+    ProcessCounts counts = CountThisProcess();
+    const int pooled = ThreadsNamed("Thread (pooled)");
+    counts.threads -= pooled;
+    counts.descriptors -= pooled;
+    return counts;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  ProcessCounts counts = count();
+  while (expected && !(counts == *expected) && std::chrono::steady_clock::now() < deadline) {
+    QTest::qWait(2);
+    counts = count();
   }
-  ADD_FAILURE() << "no reader was waiting on " << fifo;
+  return counts;
+}
+
+// After a cancel no reader is left on `fifo`: a writer that comes now finds
+// none (ENXIO), so nothing it would write can be taken and lost.
+void ExpectNoReaderComes(const std::string& fifo) {
+  const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  EXPECT_EQ(fd, -1) << "a reader is still open on " << fifo;
+  EXPECT_EQ(errno, ENXIO) << std::strerror(errno);
+  if (fd >= 0) close(fd);
+}
+
+// After a cancel, the next write of a writer that was there finds no reader
+// (EPIPE): the bytes go nowhere instead of to a read nobody sees.
+void ExpectNoReaderTakes(int writer) {
+  const char byte = 'x';
+  EXPECT_EQ(write(writer, &byte, 1), -1) << "a reader took the writer's byte";
+  EXPECT_EQ(errno, EPIPE) << std::strerror(errno);
 }
 
 // Should the command under test fail to end when it is told to, lets the
@@ -115,7 +141,7 @@ class BackgroundReadTest : public CommandTest {
 // piece of a slow writer or for a writer that never comes.
 
 enum class Press { kCancelButton, kEscape };
-enum class Feed { kSlowWriter, kNoWriter };
+enum class Feed { kSlowWriter, kSilentWriter, kNoWriter };
 
 struct CancelCase {
   const char* name;
@@ -128,13 +154,17 @@ void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
 class CancelDuringRead : public BackgroundReadTest,
                          public ::testing::WithParamInterface<CancelCase> {};
 
-TEST_P(CancelDuringRead, EmptiesEverythingAtOnceAndTheLateReadNeverShows) {
+TEST_P(CancelDuringRead, EmptiesEverythingAtOnceAndLeavesNoReaderBehind) {
   OpenPrevious();
   const std::string fifo = MakeFifo();
+  const ProcessCounts before = CountOurs();
   std::unique_ptr<PacedFifoWriter> writer;
   if (GetParam().feed == Feed::kSlowWriter) {
     writer = std::make_unique<PacedFifoWriter>(fifo, MixedBytes(kPiece * kPieces), kPiece, kPause);
   }
+  // A writer of the test's own that is there at the cancel and writes
+  // nothing before it; with no other writer, a silent one.
+  int lateWriter = -1;
 
   ProgressLook pressedAt{};
   std::size_t writtenAtPress = 0;
@@ -144,6 +174,10 @@ TEST_P(CancelDuringRead, EmptiesEverythingAtOnceAndTheLateReadNeverShows) {
     // window that has the focus, so Escape once the dialog has it.
     if (writer && BytesShown(dialog.labelText()).value_or(0) < kPiece) return false;
     if (GetParam().press == Press::kEscape && QApplication::activeWindow() != &dialog) return false;
+    if (GetParam().feed != Feed::kNoWriter) {
+      lateWriter = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      EXPECT_GE(lateWriter, 0) << "the read has the pipe open: " << std::strerror(errno);
+    }
     windowEnabledDuringRead = Form1->Window()->isEnabled();
     pressedAt = {dialog.labelText(), dialog.minimum(), dialog.maximum(), dialog.value()};
     writtenAtPress = writer ? writer->Written() : 0;
@@ -159,6 +193,10 @@ TEST_P(CancelDuringRead, EmptiesEverythingAtOnceAndTheLateReadNeverShows) {
   ASSERT_TRUE(watch.Acted()) << "the progress dialog never showed";
   const qint64 latency = watch.SinceAct();
   std::printf("the Open command ended %lld ms after the press\n", static_cast<long long>(latency));
+  // It must end within 200 ms; the bound is generous for a busy machine
+  // and a sanitizer's slower run (the read's own part, from the cancel to
+  // the join, is bound closely in read_job_test.cpp).
+  EXPECT_LT(latency, 2000);
 
   if (writer) {
     EXPECT_FALSE(writer->Done()) << "the command waited for the writer instead of ending";
@@ -173,16 +211,23 @@ TEST_P(CancelDuringRead, EmptiesEverythingAtOnceAndTheLateReadNeverShows) {
   EXPECT_EQ(pressedAt.maximum, 0) << "a pipe's size is unknown: a busy indicator";
   ExpectEverythingEmpty();
 
-  // The window is usable at once, and the abandoned read, which ends only
-  // now, never reaches the model or the view.
+  // The read has ended with the command: no reader is left to take what a
+  // writer sends next, and the thread and the descriptor are gone.
+  if (lateWriter >= 0) {
+    ExpectNoReaderTakes(lateWriter);
+    close(lateWriter);
+  } else {
+    ExpectNoReaderComes(fifo);
+  }
+  if (writer) writer->Stop();
+  const ProcessCounts after = CountOurs(before);
+  std::printf("threads %d -> %d, descriptors %d -> %d\n", before.threads, after.threads,
+              before.descriptors, after.descriptors);
+  EXPECT_EQ(after, before);
+
+  // The window is usable at once.
   const std::string next = WriteFile("next.bin", "hello world");
   Open(next);
-  if (writer) {
-    writer->Stop();
-  } else {
-    ReleaseWaitingReader(fifo);
-  }
-  QTest::qWait(200);
   EXPECT_EQ(Listing(), HuffdumpListing(next, 0));
   ClickGenerate();
   EXPECT_EQ(Listing(), HuffdumpListing(next, -1));
@@ -190,11 +235,12 @@ TEST_P(CancelDuringRead, EmptiesEverythingAtOnceAndTheLateReadNeverShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     BackgroundRead, CancelDuringRead,
-    ::testing::Values(CancelCase{"ButtonWhileAWriterIsSlow", Press::kCancelButton,
-                                 Feed::kSlowWriter},
-                      CancelCase{"EscapeWhileAWriterIsSlow", Press::kEscape, Feed::kSlowWriter},
-                      CancelCase{"ButtonWhileNoWriterCame", Press::kCancelButton, Feed::kNoWriter},
-                      CancelCase{"EscapeWhileNoWriterCame", Press::kEscape, Feed::kNoWriter}),
+    ::testing::Values(
+        CancelCase{"ButtonWhileAWriterIsSlow", Press::kCancelButton, Feed::kSlowWriter},
+        CancelCase{"EscapeWhileAWriterIsSlow", Press::kEscape, Feed::kSlowWriter},
+        CancelCase{"ButtonWhileAWriterIsSilent", Press::kCancelButton, Feed::kSilentWriter},
+        CancelCase{"ButtonWhileNoWriterCame", Press::kCancelButton, Feed::kNoWriter},
+        CancelCase{"EscapeWhileNoWriterCame", Press::kEscape, Feed::kNoWriter}),
     [](const ::testing::TestParamInfo<CancelCase>& param) { return param.param.name; });
 
 // ---------------------------------------------------------------------------
@@ -379,7 +425,7 @@ TEST_P(CloseDuringRead, EndsTheCommandAndTheWindowCloses) {
   EXPECT_TRUE(ModelEmpty());
   EXPECT_EQ(Listing(), "");
   EXPECT_EQ(VisibleProgressDialog(), nullptr);
-  if (!writer) ReleaseWaitingReader(fifo);
+  if (!writer) ExpectNoReaderComes(fifo);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackgroundRead, CloseDuringRead,
@@ -437,6 +483,70 @@ TEST_F(BackgroundReadTest, ReadErrorAfterTheDialogShowsTheErrorBoxAndEmptiesTheM
   EXPECT_EQ(ReadOuts(), kNoReadOut);
   EXPECT_TRUE(Form1->Window()->isEnabled());
 }
+
+// ---------------------------------------------------------------------------
+// Memory that runs out on the read's thread, at once or after the progress
+// dialog has shown: the error box says so, as for an error of any command,
+// and the window stays, empty and usable, with nothing of the read left.
+
+struct OutOfMemoryCase {
+  const char* name;
+  bool slowPipe;     // else a regular file read at once
+  int blocksBefore;  // block allocations that succeed before they fail
+};
+
+void PrintTo(const OutOfMemoryCase& c, std::ostream* os) { *os << c.name; }
+
+class OutOfMemoryDuringRead : public BackgroundReadTest,
+                              public ::testing::WithParamInterface<OutOfMemoryCase> {
+ protected:
+  void TearDown() override {
+    FailBlockAllocationsAfter(-1);
+    BackgroundReadTest::TearDown();
+  }
+};
+
+TEST_P(OutOfMemoryDuringRead, ShowsTheErrorBoxAndTheWindowStays) {
+  OpenPrevious();
+  const ProcessCounts before = CountOurs();
+  std::string input;
+  std::unique_ptr<PacedFifoWriter> writer;
+  if (GetParam().slowPipe) {
+    // The first block is full only after the progress dialog has shown.
+    input = MakeFifo();
+    writer = std::make_unique<PacedFifoWriter>(input, MixedBytes(kPiece * 8), kPiece, 200ms);
+  } else {
+    input = WriteFile("big.bin", QByteArray::fromStdString(MixedBytes(std::size_t{1} << 20)));
+  }
+  FailBlockAllocationsAfter(GetParam().blocksBefore);
+  ProgressWatch watch;
+  MessageBoxRecorder recorder;
+  const Rescue rescue(input);
+  Open(input);
+  FailBlockAllocationsAfter(-1);
+
+  ASSERT_EQ(recorder.Boxes().size(), 1u);
+  EXPECT_EQ(recorder.Boxes()[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(recorder.Boxes()[0].text.toStdString(), "メモリが不足しています");
+  EXPECT_EQ(watch.Looks().empty(), !GetParam().slowPipe);
+  EXPECT_TRUE(Form1->Window()->isVisible());
+  EXPECT_TRUE(Form1->Window()->isEnabled());
+  ExpectEverythingEmpty();
+  if (writer) writer->Stop();
+  EXPECT_EQ(CountOurs(before), before) << "the read's thread and descriptor are gone";
+
+  const std::string next = WriteFile("next.bin", "hello world");
+  Open(next);
+  EXPECT_EQ(Listing(), HuffdumpListing(next, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(BackgroundRead, OutOfMemoryDuringRead,
+                         ::testing::Values(OutOfMemoryCase{"FirstBlockOfAFile", false, 0},
+                                           OutOfMemoryCase{"SecondThreadsBlockOfAFile", false, 1},
+                                           OutOfMemoryCase{"AfterTheDialogShowed", true, 1}),
+                         [](const ::testing::TestParamInfo<OutOfMemoryCase>& param) {
+                           return param.param.name;
+                         });
 
 // ---------------------------------------------------------------------------
 // Quick reads show no dialog at all, not even for a moment.

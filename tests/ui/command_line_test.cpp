@@ -3,7 +3,8 @@
 // is spelled, is opened and read at start), and the start-up opening itself
 // in this process, where what the window shows can be read: a file is
 // listed as if chosen in the Open dialog, a name that cannot be opened
-// leaves the window empty, a read error shows the error box.
+// leaves the window empty (and says why on standard error), a read error
+// shows the error box.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,6 +171,66 @@ INSTANTIATE_TEST_SUITE_P(
                       OperandCase{"NotAscii", "標本 データ", {"標本 データ"}},
                       OperandCase{"StartsWithADash", "-input", {"--", "-input"}}),
     [](const ::testing::TestParamInfo<OperandCase>& param) { return param.param.name; });
+
+// ---------------------------------------------------------------------------
+// A FILE that cannot be opened: the window stays as quiet as the Open
+// command, and standard error says why, in one line.
+
+struct UnopenableCase {
+  const char* name;
+  const char* operand;  // under the test's folder
+  int error;
+  bool asRootToo;  // root may open whatever the mode says
+};
+
+void PrintTo(const UnopenableCase& c, std::ostream* os) { *os << c.name; }
+
+class HuffviewUnopenable : public CommandTest,
+                           public ::testing::WithParamInterface<UnopenableCase> {};
+
+TEST_P(HuffviewUnopenable, PrintsTheNameAndTheReasonAndTheWindowStays) {
+  if (!GetParam().asRootToo && geteuid() == 0) GTEST_SKIP() << "root opens a file of mode 000";
+  const std::string unreadable = WriteFile("unreadable", "abc");
+  ASSERT_EQ(chmod(unreadable.c_str(), 0), 0);
+  WriteFile("plain", "abc");
+  const std::string operand = Folder() + "/" + GetParam().operand;
+
+  QProcess huffview;
+  const QTemporaryDir runtime;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  // The offscreen platform's warnings about what it cannot do are Qt's, not
+  // the program's: standard error then holds only what the program says.
+  environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.warning=false"));
+  huffview.setProcessEnvironment(environment);
+  huffview.start(QStringLiteral(HUFFVIEW_PATH), {QFile::decodeName(operand.c_str())});
+  ASSERT_TRUE(huffview.waitForStarted());
+  QByteArray err;
+  const bool printed = QTest::qWaitFor(
+      [&] {
+        err += huffview.readAllStandardError();
+        return err.contains('\n');
+      },
+      20000);
+  // Whatever it would print after the line comes within moments.
+  QTest::qWait(200);
+  err += huffview.readAllStandardError();
+  const bool stillRunning = huffview.state() == QProcess::Running;
+  huffview.kill();
+  huffview.waitForFinished();
+
+  EXPECT_TRUE(printed);
+  EXPECT_EQ(err.toStdString(),
+            "huffview: " + operand + ": " + std::strerror(GetParam().error) + "\n");
+  EXPECT_TRUE(stillRunning) << "the window stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, HuffviewUnopenable,
+    ::testing::Values(UnopenableCase{"Missing", "no such file", ENOENT, true},
+                      UnopenableCase{"UnderAFile", "plain/inside", ENOTDIR, true},
+                      UnopenableCase{"WithoutReadPermission", "unreadable", EACCES, false}),
+    [](const ::testing::TestParamInfo<UnopenableCase>& param) { return param.param.name; });
 
 // ---------------------------------------------------------------------------
 // The opening at start, as the program queues it before its event loop

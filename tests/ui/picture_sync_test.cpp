@@ -148,4 +148,47 @@ TEST_F(PictureSyncTest, SelectionStaysInStepBothWays) {
   EXPECT_EQ(picture->SelectedSlot(), rootSlot);
 }
 
+// Finding a leaf in the picture selects its item in the tree view, and the
+// read-outs show it, as a click on the node would.
+TEST_F(PictureSyncTest, FindSelectsTheItemAndTheReadOutsFollow) {
+  Open(WriteFile("word", "abracadabra"));
+  ClickGenerate();
+  PictureWindow* picture = OpenPicture();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_TRUE(picture->Find(QStringLiteral("'c'")));
+  ASSERT_EQ(Tree()->selectedItems().size(), 1);
+  EXPECT_EQ(Tree()->selectedItems().first()->text(0), QStringLiteral("1101[63]1"));
+  EXPECT_EQ(ReadOuts(), (std::vector<std::string>{"99", "1", "1101"}));
+  ASSERT_TRUE(picture->Find(QStringLiteral("10")));
+  EXPECT_EQ(Tree()->selectedItems().first()->text(0), QStringLiteral("10[62]2"));
+  // A miss leaves the selection where it was.
+  EXPECT_FALSE(picture->Find(QStringLiteral("#0")));
+  EXPECT_EQ(Tree()->selectedItems().first()->text(0), QStringLiteral("10[62]2"));
+}
+
+// Folding is the picture's alone: the tree view keeps every item, expanded,
+// and its selection; a new Open unfolds.
+TEST_F(PictureSyncTest, FoldingLeavesTheModelAndTheTreeViewAlone) {
+  const std::string word = WriteFile("word", "abracadabra");
+  Open(word);
+  ClickGenerate();
+  PictureWindow* picture = OpenPicture();
+  ASSERT_NE(picture, nullptr);
+  Select(QStringLiteral("111[72]2"));
+  const std::string listing = Listing();
+  const int root = UsedSlots - 1;
+  for (const bool fold : {true, false}) {
+    picture->ToggleFold(root);
+    EXPECT_EQ(picture->IsFolded(root), fold);
+    EXPECT_EQ(Listing(), listing);
+    EXPECT_TRUE(AllExpanded());
+    ASSERT_EQ(Tree()->selectedItems().size(), 1);
+    EXPECT_EQ(Tree()->selectedItems().first()->text(0), QStringLiteral("111[72]2"));
+    EXPECT_EQ(ReadOuts(), (std::vector<std::string>{"114", "2", "111"}));
+  }
+  picture->ToggleFold(root);
+  Open(word);
+  EXPECT_FALSE(picture->IsFolded(root));
+}
+
 }  // namespace

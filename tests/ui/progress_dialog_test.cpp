@@ -1,7 +1,8 @@
 // The progress dialog of work run off the user-interface thread, with work
 // whose progress the test sets by hand: what the dialog shows for a known
 // and an unknown size, that work ending before the delay shows no dialog at
-// any moment, and that Cancel ends the wait while the work goes on.
+// any moment, that Cancel ends the wait and the work with it, and that what
+// the work throws reaches the caller.
 #include <QApplication>
 #include <QString>
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -30,7 +32,7 @@ struct HeldWork {
 
   std::function<void()> Work() const {
     return [progress = progress, release = release, ended = ended] {
-      while (!*release && !progress->cancelled) std::this_thread::sleep_for(1ms);
+      while (!*release && !progress->cancel.Raised()) std::this_thread::sleep_for(1ms);
       *ended = true;
     };
   }
@@ -65,7 +67,7 @@ TEST_P(ProgressShown, NameBytesAndShareOrABusyIndicator) {
     return true;
   });
 
-  EXPECT_TRUE(RunWithProgress(*Form1, kSubject, work.progress, work.Work()));
+  EXPECT_TRUE(RunWithProgress(*Form1, kSubject, *work.progress, work.Work()));
 
   ASSERT_TRUE(seen.has_value()) << "the dialog never showed the bytes done";
   EXPECT_TRUE(seen->label.contains(QString::fromUtf8(kSubject))) << seen->label.toStdString();
@@ -79,7 +81,7 @@ TEST_P(ProgressShown, NameBytesAndShareOrABusyIndicator) {
         static_cast<int>(1000LL * (seen->value - seen->minimum) / (seen->maximum - seen->minimum));
     EXPECT_EQ(permille, GetParam().permille);
   }
-  EXPECT_FALSE(work.progress->cancelled);
+  EXPECT_FALSE(work.progress->cancel.Raised());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +108,7 @@ TEST_P(QuickWork, ThatEndsBeforeTheDelayShowsNoDialogAtAnyMoment) {
   };
   ProgressWatch watch;
 
-  EXPECT_TRUE(RunWithProgress(*Form1, kSubject, progress, work));
+  EXPECT_TRUE(RunWithProgress(*Form1, kSubject, *progress, work));
   QTest::qWait(20);
 
   EXPECT_TRUE(watch.Looks().empty()) << watch.Looks().front().label.toStdString();
@@ -119,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(ProgressDialog, QuickWork,
                            return param.param == 0 ? "UnknownSize" : "KnownSize";
                          });
 
-TEST_F(ProgressDialogTest, CancelEndsTheWaitAndTellsTheWorkWhichEndsLater) {
+TEST_F(ProgressDialogTest, CancelEndsTheWaitAndTheWorkBeforeItReturns) {
   HeldWork work;
   bool windowEnabled = true;
   ProgressWatch watch([&](QProgressDialog& dialog) {
@@ -128,14 +130,49 @@ TEST_F(ProgressDialogTest, CancelEndsTheWaitAndTellsTheWorkWhichEndsLater) {
     return true;
   });
 
-  EXPECT_FALSE(RunWithProgress(*Form1, kSubject, work.progress, work.Work()));
+  EXPECT_FALSE(RunWithProgress(*Form1, kSubject, *work.progress, work.Work()));
 
   ASSERT_TRUE(watch.Acted());
   EXPECT_FALSE(windowEnabled) << "the window's controls are disabled during the wait";
   EXPECT_TRUE(Form1->Window()->isEnabled()) << "and enabled after it";
-  EXPECT_TRUE(work.progress->cancelled) << "the work is told";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return work.ended->load(); }, 5000));
+  EXPECT_TRUE(work.progress->cancel.Raised()) << "the work is told";
+  EXPECT_TRUE(*work.ended) << "and has ended: its thread is joined, never left behind";
   EXPECT_EQ(VisibleProgressDialog(), nullptr);
 }
+
+// What the work throws comes out of the wait on the caller's thread, as
+// any handler's error would, once the dialog is gone; quick or slow.
+class WorkError : public ProgressDialogTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WorkError, IsThrownOnTheCallersThreadAfterTheDialogIsGone) {
+  const int delayMs = GetParam();
+  WorkProgress progress;
+  const std::thread::id caller = std::this_thread::get_id();
+  std::thread::id worker;
+  ProgressWatch watch;
+  const auto work = [&] {
+    worker = std::this_thread::get_id();
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    throw std::bad_alloc();
+  };
+  bool caught = false;
+  try {
+    RunWithProgress(*Form1, kSubject, progress, work);
+  } catch (const std::bad_alloc&) {
+    caught = true;
+    EXPECT_EQ(VisibleProgressDialog(), nullptr);
+  }
+
+  EXPECT_TRUE(caught);
+  EXPECT_NE(worker, caller) << "the work ran on a thread of its own";
+  EXPECT_EQ(watch.Looks().empty(), delayMs < kProgressDelayMs);
+  EXPECT_TRUE(Form1->Window()->isEnabled());
+  EXPECT_TRUE(Form1->Window()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgressDialog, WorkError, ::testing::Values(0, kProgressDelayMs + 300),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return param.param == 0 ? "AtOnce" : "AfterTheDialogShowed";
+                         });
 
 }  // namespace

@@ -1,0 +1,30 @@
+// The formats the picture can be saved in, one row each, shared by the
+// picture window's save actions and huffdump's --svg and --dot: a new format
+// is one more row.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "layout/forest_layout.h"
+#include "layout/forest_snapshot.h"
+
+// Writes the document of `snapshot` laid out in `orientation`.
+using DocumentWriter = void (*)(std::ostream& out, const ForestSnapshot& snapshot,
+                                Orientation orientation);
+
+struct ExportFormat {
+  std::string name;    // "svg", "png", "dot": huffdump's option without "--".
+  std::string suffix;  // The file name's suffix, without the dot.
+  std::string filter;  // The save dialog's filter, "SVG 画像 (*.svg)" (UTF-8).
+  // The text writer; null for a raster image, which only the window can
+  // draw (its scene, through Qt).
+  DocumentWriter writer = nullptr;
+};
+
+// Every format, in the order the window offers them: SVG, PNG, DOT.
+const std::vector<ExportFormat>& ExportFormats();
+
+// The row named `name`, or null.
+const ExportFormat* FindExportFormat(const std::string& name);

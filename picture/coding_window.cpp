@@ -1,0 +1,453 @@
+#include "picture/coding_window.h"
+
+#include <QDoubleSpinBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "layout/forest_snapshot.h"
+#include "model/model_state.h"
+#include "picture/message_coding.h"
+#include "picture/playback_speed.h"
+
+namespace {
+
+const char* const kTitle = "符号化と復号";
+const char* const kNoMessage =
+    "メッセージがありません。メッセージを入力するか、ファイルを開いてください。";
+
+// Consecutive symbols are told apart by these backgrounds, in turn.
+const QColor kSymbolColours[] = {QColor(0xe2, 0xee, 0xff), QColor(0xff, 0xef, 0xc8)};
+// The bit the decoding walk read last, and the bits of the selected
+// symbol, in the bit string.
+const QColor kCurrentBitColour(0xff, 0xc9, 0x33);
+const QColor kSelectedBitsColour(0xb8, 0xe6, 0xc4);
+
+QString Thousands(std::uint64_t n) { return QLocale(QLocale::English).toString(n); }
+
+QLineEdit* ReadOnlyLine(QWidget* parent, const char* name, const char* accessibleName) {
+  auto* line = new QLineEdit(parent);
+  line->setObjectName(QString::fromLatin1(name));
+  line->setAccessibleName(QString::fromUtf8(accessibleName));
+  line->setReadOnly(true);
+  return line;
+}
+
+QPlainTextEdit* ReadOnlyText(QWidget* parent, const char* name, const char* accessibleName) {
+  auto* text = new QPlainTextEdit(parent);
+  text->setObjectName(QString::fromLatin1(name));
+  text->setAccessibleName(QString::fromUtf8(accessibleName));
+  text->setReadOnly(true);
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return text;
+}
+
+QLabel* LabelFor(QWidget* buddy, const char* text) {
+  auto* label = new QLabel(QString::fromUtf8(text), buddy->parentWidget());
+  label->setBuddy(buddy);
+  return label;
+}
+
+}  // namespace
+
+class CodingWindowPrivate {
+ public:
+  explicit CodingWindowPrivate(CodingWindow* window);
+  CodingWindowPrivate(const CodingWindowPrivate&) = delete;
+  CodingWindowPrivate& operator=(const CodingWindowPrivate&) = delete;
+
+  void Fill();
+  void Empty(const QString& reason);
+  void SymbolSelectionChanged();
+  void ShowWalk();
+  void UpdateWalkButtons();
+  // Marks the selected symbol's bits and the bit the walk read last.
+  void MarkBits();
+  // Shows both rows of the table whole, with its scroll bar.
+  void FitTableHeight();
+  void Play();
+  void Pause();
+  int SlotOf(int index) const {
+    return index < 0 ? -1 : snapshot.nodes[static_cast<std::size_t>(index)].slot;
+  }
+
+  CodingWindow* const q;
+  QLineEdit* status;
+  QTableWidget* symbols;
+  QPlainTextEdit* bits;
+  QLineEdit* size;
+  QPushButton* walkStart;
+  QPushButton* walkBack;
+  QPushButton* walkForward;
+  QPushButton* walkPlay;
+  QDoubleSpinBox* speed;
+  QLineEdit* position;
+  QPlainTextEdit* decoded;
+  QTimer player;
+
+  std::string message;
+  std::uint64_t sourceBytes = 0;
+  bool hasMessage = false;
+  ForestSnapshot snapshot;
+  MessageCode code;
+  DecodingWalk walk;
+  std::size_t walkPosition = 0;
+  int selectedColumn = -1;
+  // Set while the program fills the table, whose selection changes are not
+  // the user's.
+  bool filling = false;
+};
+
+CodingWindowPrivate::CodingWindowPrivate(CodingWindow* window)
+    : q(window),
+      status(ReadOnlyLine(window, "codingStatus", "状態")),
+      symbols(new QTableWidget(window)),
+      bits(ReadOnlyText(window, "bits", "ビット列")),
+      size(ReadOnlyLine(window, "size", "大きさ")),
+      walkStart(new QPushButton(QStringLiteral("最初へ"), window)),
+      walkBack(new QPushButton(QStringLiteral("1ビット戻る"), window)),
+      walkForward(new QPushButton(QStringLiteral("1ビット進む"), window)),
+      walkPlay(new QPushButton(QStringLiteral("再生"), window)),
+      speed(new QDoubleSpinBox(window)),
+      position(ReadOnlyLine(window, "walkPosition", "位置")),
+      decoded(ReadOnlyText(window, "decoded", "復号結果")) {
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+  symbols->setObjectName(QStringLiteral("symbols"));
+  symbols->setAccessibleName(QStringLiteral("記号と符号"));
+  symbols->setRowCount(2);
+  symbols->setVerticalHeaderLabels({QStringLiteral("記号"), QStringLiteral("符号")});
+  symbols->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  symbols->setSelectionBehavior(QAbstractItemView::SelectColumns);
+  symbols->setSelectionMode(QAbstractItemView::SingleSelection);
+  symbols->setFont(fixed);
+  symbols->horizontalHeader()->setDefaultSectionSize(24);
+  symbols->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  symbols->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  symbols->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  bits->setFont(fixed);
+  bits->setWordWrapMode(QTextOption::WrapAnywhere);
+  decoded->setWordWrapMode(QTextOption::WrapAnywhere);
+  decoded->setMinimumHeight(decoded->fontMetrics().height() * 3);
+
+  walkStart->setObjectName(QStringLiteral("walkStart"));
+  walkBack->setObjectName(QStringLiteral("walkBack"));
+  walkForward->setObjectName(QStringLiteral("walkForward"));
+  walkPlay->setObjectName(QStringLiteral("walkPlay"));
+  speed->setObjectName(QStringLiteral("speed"));
+  speed->setAccessibleName(QStringLiteral("速さ"));
+  speed->setRange(kMinStepsPerSecond, kMaxStepsPerSecond);
+  speed->setSingleStep(0.5);
+  speed->setDecimals(1);
+  speed->setSuffix(QStringLiteral(" ステップ/秒"));
+
+  auto* walkBox = new QGroupBox(QStringLiteral("復号をステップ実行"), window);
+  auto* buttons = new QHBoxLayout;
+  for (QWidget* control : {static_cast<QWidget*>(walkStart), static_cast<QWidget*>(walkBack),
+                           static_cast<QWidget*>(walkForward), static_cast<QWidget*>(walkPlay)}) {
+    control->setParent(walkBox);
+    buttons->addWidget(control);
+  }
+  speed->setParent(walkBox);
+  position->setParent(walkBox);
+  decoded->setParent(walkBox);
+  buttons->addSpacing(12);
+  buttons->addWidget(LabelFor(speed, "速さ"));
+  buttons->addWidget(speed);
+  buttons->addSpacing(12);
+  buttons->addWidget(LabelFor(position, "位置"));
+  buttons->addWidget(position, 1);
+  auto* walkLayout = new QVBoxLayout(walkBox);
+  walkLayout->addLayout(buttons);
+  walkLayout->addWidget(LabelFor(decoded, "復号結果"));
+  walkLayout->addWidget(decoded, 1);
+
+  auto* layout = new QVBoxLayout(window);
+  layout->addWidget(status);
+  layout->addWidget(LabelFor(symbols, "記号と符号"));
+  layout->addWidget(symbols);
+  layout->addWidget(LabelFor(bits, "ビット列"));
+  layout->addWidget(bits, 1);
+  bits->setMinimumHeight(bits->fontMetrics().height() * 4);
+  layout->addWidget(LabelFor(size, "大きさ"));
+  layout->addWidget(size);
+  layout->addWidget(walkBox, 1);
+
+  QObject::connect(symbols, &QTableWidget::itemSelectionChanged, q,
+                   [this] { SymbolSelectionChanged(); });
+  QObject::connect(walkStart, &QPushButton::clicked, q, [this] {
+    Pause();
+    q->WalkTo(0);
+  });
+  QObject::connect(walkBack, &QPushButton::clicked, q, [this] {
+    Pause();
+    if (walkPosition > 0) q->WalkTo(walkPosition - 1);
+  });
+  QObject::connect(walkForward, &QPushButton::clicked, q, [this] {
+    Pause();
+    if (walkPosition < walk.nodes.size()) q->WalkTo(walkPosition + 1);
+  });
+  QObject::connect(walkPlay, &QPushButton::clicked, q, [this] {
+    if (player.isActive()) {
+      Pause();
+    } else {
+      Play();
+    }
+  });
+  QObject::connect(speed, &QDoubleSpinBox::valueChanged, q, [this](double value) {
+    SetPlaybackStepsPerSecond(value);
+    player.setInterval(PlaybackIntervalMs());
+  });
+  QObject::connect(&player, &QTimer::timeout, q, [this] {
+    if (walkPosition < walk.nodes.size()) q->WalkTo(walkPosition + 1);
+    if (walkPosition >= walk.nodes.size()) Pause();
+  });
+}
+
+void CodingWindowPrivate::Empty(const QString& reason) {
+  Pause();
+  snapshot = {};
+  code = {};
+  walk = {};
+  walkPosition = 0;
+  status->setText(reason);
+  filling = true;
+  symbols->setColumnCount(0);
+  filling = false;
+  bits->clear();
+  size->clear();
+  position->clear();
+  decoded->clear();
+  UpdateWalkButtons();
+}
+
+void CodingWindowPrivate::Fill() {
+  // A walk that was playing belongs to the forest that went.
+  Pause();
+  const std::string coded = message.substr(0, kCodedMessageBytes);
+  code = EncodeMessage(snapshot, coded);
+  walk = WalkDecoding(snapshot, code.bits, coded.size());
+  walkPosition = 0;
+
+  if (coded.size() < sourceBytes) {
+    status->setText(QStringLiteral("全 %1 バイトのうち、先頭の %2 バイトを符号化しています。")
+                        .arg(Thousands(sourceBytes), Thousands(coded.size())));
+  } else {
+    status->setText(QStringLiteral("メッセージ %1 バイトを、完成した木の符号で符号化しています。")
+                        .arg(Thousands(coded.size())));
+  }
+
+  filling = true;
+  symbols->clearSelection();
+  symbols->setColumnCount(static_cast<int>(coded.size()));
+  const QFontMetrics metrics(symbols->font());
+  const std::vector<CharacterSpan> characters = MultiByteCharacters(coded);
+  for (std::size_t i = 0; i < coded.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(coded[i]);
+    const int column = static_cast<int>(i);
+    auto* symbol = new QTableWidgetItem(QString::fromUtf8(SymbolText(byte).c_str()));
+    auto* bitsItem = new QTableWidgetItem(QString::fromStdString(code.codes[i]));
+    const QColor& background = kSymbolColours[i % 2];
+    QString tip = QStringLiteral("%1 バイト目: 0x%2、符号 %3")
+                      .arg(QString::number(i + 1))
+                      .arg(QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper())
+                      .arg(bitsItem->text());
+    // A byte of a multi-byte character says which character it belongs to.
+    if (const CharacterSpan& span = characters[i]; span.length > 0) {
+      tip += QStringLiteral("（文字「%1」の UTF-8 の %2 / %3 バイト）")
+                 .arg(QString::fromUtf8(coded.data() + span.start,
+                                        static_cast<qsizetype>(span.length)))
+                 .arg(i - span.start + 1)
+                 .arg(span.length);
+    }
+    for (QTableWidgetItem* item : {symbol, bitsItem}) {
+      item->setBackground(background);
+      item->setForeground(QColor(0x1a, 0x1a, 0x1a));
+      item->setTextAlignment(Qt::AlignCenter);
+      item->setToolTip(tip);
+    }
+    symbols->setItem(0, column, symbol);
+    symbols->setItem(1, column, bitsItem);
+    const int width = std::max(metrics.horizontalAdvance(symbol->text()),
+                               metrics.horizontalAdvance(bitsItem->text()));
+    symbols->setColumnWidth(column, width + 12);
+  }
+  filling = false;
+
+  bits->setPlainText(QString::fromStdString(code.bits));
+  FitTableHeight();
+  const std::uint64_t original = 8 * static_cast<std::uint64_t>(coded.size());
+  const double ratio =
+      original == 0 ? 0
+                    : 100.0 * static_cast<double>(code.bits.size()) / static_cast<double>(original);
+  size->setText(
+      QStringLiteral("符号化後 %1 ビット ／ 元 %2 ビット（%3 バイト × 8） ／ 比率 %4 % ／ "
+                     "エントロピーによる下限 %5 ビット")
+          .arg(Thousands(code.bits.size()), Thousands(original), Thousands(coded.size()),
+               QString::number(ratio, 'f', 1), QString::number(code.entropyBits, 'f', 1)));
+  position->clear();
+  decoded->clear();
+  UpdateWalkButtons();
+}
+
+void CodingWindowPrivate::SymbolSelectionChanged() {
+  if (filling) return;
+  const QList<QTableWidgetItem*> selected = symbols->selectedItems();
+  const int column = selected.isEmpty() ? -1 : selected.first()->column();
+  if (column == selectedColumn) return;
+  selectedColumn = column;
+  MarkBits();
+  const int leaf = column < 0 ? -1 : code.leaves[static_cast<std::size_t>(column)];
+  if (q->onSymbolSelected) q->onSymbolSelected(SlotOf(leaf));
+}
+
+void CodingWindowPrivate::ShowWalk() {
+  const std::size_t steps = walk.nodes.size();
+  const bool oneLeaf = !snapshot.nodes.empty() &&
+                       snapshot.nodes[static_cast<std::size_t>(snapshot.roots.front())].IsLeaf();
+  position->setText(QStringLiteral("%1 %2 / %3")
+                        .arg(oneLeaf ? QStringLiteral("記号") : QStringLiteral("ビット"),
+                             Thousands(walkPosition), Thousands(steps)));
+  const std::size_t done = walkPosition == 0 ? 0 : walk.decodedAfter[walkPosition - 1];
+  decoded->setPlainText(QString::fromUtf8(walk.decoded.data(), static_cast<qsizetype>(done)));
+  decoded->moveCursor(QTextCursor::End);
+
+  MarkBits();
+  if (walkPosition > 0 && !oneLeaf) {
+    QTextCursor visible(bits->document());
+    visible.setPosition(static_cast<int>(walkPosition - 1));
+    bits->setTextCursor(visible);
+    bits->ensureCursorVisible();
+  }
+  UpdateWalkButtons();
+
+  const int at = walkPosition == 0 ? snapshot.roots.front() : walk.nodes[walkPosition - 1];
+  if (q->onWalkNode) q->onWalkNode(SlotOf(at));
+}
+
+void CodingWindowPrivate::MarkBits() {
+  QList<QTextEdit::ExtraSelection> marks;
+  auto mark = [&](std::size_t from, std::size_t to, const QColor& colour) {
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = QTextCursor(bits->document());
+    selection.cursor.setPosition(static_cast<int>(from));
+    selection.cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
+    selection.format.setBackground(colour);
+    marks.append(selection);
+  };
+  if (selectedColumn >= 0) {
+    std::size_t from = 0;
+    for (int i = 0; i < selectedColumn; ++i) from += code.codes[static_cast<std::size_t>(i)].size();
+    const std::size_t length = code.codes[static_cast<std::size_t>(selectedColumn)].size();
+    if (length > 0) mark(from, from + length, kSelectedBitsColour);
+  }
+  if (walkPosition > 0 && walkPosition <= code.bits.size()) {
+    mark(walkPosition - 1, walkPosition, kCurrentBitColour);
+  }
+  bits->setExtraSelections(marks);
+}
+
+void CodingWindowPrivate::FitTableHeight() {
+  symbols->setFixedHeight(symbols->horizontalHeader()->sizeHint().height() + symbols->rowHeight(0) +
+                          symbols->rowHeight(1) +
+                          symbols->horizontalScrollBar()->sizeHint().height() +
+                          2 * symbols->frameWidth());
+}
+
+void CodingWindowPrivate::UpdateWalkButtons() {
+  const std::size_t steps = walk.nodes.size();
+  walkStart->setEnabled(walkPosition > 0);
+  walkBack->setEnabled(walkPosition > 0);
+  walkForward->setEnabled(walkPosition < steps);
+  walkPlay->setEnabled(steps > 0);
+}
+
+void CodingWindowPrivate::Play() {
+  if (walk.nodes.empty()) return;
+  speed->setValue(PlaybackStepsPerSecond());
+  player.setInterval(PlaybackIntervalMs());
+  // Played again from the start once it has reached the end.
+  if (walkPosition >= walk.nodes.size()) q->WalkTo(0);
+  walkPlay->setText(QStringLiteral("一時停止"));
+  player.start();
+}
+
+void CodingWindowPrivate::Pause() {
+  player.stop();
+  walkPlay->setText(QStringLiteral("再生"));
+}
+
+CodingWindow::CodingWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), d_(new CodingWindowPrivate(this)) {
+  setWindowTitle(QString::fromUtf8(kTitle));
+  resize(820, 560);
+  d_->speed->setValue(PlaybackStepsPerSecond());
+  d_->Empty(QString::fromUtf8(kNoMessage));
+  d_->FitTableHeight();
+}
+
+CodingWindow::~CodingWindow() { delete d_; }
+
+void CodingWindow::SetMessage(const std::string& bytes, std::uint64_t sourceBytes) {
+  d_->message = bytes;
+  d_->sourceBytes = std::max<std::uint64_t>(sourceBytes, bytes.size());
+  d_->hasMessage = true;
+}
+
+void CodingWindow::ClearMessage() {
+  d_->message.clear();
+  d_->sourceBytes = 0;
+  d_->hasMessage = false;
+}
+
+void CodingWindow::ShowForest() {
+  d_->selectedColumn = -1;
+  if (NodePool.empty()) {
+    d_->Empty(d_->hasMessage ? QStringLiteral("メッセージが空です。符号化するバイトがありません。")
+                             : QString::fromUtf8(kNoMessage));
+  } else if (!GenerationDone) {
+    d_->Empty(QStringLiteral(
+        "木がまだ完成していません。生成で木を完成させると、ここに符号化と復号が表示されます。"));
+  } else {
+    d_->snapshot = TakeSnapshot();
+    d_->Fill();
+  }
+  if (onSymbolSelected) onSymbolSelected(-1);
+  if (onWalkNode) onWalkNode(-1);
+}
+
+std::size_t CodingWindow::WalkPosition() const { return d_->walkPosition; }
+
+std::size_t CodingWindow::WalkSteps() const { return d_->walk.nodes.size(); }
+
+void CodingWindow::WalkTo(std::size_t position) {
+  if (d_->snapshot.nodes.empty()) return;
+  d_->walkPosition = std::min(position, d_->walk.nodes.size());
+  d_->ShowWalk();
+}
+
+bool CodingWindow::IsPlaying() const { return d_->player.isActive(); }
+
+void CodingWindow::showEvent(QShowEvent* event) {
+  // The pace may have been changed in the picture window meanwhile.
+  d_->speed->setValue(PlaybackStepsPerSecond());
+  QWidget::showEvent(event);
+}
+
+void CodingWindow::hideEvent(QHideEvent* event) {
+  d_->Pause();
+  QWidget::hideEvent(event);
+}

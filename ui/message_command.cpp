@@ -1,0 +1,82 @@
+// A message of the user's own instead of a file: typed into the
+// メッセージを入力… dialog, pasted, or dropped. Its forest is made exactly as
+// a file holding its UTF-8 bytes would make it; files pasted or dropped are
+// opened as with Open.
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "model/byte_count_paths.h"
+#include "model/census.h"
+#include "model/listing.h"
+#include "picture/coding_window.h"
+#include "picture/message_coding.h"
+#include "picture/picture_window.h"
+#include "platform/handler_guard.h"
+#include "ui/drop_target.h"
+#include "ui/main_form.h"
+#include "ui/message_dialog.h"
+#include "ui/read_job.h"
+#include "ui/view_tree_sink.h"
+
+namespace {
+
+const char kMessageName[] = "メッセージ";
+
+static_assert(ReadJob::kHeadBytes == kCodedMessageBytes,
+              "a file's head is the message the encode/decode window codes");
+
+}  // namespace
+
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+  TakeDrops(Window(),
+            [this](const HandedInput& input) { GuardHandler([&] { OpenHandedInput(input); }); });
+}
+
+void TForm1::ShowNewLeaves(const ByteCounts& counts, MessageSource source) {
+  Source = std::move(source);
+  Huff_TV->Items->Clear();
+  BuildLeaves(counts);
+  ViewTreeSink sink(Huff_TV->Items);
+  ListRoots(sink);
+  GENERATE_BT->Enabled = true;
+  UpdatePicture();
+}
+
+void TForm1::OpenMessage(const std::string& text) {
+  StartOpen();
+  LastMessage = text;
+  ByteCounts counts{};
+  CountBlockWith(ChosenCountPath(), reinterpret_cast<const unsigned char*>(text.data()),
+                 text.size(), counts);
+  ShowNewLeaves(counts, {kMessageName, text.substr(0, kCodedMessageBytes), text.size()});
+}
+
+void TForm1::EnterMessageClick(TObject* /*Sender*/) {
+  QString text = QString::fromStdString(LastMessage);
+  QWidget* over = Picture != nullptr && Picture->isActiveWindow() ? Picture : Window();
+  if (!AskForMessage(over, text)) return;
+  OpenMessage(text.toStdString());
+}
+
+void TForm1::PasteClick(TObject* /*Sender*/) {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr) return;
+  if (const std::optional<HandedInput> input = InputOf(*data)) OpenHandedInput(*input);
+}
+
+void TForm1::OpenHandedInput(const HandedInput& input) {
+  if (input.isFile) {
+    OpenFile(AnsiString(QFile::encodeName(input.file).toStdString()));
+  } else {
+    OpenMessage(input.text.toStdString());
+  }
+}
+
+void TForm1::ConnectPicture() {
+  Picture->onEnterMessage = [this] { GuardHandler([&] { EnterMessageClick(nullptr); }); };
+  Picture->onShowCoding = [this] { GuardHandler([&] { ShowCodingClick(nullptr); }); };
+  TakeDrops(Picture,
+            [this](const HandedInput& input) { GuardHandler([&] { OpenHandedInput(input); }); });
+}

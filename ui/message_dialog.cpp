@@ -1,0 +1,54 @@
+#include "ui/message_dialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+bool AskForMessage(QWidget* parent, QString& text) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(QStringLiteral("メッセージを入力"));
+  dialog.resize(520, 320);
+
+  auto* field = new QPlainTextEdit(&dialog);
+  field->setObjectName(QStringLiteral("message"));
+  field->setAccessibleName(QStringLiteral("メッセージ"));
+  field->setPlainText(text);
+  field->selectAll();
+  // Tab moves on to the buttons instead of being typed into the message.
+  field->setTabChangesFocus(true);
+  auto* label = new QLabel(
+      QStringLiteral("木を作る文章を入力してください（UTF-8 のバイトを数えます）:"), &dialog);
+  label->setBuddy(field);
+
+  auto* buttons = new QDialogButtonBox(&dialog);
+  QPushButton* create = buttons->addButton(QStringLiteral("作成"), QDialogButtonBox::AcceptRole);
+  create->setObjectName(QStringLiteral("create"));
+  create->setDefault(true);
+  create->setToolTip(QStringLiteral("作成 (Ctrl+Return)"));
+  QPushButton* cancel =
+      buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+  cancel->setObjectName(QStringLiteral("cancel"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  // Return types a new line in the field; Ctrl+Return creates.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    auto* shortcut = new QShortcut(keys, &dialog);
+    QObject::connect(shortcut, &QShortcut::activated, &dialog, &QDialog::accept);
+  }
+
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(label);
+  layout->addWidget(field, 1);
+  layout->addWidget(buttons);
+  field->setFocus();
+
+  if (dialog.exec() != QDialog::Accepted) return false;
+  text = field->toPlainText();
+  return true;
+}
