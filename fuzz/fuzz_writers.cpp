@@ -99,9 +99,9 @@ double Number(const XmlElement& element, const std::string& key) {
   return value;
 }
 
-void CheckSvg(const std::vector<Item>& items) {
+void CheckSvg(const std::vector<Item>& items, Orientation orientation) {
   std::ostringstream out;
-  WriteSvgPicture(out, TakeSnapshot());
+  WriteSvgPicture(out, TakeSnapshot(), orientation);
   XmlElement svg;
   try {
     svg = ReadXml(out.str());
@@ -209,9 +209,9 @@ std::string Unquoted(const std::string& token) {
   return token.size() >= 2 && token.front() == '"' ? token.substr(1, token.size() - 2) : token;
 }
 
-void CheckDot(const std::vector<Item>& items) {
+void CheckDot(const std::vector<Item>& items, Orientation orientation) {
   std::ostringstream out;
-  WriteDot(out, TakeSnapshot());
+  WriteDot(out, TakeSnapshot(), orientation);
   DotReader reader(out.str());
   FUZZ_REQUIRE(reader.Next() == "digraph", "DOT: a digraph");
   reader.Next();
@@ -252,6 +252,10 @@ void CheckDot(const std::vector<Item>& items) {
   FUZZ_REQUIRE(reader.Next().empty(), "DOT: nothing after the graph");
 
   FUZZ_REQUIRE(nodes.size() == items.size(), "DOT: one node per item");
+  // The last merge stands out: no other node has the fill of one of its
+  // three nodes.
+  std::set<std::string> markedFills;
+  std::set<std::string> otherFills;
   std::set<std::tuple<std::string, std::string, std::string>> expected;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Item& item = items[i];
@@ -259,13 +263,16 @@ void CheckDot(const std::vector<Item>& items) {
     FUZZ_REQUIRE(nodes[i]["label"] == item.label, "DOT: a node's label is the listing's");
     FUZZ_REQUIRE(nodes[i]["shape"] == (leaf ? "box" : "ellipse"), "DOT: a node's shape");
     const bool marked = item.node == Newest() || IsMerged(item.node);
-    FUZZ_REQUIRE((nodes[i]["style"] == "filled") == marked, "DOT: the last merge filled");
+    (marked ? markedFills : otherFills).insert(nodes[i]["fillcolor"]);
     if (item.parent >= 0) {
       expected.insert({"n" + std::to_string(item.parent), "n" + std::to_string(i),
                        item.path.substr(item.path.size() - 1)});
     }
   }
   FUZZ_REQUIRE(edges == expected, "DOT: the edges are the listing's, with their bits");
+  for (const std::string& fill : markedFills) {
+    FUZZ_REQUIRE(otherFills.count(fill) == 0, "DOT: the last merge filled apart");
+  }
 }
 
 using json = nlohmann::json;
@@ -346,7 +353,8 @@ void CheckJson(const std::vector<Item>& items, const CodeTableOptions& options) 
 }  // namespace
 
 // Input: the step (255: one click with step mode off, else that many clicks
-// in step mode), a code length limit for the JSON report (none below 128),
+// in step mode), a code length limit for the JSON report (none below 128)
+// whose lowest bit also picks the pictures' orientation (down or right),
 // then the counts (see ReadCounts).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzReader reader(data, size);
@@ -361,8 +369,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingSink sink;
   ListRoots(sink);
 
-  CheckSvg(sink.items);
-  CheckDot(sink.items);
+  const Orientation orientation = limit % 2 == 0 ? Orientation::kDown : Orientation::kRight;
+  CheckSvg(sink.items, orientation);
+  CheckDot(sink.items, orientation);
   CodeTableOptions options;
   if (limit >= 128) options.maxLength = LeastMaxLength() + limit % 16;
   CheckJson(sink.items, options);
