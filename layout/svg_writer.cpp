@@ -19,9 +19,6 @@ constexpr double kParentHeight = 28;
 // Half the height of a line of digits, to centre text on a box's middle
 // without relying on dominant-baseline, which not every renderer honours.
 constexpr double kBaselineDrop = 0.36 * kFontSize;
-// Distance of an edge's bit label from the middle of the edge: more than half
-// the diagonal of a digit's box.
-constexpr double kEdgeLabelOffset = 9;
 
 // Hundredths, rounded, written with the fewest digits: "12", "12.5", "-0.25".
 // Formatted by hand so that no locale can turn the point into a comma.
