@@ -165,7 +165,7 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
         } else if (value == "right") {
           options.orientation = Orientation::kRight;
         } else {
-          return UsageError{"invalid orientation '" + value + "' (down or right)"};
+          return UsageError{"invalid orientation '" + Printable(value) + "' (down or right)"};
         }
         break;
       }

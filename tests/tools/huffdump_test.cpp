@@ -175,6 +175,10 @@ TEST(HuffdumpTest, CommandLinesFollowTheConventionsOfGnuTools) {
       {{"--x\r\x1b"}, 2, "", "huffdump: unrecognized option '--x\\r\\x1b'\n" + tryHelp},
       {{"-\n", f}, 2, "", "huffdump: invalid option -- '\\n'\n" + tryHelp},
       {{f, "\x7f\n"}, 2, "", "huffdump: extra operand '\\x7f\\n'\n" + tryHelp},
+      {{"--svg", "--orient=o\n", f},
+       2,
+       "",
+       "huffdump: invalid orientation 'o\\n' (down or right)\n" + tryHelp},
   };
   RunOptions withInput;
   withInput.input = f;
