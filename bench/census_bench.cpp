@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_flags.h"
 #include "model/byte_count_paths.h"
 #include "model/census.h"
 #include "model/model_state.h"
@@ -207,17 +208,6 @@ void RunRounds(std::vector<Measurement>& all, int repeats) {
       if (took.count() < m.best) m.best = took.count();
     }
   }
-}
-
-// The value of --name=N in argv, or `fallback`; 0 if it is not a number.
-long Flag(int argc, char** argv, const char* name, long fallback) {
-  const std::size_t length = std::strlen(name);
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], name, length) == 0 && argv[i][length] == '=') {
-      return std::strtol(argv[i] + length + 1, nullptr, 10);
-    }
-  }
-  return fallback;
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_flags.h"
 #include "coding/container.h"
 #include "model/byte_count_paths.h"
 #include "model/length_limit.h"
@@ -129,16 +130,6 @@ void RunRounds(std::vector<Measurement>& all, int repeats) {
       m.bestCpu = std::min(m.bestCpu, ProcessCpuSeconds() - cpuStart);
     }
   }
-}
-
-long Flag(int argc, char** argv, const char* name, long fallback) {
-  const std::size_t length = std::strlen(name);
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], name, length) == 0 && argv[i][length] == '=') {
-      return std::strtol(argv[i] + length + 1, nullptr, 10);
-    }
-  }
-  return fallback;
 }
 
 Bytes OurEncode(const Bytes& input) {
