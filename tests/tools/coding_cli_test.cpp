@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -216,6 +217,11 @@ struct UsageCase {
   std::vector<std::string> args;
   const char* problem;
 };
+
+// Names the case by its arguments in test listings and failures.
+void PrintTo(const UsageCase& c, std::ostream* os) {
+  for (const std::string& arg : c.args) *os << arg << ' ';
+}
 
 class CodingUsage : public ::testing::TestWithParam<UsageCase> {};
 
