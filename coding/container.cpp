@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "coding/byte_order.h"
+#include "coding/crc32.h"
 #include "coding/stream_decoder.h"
 
 namespace {
@@ -21,10 +22,6 @@ constexpr std::size_t kCrcAt = 13;
 constexpr std::size_t kBitmapAt = 17;
 // Streams 0-2's lengths; stream 3 is the rest of the file.
 constexpr std::size_t kStreamSizesBytes = 8 * (kStreams - 1);
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
-  return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), data, size));
-}
 
 // Below this many bytes a second thread costs more than it saves.
 constexpr std::size_t kThreadedCrcMin = std::size_t{1} << 20;
@@ -50,11 +47,11 @@ class Helper {
 // second thread while this one takes the second, joined by
 // crc32_combine.
 std::uint32_t Crc32InTwo(const std::uint8_t* data, std::size_t size) {
-  if (size < kThreadedCrcMin) return Crc32(data, size);
+  if (size < kThreadedCrcMin) return Crc32(0, data, size);
   const std::size_t half = size / 2;
   std::uint32_t first = 0;
-  Helper helper([&first, data, half] { first = Crc32(data, half); });
-  const std::uint32_t second = Crc32(data + half, size - half);
+  Helper helper([&first, data, half] { first = Crc32(0, data, half); });
+  const std::uint32_t second = Crc32(0, data + half, size - half);
   helper.Join();
   return static_cast<std::uint32_t>(
       crc32_combine64(first, second, static_cast<z_off64_t>(size - half)));
@@ -78,7 +75,7 @@ std::vector<std::uint8_t> EncodeContainer(const std::uint8_t* data, std::size_t 
   }
   std::uint32_t crc = 0;
   if (values.size() < 2) {
-    crc = Crc32(data, size);
+    crc = Crc32(0, data, size);
   } else {
     const std::size_t sizesAt = out.size();
     // Room for streams no longer than the input, which most codes give.
@@ -86,30 +83,46 @@ std::vector<std::uint8_t> EncodeContainer(const std::uint8_t* data, std::size_t 
     out.resize(sizesAt + kStreamSizesBytes);
     const StreamEncoder encoder(lengths);
     std::array<std::uint64_t, kStreams> sizes{};
-    // For a large input a second thread takes the CRC-32 and then the last
-    // stream, while this one encodes the first three: the two take about
-    // as long.
+    // For a large input a second thread takes the CRC-32 and encodes the
+    // last two streams into a buffer of their own, while this one encodes
+    // the first two.
+    const bool twoThreads = size >= kThreadedCrcMin;
+    const std::size_t split = twoThreads ? kStreams / 2 : kStreams;
     std::vector<std::uint8_t> last;
     std::exception_ptr failure;
     {
       std::optional<Helper> helper;
-      if (size >= kThreadedCrcMin) {
+      if (twoThreads) {
         helper.emplace([&] {
           try {
-            crc = Crc32(data, size);
-            sizes[kStreams - 1] = encoder.Encode(data, size, kStreams - 1, last);
+            crc = Crc32(0, data, size);
+            const auto bounds = SegmentBounds(size);
+            last.reserve(static_cast<std::size_t>(bounds[kStreams] - bounds[split]) +
+                         64 * kStreams);
+            for (std::size_t k = split; k < kStreams; ++k) {
+              sizes[k] = encoder.Encode(data, size, k, last);
+            }
           } catch (...) {
             failure = std::current_exception();
           }
         });
       } else {
-        crc = Crc32(data, size);
+        crc = Crc32(0, data, size);
       }
-      const std::size_t here = helper ? kStreams - 1 : kStreams;
-      for (std::size_t k = 0; k < here; ++k) sizes[k] = encoder.Encode(data, size, k, out);
+      for (std::size_t k = 0; k < split; ++k) sizes[k] = encoder.Encode(data, size, k, out);
+      if (twoThreads) {
+        // While the other thread finishes, the room for its streams, about
+        // as long as these two, is touched here once: the first touch of
+        // each page is what costs, and it then no longer delays the copy.
+        const std::size_t mine = out.size() - sizesAt - kStreamSizesBytes;
+        out.resize(std::min(out.capacity(), out.size() + mine));
+      }
     }
     if (failure) std::rethrow_exception(failure);
-    out.insert(out.end(), last.begin(), last.end());
+    std::size_t lastAt = sizesAt + kStreamSizesBytes;
+    for (std::size_t k = 0; k < split; ++k) lastAt += static_cast<std::size_t>(sizes[k]);
+    out.resize(lastAt + last.size());
+    std::copy(last.begin(), last.end(), out.begin() + static_cast<std::ptrdiff_t>(lastAt));
     for (std::size_t k = 0; k + 1 < kStreams; ++k) {
       StoreLittleEndian(&out[sizesAt + 8 * k], sizes[k], 8);
     }

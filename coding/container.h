@@ -1,7 +1,7 @@
 // The container: one encoded file, with everything needed to decode it and
 // to check the result. docs/encoded-format.md describes the layout byte by
-// byte. The CRC-32 comes from zlib's crc32; this file is the only part of
-// the coder that uses zlib.
+// byte. The CRC-32 is the value of zlib's crc32 (see coding/crc32.h); the
+// container and its CRC-32 are the only parts of the coder that use zlib.
 #pragma once
 
 #include <array>

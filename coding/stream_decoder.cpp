@@ -51,24 +51,24 @@ DecodeTable::DecodeTable(const CodeLengths& lengths) {
       const std::uint16_t child = tree_[node][(index >> (kFastBits - 1 - depth)) & 1];
       if ((child & kLeaf) != 0) {
         const auto length = static_cast<std::uint32_t>(depth + 1);
-        entry = (child & 0xffu) | length << kTotalShift | 1u << kCountShift | length << kFirstShift;
+        entry = (child & 0xffu) | length << kTotalShift | length << kFirstShift | kOneCode;
         break;
       }
       node = child;
-      entry = kLongEntry | node;
+      entry = node;
     }
     first[index] = entry;
   }
   // A second code joins the first when the index holds all of its bits too.
   for (std::size_t index = 0; index < kFastSize; ++index) {
     std::uint32_t entry = first[index];
-    if ((entry & kLongEntry) == 0) {
-      const std::uint32_t used = entry >> kFirstShift & 15;
+    if (entry >= kOneCode) {
+      const std::uint32_t used = entry >> kFirstShift & 63;
       const std::uint32_t next = first[(index << used) & (kFastSize - 1)];
-      if ((next & kLongEntry) == 0 && used + (next >> kFirstShift & 15) <= kFastBits) {
-        const std::uint32_t total = used + (next >> kFirstShift & 15);
-        entry = (entry & 0xffu) | (next & 0xffu) << 8 | total << kTotalShift | 2u << kCountShift |
-                used << kFirstShift;
+      if (next >= kOneCode && used + (next >> kFirstShift & 63) <= kFastBits) {
+        const std::uint32_t total = used + (next >> kFirstShift & 63);
+        entry = (entry & 0xffu) | (next & 0xffu) << 8 | total << kTotalShift | used << kFirstShift |
+                2 * kOneCode;
       }
     }
     fast_[index] = entry;
@@ -90,22 +90,12 @@ DecodeTable::LongCode DecodeTable::DecodeLong(const Stream& s, std::uint32_t ent
   }
 }
 
-namespace {
-
-#if defined(__GNUC__)
-#define HUFF_LIKELY(x) __builtin_expect(!!(x), 1)
-#else
-#define HUFF_LIKELY(x) (x)
-#endif
-
-}  // namespace
-
 void DecodeTable::DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* end) const {
   while (out < end) {
     const std::uint32_t entry = fast_[s.Window() >> (64 - kFastBits)];
-    if ((entry & kLongEntry) == 0) {
+    if (entry >= kOneCode) {
       *out++ = static_cast<std::uint8_t>(entry);
-      s.pos += entry >> kFirstShift & 15;
+      s.pos += entry >> kFirstShift & 63;
     } else {
       const LongCode code = DecodeLong(s, entry);
       *out++ = code.value;
@@ -114,52 +104,164 @@ void DecodeTable::DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* e
   }
 }
 
-template <std::size_t N>
-void DecodeTable::DecodeLanes(std::array<Stream, N>& streams, std::array<std::uint8_t*, N>& outs,
-                              const std::array<std::uint8_t*, N>& ends) const {
-  // Copies in locals, which nothing outside takes the address of, so that
-  // the compiler may keep the lanes' state in registers.
-  std::array<Stream, N> s = streams;
-  std::array<std::uint8_t*, N> o = outs;
-  // A window holds at least 57 bits: five lookups of at most 11 bits, each
-  // giving at most two values. A lookup stores two bytes even when it gives
-  // one; the room kept at the end of each segment keeps that store inside.
-  constexpr int kLookups = 5;
-  static_assert(kLookups * kFastBits <= 57, "five lookups fit in one window");
-  constexpr std::ptrdiff_t kRoom = 2 * kLookups + 1;
-  const auto ready = [&] {
+namespace {
+
+#if defined(__GNUC__)
+#define HUFF_UNLIKELY(x) __builtin_expect(!!(x), 0)
+#define HUFF_ALWAYS_INLINE inline __attribute__((always_inline))
+#define HUFF_PRAGMA(x) _Pragma(#x)
+// Unrolls the loop that follows n times: the lanes' state then stays in
+// registers.
+#define HUFF_UNROLL(n) HUFF_PRAGMA(GCC unroll n)
+#else
+#define HUFF_UNROLL(n)
+#define HUFF_UNLIKELY(x) (x)
+#define HUFF_ALWAYS_INLINE inline
+#endif
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define HUFF_DECODE_BMI2 1
+#endif
+
+// The number of trailing zero bits. REQUIRES: word != 0.
+HUFF_ALWAYS_INLINE int TrailingZeros(std::uint64_t word) {
+#if defined(__GNUC__)
+  return __builtin_ctzll(word);
+#else
+  int n = 0;
+  for (; (word & 1) == 0; word >>= 1) ++n;
+  return n;
+#endif
+}
+
+// Stores the low two bytes of `entry`, the first at p[0].
+HUFF_ALWAYS_INLINE void StoreTwoValues(std::uint8_t* p, std::uint32_t entry) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  const auto two = static_cast<std::uint16_t>(entry);
+  std::memcpy(p, &two, sizeof two);
+#else
+  p[0] = static_cast<std::uint8_t>(entry);
+  p[1] = static_cast<std::uint8_t>(entry >> 8);
+#endif
+}
+
+}  // namespace
+
+struct DecodeTable::Lanes {
+  static constexpr std::size_t N = kLanes;
+  // A round: five lookups of at most 11 bits per stream, each giving at
+  // most two values, from one window of at least 57 bits.
+  static constexpr int kLookups = 5;
+  static constexpr std::uint64_t kRoundBits = std::uint64_t{kLookups} * kFastBits;
+  static_assert(kRoundBits <= 57, "a round's lookups fit in one window");
+  // A lookup stores two bytes even when it gives one, so a round may
+  // store one byte past the 2 * kLookups it can give.
+  static constexpr std::uint64_t kRoundBytes = std::uint64_t{2} * kLookups;
+
+  // The rounds that every stream can take with neither check: its segment
+  // has room for what they give, and each round's window lies inside the
+  // stream. A long code ends the rounds early, as it may take any number
+  // of bits.
+  static std::uint64_t SafeRounds(const std::array<Stream, N>& s,
+                                  const std::array<std::uint8_t*, N>& o,
+                                  const std::array<std::uint8_t*, N>& ends) {
+    std::uint64_t rounds = ~std::uint64_t{0};
     for (std::size_t k = 0; k < N; ++k) {
-      if (ends[k] - o[k] < kRoom || (s[k].pos >> 3) + 8 > s[k].size) return false;
+      const auto room = static_cast<std::uint64_t>(ends[k] - o[k]);
+      if (room <= kRoundBytes || s[k].size < 8 || s[k].pos + 64 > 8 * s[k].size) return 0;
+      rounds = std::min(rounds, (room - 1) / kRoundBytes);
+      rounds = std::min(rounds, (8 * s[k].size - 64 - s[k].pos) / kRoundBits + 1);
     }
-    return true;
-  };
-  while (ready()) {
-    std::array<std::uint64_t, N> w{};
-    for (std::size_t k = 0; k < N; ++k) {
-      w[k] = LoadBigEndian64(s[k].base + (s[k].pos >> 3)) << (s[k].pos & 7);
-    }
-    for (int i = 0; i < kLookups; ++i) {
-      for (std::size_t k = 0; k < N; ++k) {
-        const std::uint32_t entry = fast_[w[k] >> (64 - kFastBits)];
-        if (HUFF_LIKELY((entry & kLongEntry) == 0)) {
-          const std::uint32_t length = entry >> kTotalShift & 15;
-          o[k][0] = static_cast<std::uint8_t>(entry);
-          o[k][1] = static_cast<std::uint8_t>(entry >> 8);
-          o[k] += entry >> kCountShift & 3;
-          w[k] <<= length;
-          s[k].pos += length;
-        } else {
-          const LongCode code = DecodeLong(s[k], entry);
-          *o[k]++ = code.value;
-          s[k].pos = code.pos;
-          w[k] = s[k].Window();
+    return rounds;
+  }
+
+  // Each window carries a marker bit below its last bit read: the lookups
+  // shift it up by every bit they take, so that where it stands at the end
+  // of a round is the round's advance in the stream.
+  static HUFF_ALWAYS_INLINE void Run(const DecodeTable& table, std::array<Stream, N>& streams,
+                                     std::array<std::uint8_t*, N>& outs,
+                                     const std::array<std::uint8_t*, N>& ends) {
+    // Copies in locals, which nothing outside takes the address of, so that
+    // the compiler may keep the lanes' state in registers. A long code
+    // leaves the loop, so that the loop itself calls nothing.
+    std::array<Stream, N> s = streams;
+    std::array<std::uint8_t*, N> o = outs;
+    const std::uint32_t* fast = table.fast_.data();
+    for (;;) {
+      std::uint64_t rounds = SafeRounds(s, o, ends);
+      if (rounds == 0) break;
+      std::array<std::uint64_t, N> w{};
+      std::size_t longLane = 0;
+      std::uint32_t longEntry = 0;
+      for (; rounds > 0; --rounds) {
+        HUFF_UNROLL(4)
+        for (std::size_t k = 0; k < N; ++k) {
+          w[k] = LoadBigEndian64(s[k].base + (s[k].pos >> 3)) << (s[k].pos & 7) | 1u;
+        }
+        HUFF_UNROLL(5)
+        for (int i = 0; i < kLookups; ++i) {
+          HUFF_UNROLL(4)
+          for (std::size_t k = 0; k < N; ++k) {
+            const std::uint32_t entry = fast[w[k] >> (64 - kFastBits)];
+            if (HUFF_UNLIKELY(entry < kOneCode)) {
+              longLane = k;
+              longEntry = entry;
+              goto long_code;
+            }
+            StoreTwoValues(o[k], entry);
+            o[k] += entry >> kCountShift;
+            w[k] <<= (entry >> kTotalShift) & 63;
+          }
+        }
+        HUFF_UNROLL(4)
+        for (std::size_t k = 0; k < N; ++k) {
+          s[k].pos += static_cast<std::uint64_t>(TrailingZeros(w[k]));
         }
       }
+      continue;
+    long_code:
+      // Every lane stops where it stands, the long code's at its start.
+      for (std::size_t k = 0; k < N; ++k) {
+        s[k].pos += static_cast<std::uint64_t>(TrailingZeros(w[k]));
+      }
+      const LongCode code = table.DecodeLong(s[longLane], longEntry);
+      *o[longLane]++ = code.value;
+      s[longLane].pos = code.pos;
     }
+    streams = s;
+    outs = o;
   }
-  streams = s;
-  outs = o;
-}
+
+  static void RunPlain(const DecodeTable& table, std::array<Stream, N>& streams,
+                       std::array<std::uint8_t*, N>& outs,
+                       const std::array<std::uint8_t*, N>& ends) {
+    Run(table, streams, outs, ends);
+  }
+
+#ifdef HUFF_DECODE_BMI2
+  // The same loop with BMI2's shifts, which take their count from any
+  // register and leave the flags alone.
+  __attribute__((target("bmi,bmi2"))) static void RunBmi2(
+      const DecodeTable& table, std::array<Stream, N>& streams, std::array<std::uint8_t*, N>& outs,
+      const std::array<std::uint8_t*, N>& ends) {
+    Run(table, streams, outs, ends);
+  }
+#endif
+
+  static void Dispatch(const DecodeTable& table, std::array<Stream, N>& streams,
+                       std::array<std::uint8_t*, N>& outs,
+                       const std::array<std::uint8_t*, N>& ends) {
+#ifdef HUFF_DECODE_BMI2
+    static const bool bmi2 =
+        __builtin_cpu_supports("bmi") != 0 && __builtin_cpu_supports("bmi2") != 0;
+    if (bmi2) {
+      RunBmi2(table, streams, outs, ends);
+      return;
+    }
+#endif
+    RunPlain(table, streams, outs, ends);
+  }
+};
 
 std::optional<std::string> DecodeTable::Decode(const std::uint8_t* streams,
                                                const std::array<std::uint64_t, kStreams>& sizes,
@@ -175,21 +277,8 @@ std::optional<std::string> DecodeTable::Decode(const std::uint8_t* streams,
     o[k] = out + bounds[k];
     e[k] = out + bounds[k + 1];
   }
-  for (std::size_t pair = 0; pair < kStreams; pair += kLanes) {
-    std::array<Stream, kLanes> ls{};
-    std::array<std::uint8_t*, kLanes> lo{};
-    std::array<std::uint8_t*, kLanes> le{};
-    for (std::size_t k = 0; k < kLanes; ++k) {
-      ls[k] = s[pair + k];
-      lo[k] = o[pair + k];
-      le[k] = e[pair + k];
-    }
-    DecodeLanes(ls, lo, le);
-    for (std::size_t k = 0; k < kLanes; ++k) {
-      s[pair + k] = ls[k];
-      o[pair + k] = lo[k];
-    }
-  }
+  static_assert(kLanes == kStreams, "the lanes take every stream");
+  Lanes::Dispatch(*this, s, o, e);
   for (std::size_t k = 0; k < kStreams; ++k) DecodeTail(s[k], o[k], e[k]);
 
   for (std::size_t k = 0; k < kStreams; ++k) {

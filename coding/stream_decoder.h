@@ -49,11 +49,10 @@ class DecodeTable {
   LongCode DecodeLong(const Stream& s, std::uint32_t entry) const;
   // Decodes the rest of one stream's segment, one code at a time.
   void DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* end) const;
-  // Decodes N streams side by side while each has room for a whole round;
-  // leaves the rest to DecodeTail.
-  template <std::size_t N>
-  void DecodeLanes(std::array<Stream, N>& streams, std::array<std::uint8_t*, N>& outs,
-                   const std::array<std::uint8_t*, N>& ends) const;
+  // Decodes the kLanes streams side by side while each has room for a
+  // whole round; leaves the rest to DecodeTail. Its loop is built twice,
+  // for any x86-64 and for CPUs with BMI2, and chosen at run time.
+  struct Lanes;
 
   // Streams decoded side by side: all four (two were measured slower).
   static constexpr std::size_t kLanes = kStreams;
@@ -61,15 +60,17 @@ class DecodeTable {
   // A fast-table entry: one or two whole codes, or the start of a long one.
   //   bits 0-7    the first code's value
   //   bits 8-15   the second code's value, if there is one
-  //   bits 16-19  the bits of both codes together
-  //   bits 20-21  the number of codes: 1 or 2
-  //   bits 24-27  the bits of the first code
-  //   bit 31      a code longer than kFastBits: bits 0-15 then hold the node
-  //               of `tree_` that its first kFastBits bits lead to
+  //   bits 16-21  the bits of both codes together
+  //   bits 22-27  the bits of the first code
+  //   bits 28-31  the number of codes: 1 or 2; 0 for a code longer than
+  //               kFastBits, and bits 0-15 then hold the node of `tree_`
+  //               that its first kFastBits bits lead to
+  // The fields' order lets the loop shift by bits 16 and up as they are (a
+  // shift takes its count modulo 64) and add bits 28 and up to the output.
   static constexpr int kTotalShift = 16;
-  static constexpr int kCountShift = 20;
-  static constexpr int kFirstShift = 24;
-  static constexpr std::uint32_t kLongEntry = 0x80000000u;
+  static constexpr int kFirstShift = 22;
+  static constexpr int kCountShift = 28;
+  static constexpr std::uint32_t kOneCode = 1u << kCountShift;
   // Child flag in `tree_`: a leaf, with its value in bits 0-7.
   static constexpr std::uint16_t kLeaf = 0x8000;
 

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"ManualPage", FileBytes("man/huffdump.1")},
         InputCase{"Screenshot", FileBytes("docs/screenshot.png")},
         InputCase{"SkewedRandom", Skewed(300000, 301)},
-        // Large enough for the CRC-32 and the last stream on a second thread.
+        // Large enough for the last two streams on a second thread.
         InputCase{"ThreeMebibytes", Skewed(3 << 20, 9)},
         // Tree codes up to 29 bits, far past the decoder's table.
         InputCase{"FibonacciCounts", Shuffled(FibonacciCounts(30), 7)}),
