@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -87,16 +88,9 @@ bool IsMerged(const HuffNode* node) {
 }
 
 double Number(const XmlElement& element, const std::string& key) {
-  const std::string text = element.Attribute(key);
-  std::size_t used = 0;
-  double value = 0;
-  try {
-    value = std::stod(text, &used);
-  } catch (const std::exception&) {
-    FuzzFail(__FILE__, __LINE__, "an SVG number does not parse");
-  }
-  FUZZ_REQUIRE(used == text.size() && std::isfinite(value), "an SVG number is a plain number");
-  return value;
+  const std::optional<double> value = element.Number(key);
+  FUZZ_REQUIRE(value.has_value() && std::isfinite(*value), "an SVG number is a plain number");
+  return *value;
 }
 
 void CheckSvg(const std::vector<Item>& items, Orientation orientation) {

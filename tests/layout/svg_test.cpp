@@ -3,6 +3,7 @@
 #include <cmath>
 #include <locale>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,19 +21,13 @@ namespace {
 
 // A plain decimal number, the whole attribute and nothing else.
 double Number(const XmlElement& element, const std::string& key) {
-  const std::string text = element.Attribute(key);
-  std::size_t used = 0;
-  double value = 0;
-  try {
-    value = std::stod(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used == 0 || used != text.size()) {
-    ADD_FAILURE() << "<" << element.name << " " << key << "=\"" << text << "\"> is not a number";
+  const std::optional<double> value = element.Number(key);
+  if (!value) {
+    ADD_FAILURE() << "<" << element.name << " " << key << "=\"" << element.Attribute(key)
+                  << "\"> is not a number";
     return std::nan("");
   }
-  return value;
+  return *value;
 }
 
 // The coordinates a <line> or <polyline> passes through: x1 y1 x2 y2 ...

@@ -1,6 +1,7 @@
 #include "tests/layout/xml_reader.h"
 
 #include <cctype>
+#include <exception>
 #include <sstream>
 #include <stdexcept>
 
@@ -162,6 +163,19 @@ class Reader {
 std::string XmlElement::Attribute(const std::string& key) const {
   const auto found = attributes.find(key);
   return found == attributes.end() ? std::string() : found->second;
+}
+
+std::optional<double> XmlElement::Number(const std::string& key) const {
+  const std::string written = Attribute(key);
+  std::size_t used = 0;
+  double value = 0;
+  try {
+    value = std::stod(written, &used);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (used != written.size()) return std::nullopt;
+  return value;
 }
 
 bool XmlElement::HasClass(const std::string& wanted) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct XmlElement {
 
   // The attribute's value, or "" when it is absent.
   std::string Attribute(const std::string& key) const;
+  // The attribute as a plain decimal number, the whole value and nothing
+  // else; nothing when it is absent or anything else.
+  std::optional<double> Number(const std::string& key) const;
   bool Has(const std::string& key) const { return attributes.count(key) > 0; }
   // True when the space-separated class attribute holds `name`.
   bool HasClass(const std::string& name) const;
