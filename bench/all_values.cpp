@@ -11,6 +11,6 @@ void OpenAllValues() {
     state = state * 1103515245u + 12345u;
     counts[static_cast<std::size_t>(v)] = 1 + (state >> 16) % 200;
   }
-  ResetModel();
-  BuildLeaves(counts);
+  ResetModel(MainForest);
+  BuildLeaves(MainForest, counts);
 }

@@ -179,10 +179,11 @@ Counts CensusCount(const std::string& path) {
   Counts counts{};
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return counts;
-  ResetModel();
-  TakeCensus(f);
-  for (std::int32_t i = 0; i < UsedSlots; ++i) counts[NodePool[i].chr] = NodePool[i].cnt;
-  ResetModel();
+  ResetModel(MainForest);
+  TakeCensus(MainForest, f);
+  for (std::int32_t i = 0; i < MainForest.UsedSlots; ++i)
+    counts[MainForest.NodePool[i].chr] = MainForest.NodePool[i].cnt;
+  ResetModel(MainForest);
   return counts;
 }
 

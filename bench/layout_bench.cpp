@@ -23,7 +23,7 @@ namespace {
 // Opens a file in which every byte value occurs and makes `merges` merges.
 void OpenWithMerges(int merges) {
   OpenAllValues();
-  for (int k = 0; k < merges && RootList.size() > 1; ++k) MergeStep();
+  for (int k = 0; k < merges && MainForest.RootList.size() > 1; ++k) MergeStep(MainForest);
 }
 
 void SetNodes(benchmark::State& state, const ForestSnapshot& snapshot) {
@@ -34,7 +34,7 @@ void SetNodes(benchmark::State& state, const ForestSnapshot& snapshot) {
 // The layout alone, from a snapshot.
 void BM_LayOutForest(benchmark::State& state) {
   OpenWithMerges(static_cast<int>(state.range(0)));
-  const ForestSnapshot snapshot = TakeSnapshot();
+  const ForestSnapshot snapshot = TakeSnapshot(MainForest);
   for (auto _ : state) {
     ForestLayout layout = LayOutForest(snapshot, SvgBoxSize);
     benchmark::DoNotOptimize(layout.boxes.data());
@@ -55,11 +55,11 @@ BENCHMARK(BM_LayOutForest)
 void BM_SnapshotAndLayout(benchmark::State& state) {
   OpenWithMerges(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const ForestSnapshot snapshot = TakeSnapshot();
+    const ForestSnapshot snapshot = TakeSnapshot(MainForest);
     ForestLayout layout = LayOutForest(snapshot, SvgBoxSize);
     benchmark::DoNotOptimize(layout.boxes.data());
   }
-  SetNodes(state, TakeSnapshot());
+  SetNodes(state, TakeSnapshot(MainForest));
 }
 BENCHMARK(BM_SnapshotAndLayout)->Arg(0)->Arg(128)->Arg(255)->Unit(benchmark::kMicrosecond);
 
@@ -83,7 +83,7 @@ class CountingBuffer : public std::streambuf {
 // The whole SVG document of the complete tree: layout and writing.
 void BM_WriteSvgPicture(benchmark::State& state) {
   OpenWithMerges(static_cast<int>(state.range(0)));
-  const ForestSnapshot snapshot = TakeSnapshot();
+  const ForestSnapshot snapshot = TakeSnapshot(MainForest);
   CountingBuffer buffer;
   std::ostream out(&buffer);
   for (auto _ : state) {

@@ -40,7 +40,7 @@ void ShowPicture(bool paint) {
 // previous run left, outside the timing.
 void Prepare(benchmark::State& state, ForestStep step) {
   state.PauseTiming();
-  GoToStep(step);
+  GoToStep(MainForest, step);
   QApplication::processEvents();
   state.ResumeTiming();
 }
@@ -51,10 +51,10 @@ void BM_StepClickToPicture(benchmark::State& state) {
   const ForestStep before{static_cast<std::size_t>(state.range(0)), false};
   for (auto _ : state) {
     Prepare(state, before);
-    ClickGenerate(true);
+    ClickGenerate(MainForest, true);
     ShowPicture(state.range(1) != 0);
   }
-  state.counters["nodes"] = static_cast<double>(UsedSlots);
+  state.counters["nodes"] = static_cast<double>(MainForest.UsedSlots);
 }
 BENCHMARK(BM_StepClickToPicture)
     ->ArgNames({"merges", "painted"})
@@ -70,10 +70,10 @@ void BM_CompleteClickToPicture(benchmark::State& state) {
   OpenAllValues();
   for (auto _ : state) {
     Prepare(state, {0, false});
-    ClickGenerate(false);
+    ClickGenerate(MainForest, false);
     ShowPicture(state.range(0) != 0);
   }
-  state.counters["nodes"] = static_cast<double>(UsedSlots);
+  state.counters["nodes"] = static_cast<double>(MainForest.UsedSlots);
 }
 BENCHMARK(BM_CompleteClickToPicture)
     ->ArgNames({"painted"})
@@ -97,13 +97,13 @@ void SetAnimation(bool on) {
 void BM_AnimationFrame(benchmark::State& state) {
   OpenAllValues();
   const auto merges = static_cast<std::size_t>(state.range(0));
-  const std::size_t all = MergesToComplete();
+  const std::size_t all = MergesToComplete(MainForest);
   const ForestStep to = merges == 0 ? ForestStep{all, true} : ForestStep{merges, merges == all};
   const ForestStep from = merges == 0 ? ForestStep{0, false} : ForestStep{merges - 1, false};
-  GoToStep(from);
+  GoToStep(MainForest, from);
   window->ShowForest();
   SetAnimation(true);
-  GoToStep(to);
+  GoToStep(MainForest, to);
   window->ShowForest();
   if (state.range(1) != 0) window->FitToWindow();
   QApplication::processEvents();
@@ -120,7 +120,7 @@ void BM_AnimationFrame(benchmark::State& state) {
   animation->Finish();
   SetAnimation(false);
   window->SetZoom(1);
-  state.counters["nodes"] = static_cast<double>(UsedSlots);
+  state.counters["nodes"] = static_cast<double>(MainForest.UsedSlots);
 }
 BENCHMARK(BM_AnimationFrame)
     ->ArgNames({"merges", "fit"})

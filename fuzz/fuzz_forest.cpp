@@ -17,6 +17,6 @@ ByteCounts ReadCounts(FuzzReader& reader) {
 }
 
 void OpenCounts(const ByteCounts& counts) {
-  ResetModel();
-  BuildLeaves(counts);
+  ResetModel(MainForest);
+  BuildLeaves(MainForest, counts);
 }

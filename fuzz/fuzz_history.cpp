@@ -45,7 +45,7 @@ struct Picture {
 };
 
 int SlotOf(const HuffNode* node) {
-  return node == nullptr ? -1 : static_cast<int>(node - NodePool.data());
+  return node == nullptr ? -1 : static_cast<int>(node - MainForest.NodePool.data());
 }
 
 // Lists the forest (which writes the leaves' codes, as the window's listing
@@ -53,15 +53,15 @@ int SlotOf(const HuffNode* node) {
 Picture Take() {
   std::ostringstream listing;
   TextSink sink(listing);
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
   Picture picture;
-  for (std::int32_t i = 0; i < UsedSlots && !NodePool.empty(); ++i) {
-    const HuffNode& node = NodePool[static_cast<std::size_t>(i)];
+  for (std::int32_t i = 0; i < MainForest.UsedSlots && !MainForest.NodePool.empty(); ++i) {
+    const HuffNode& node = MainForest.NodePool[static_cast<std::size_t>(i)];
     picture.records.push_back({SlotOf(node.parent), SlotOf(node.left), SlotOf(node.right), node.chr,
                                node.cnt, node.code});
   }
-  for (const HuffNode* root : RootList) picture.roots.push_back(SlotOf(root));
-  picture.done = GenerationDone;
+  for (const HuffNode* root : MainForest.RootList) picture.roots.push_back(SlotOf(root));
+  picture.done = MainForest.GenerationDone;
   picture.listing = listing.str();
   return picture;
 }
@@ -71,10 +71,11 @@ Picture Take() {
 // click that merges nothing).
 Picture ByClicks(const ByteCounts& counts, std::size_t merges, bool done) {
   OpenCounts(counts);
-  for (std::size_t k = 0; k < merges; ++k) ClickGenerate(true);
-  if (done && !GenerationDone) ClickGenerate(true);
-  FUZZ_REQUIRE(static_cast<std::size_t>(UsedSlots) == CensusLeaves.size() + merges,
-               "clicks in step mode merge once each");
+  for (std::size_t k = 0; k < merges; ++k) ClickGenerate(MainForest, true);
+  if (done && !MainForest.GenerationDone) ClickGenerate(MainForest, true);
+  FUZZ_REQUIRE(
+      static_cast<std::size_t>(MainForest.UsedSlots) == MainForest.CensusLeaves.size() + merges,
+      "clicks in step mode merge once each");
   return Take();
 }
 
@@ -89,59 +90,60 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzReader countReader(data + 1, countBytes);
   const ByteCounts counts = ReadCounts(countReader);
   OpenCounts(counts);
-  if (CensusLeaves.empty()) return 0;
+  if (MainForest.CensusLeaves.empty()) return 0;
   const Picture opened = Take();
 
   StepHistory history;
   for (std::size_t i = 1 + countBytes; i < size; ++i) {
     const std::uint8_t command = data[i];
-    const ForestStep before = CurrentStep();
+    const ForestStep before = CurrentStep(MainForest);
     switch (command % 5) {
       case 0:
       case 1:
-        if (ClickGenerate(command % 5 == 0)) {
-          history.Record(before, CurrentStep());
+        if (ClickGenerate(MainForest, command % 5 == 0)) {
+          history.Record(before, CurrentStep(MainForest));
         }
         break;
       case 2:
         if (history.CanUndo()) {
           const Picture was = Take();
-          GoToStep(history.Undo());
+          GoToStep(MainForest, history.Undo());
           if (command & 0x80) {
             FUZZ_REQUIRE(history.CanRedo(), "an undone command can be redone");
-            GoToStep(history.Redo());
+            GoToStep(MainForest, history.Redo());
             FUZZ_REQUIRE(Take() == was, "undo then redo changes nothing");
           }
         }
         break;
       case 3:
         if (history.CanRedo()) {
-          GoToStep(history.Redo());
+          GoToStep(MainForest, history.Redo());
         }
         break;
       default: {
         // Straight to a step, as the picture window's step buttons do; a
         // command like any other.
-        const std::size_t merges = (command / 5) % (MergesToComplete() + 1);
-        const ForestStep to{merges, merges == MergesToComplete() && (merges > 0 || command & 1)};
-        const std::uint64_t epoch = ModelEpoch;
-        GoToStep(to);
+        const std::size_t merges = (command / 5) % (MergesToComplete(MainForest) + 1);
+        const ForestStep to{merges,
+                            merges == MergesToComplete(MainForest) && (merges > 0 || command & 1)};
+        const std::uint64_t epoch = MainForest.ModelEpoch;
+        GoToStep(MainForest, to);
         history.Record(before, to);
-        FUZZ_REQUIRE(ModelEpoch != epoch, "going to a step ends every link");
-        FUZZ_REQUIRE(CurrentStep() == to, "going to a step gets there");
+        FUZZ_REQUIRE(MainForest.ModelEpoch != epoch, "going to a step ends every link");
+        FUZZ_REQUIRE(CurrentStep(MainForest) == to, "going to a step gets there");
         break;
       }
     }
     // The forest where the commands left it, against clicks from afresh.
-    const ForestStep now = CurrentStep();
+    const ForestStep now = CurrentStep(MainForest);
     const Picture reached = Take();
     FUZZ_REQUIRE(ByClicks(counts, now.merges, now.done) == reached,
                  "the forest at step k is the one k clicks build");
-    GoToStep(now);  // Back from the reference build to where the commands left it.
+    GoToStep(MainForest, now);  // Back from the reference build to where the commands left it.
     FUZZ_REQUIRE(Take() == reached, "rebuilding the current step changes nothing");
   }
 
-  while (history.CanUndo()) GoToStep(history.Undo());
+  while (history.CanUndo()) GoToStep(MainForest, history.Undo());
   FUZZ_REQUIRE(Take() == opened, "undoing every command leads back to the opened forest");
   return 0;
 }

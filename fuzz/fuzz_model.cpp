@@ -48,49 +48,53 @@ std::FILE* StreamOf(const std::uint8_t* data, std::size_t size) {
 }
 
 bool InUse(const HuffNode* node) {
-  return !NodePool.empty() && node >= NodePool.data() && node < NodePool.data() + UsedSlots;
+  return !MainForest.NodePool.empty() && node >= MainForest.NodePool.data() &&
+         node < MainForest.NodePool.data() + MainForest.UsedSlots;
 }
 
 std::size_t SlotOf(const HuffNode* node) {
-  return static_cast<std::size_t>(node - NodePool.data());
+  return static_cast<std::size_t>(node - MainForest.NodePool.data());
 }
 
 // The invariants of the model state from a census that found n >= 1 byte
 // values, checked against the counts of the input taken byte by byte.
 void CheckModel(std::size_t n, const Counts& counts) {
-  FUZZ_REQUIRE(NodePool.size() == 2 * n - 1, "pool holds 2n-1 records");
-  const std::size_t used = static_cast<std::size_t>(UsedSlots);
-  FUZZ_REQUIRE(UsedSlots >= 0 && n <= used && used <= 2 * n - 1, "n <= UsedSlots <= 2n-1");
-  FUZZ_REQUIRE(used + RootList.size() == 2 * n, "UsedSlots + roots == 2n");
+  FUZZ_REQUIRE(MainForest.NodePool.size() == 2 * n - 1, "pool holds 2n-1 records");
+  const std::size_t used = static_cast<std::size_t>(MainForest.UsedSlots);
+  FUZZ_REQUIRE(MainForest.UsedSlots >= 0 && n <= used && used <= 2 * n - 1,
+               "n <= MainForest.UsedSlots <= 2n-1");
+  FUZZ_REQUIRE(used + MainForest.RootList.size() == 2 * n, "MainForest.UsedSlots + roots == 2n");
 
   // Where each record in use is referred to from.
   std::vector<int> references(used, 0);
-  for (const HuffNode* root : RootList) {
+  for (const HuffNode* root : MainForest.RootList) {
     FUZZ_REQUIRE(InUse(root), "root entry refers to a record in use");
     FUZZ_REQUIRE(root->parent == nullptr, "a root has no parent");
     ++references[SlotOf(root)];
   }
-  for (std::size_t i = 1; i < RootList.size(); ++i) {
-    FUZZ_REQUIRE(RootList[i - 1]->cnt <= RootList[i]->cnt, "roots ordered by count");
+  for (std::size_t i = 1; i < MainForest.RootList.size(); ++i) {
+    FUZZ_REQUIRE(MainForest.RootList[i - 1]->cnt <= MainForest.RootList[i]->cnt,
+                 "roots ordered by count");
   }
 
   std::array<bool, 256> seen{};
   for (std::size_t i = 0; i < n; ++i) {
-    const HuffNode& leaf = NodePool[i];
+    const HuffNode& leaf = MainForest.NodePool[i];
     FUZZ_REQUIRE(leaf.left == nullptr && leaf.right == nullptr, "slots 0..n-1 are leaves");
     FUZZ_REQUIRE(leaf.chr >= 0 && leaf.chr <= 255, "leaf holds a byte value");
     FUZZ_REQUIRE(!seen[static_cast<std::size_t>(leaf.chr)], "each byte value has one leaf");
     seen[static_cast<std::size_t>(leaf.chr)] = true;
     FUZZ_REQUIRE(leaf.cnt == counts[static_cast<std::size_t>(leaf.chr)] && leaf.cnt > 0,
                  "leaf count equals the byte-at-a-time count");
-    if (i > 0) FUZZ_REQUIRE(NodePool[i - 1].cnt <= leaf.cnt, "leaves in ascending count order");
+    if (i > 0)
+      FUZZ_REQUIRE(MainForest.NodePool[i - 1].cnt <= leaf.cnt, "leaves in ascending count order");
   }
   for (std::size_t v = 0; v < 256; ++v) {
     FUZZ_REQUIRE(seen[v] == (counts[v] > 0), "exactly the values that occur are leaves");
   }
 
   for (std::size_t i = n; i < used; ++i) {
-    const HuffNode& node = NodePool[i];
+    const HuffNode& node = MainForest.NodePool[i];
     FUZZ_REQUIRE(node.left != nullptr && node.right != nullptr, "a parent has both children");
     FUZZ_REQUIRE(node.chr == -1, "a parent's chr is -1");
     FUZZ_REQUIRE(node.code.empty(), "a parent's code is empty");
@@ -102,8 +106,8 @@ void CheckModel(std::size_t n, const Counts& counts) {
     FUZZ_REQUIRE(node.cnt == node.left->cnt + node.right->cnt,
                  "a parent's count is the sum of its children's");
   }
-  for (std::size_t i = used; i < NodePool.size(); ++i) {
-    FUZZ_REQUIRE(NodePool[i].code.empty(), "a slot not in use holds an empty code");
+  for (std::size_t i = used; i < MainForest.NodePool.size(); ++i) {
+    FUZZ_REQUIRE(MainForest.NodePool[i].code.empty(), "a slot not in use holds an empty code");
   }
   for (std::size_t i = 0; i < used; ++i) {
     FUZZ_REQUIRE(references[i] == 1, "every record in use is referred to from exactly one place");
@@ -219,11 +223,10 @@ class ListingChecker {
 // The items a listing must produce, worked out from the links of the model,
 // and every leaf's code checked against its path.
 void CheckListing(const RecordingSink& sink) {
-  FUZZ_REQUIRE(CodeDepth == 0, "the listing ends with CodeDepth 0");
-  FUZZ_REQUIRE(sink.items().size() == static_cast<std::size_t>(UsedSlots),
+  FUZZ_REQUIRE(sink.items().size() == static_cast<std::size_t>(MainForest.UsedSlots),
                "one item per record in use");
   ListingChecker checker(sink.items());
-  for (HuffNode* const& root : RootList) checker.CheckTree(&root);
+  for (HuffNode* const& root : MainForest.RootList) checker.CheckTree(&root);
   FUZZ_REQUIRE(checker.checked() == sink.items().size(), "no item extra");
 }
 
@@ -261,20 +264,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::count_if(counts.begin(), counts.end(), [](Count c) { return c > 0; }));
 
   // Open: reset, census, list the leaves.
-  ResetModel();
-  TakeCensus(StreamOf(data, size));
+  ResetModel(MainForest);
+  TakeCensus(MainForest, StreamOf(data, size));
   RecordingSink opened;
-  ListRoots(opened);
+  ListRoots(MainForest, opened);
   if (n == 0) {
-    FUZZ_REQUIRE(NodePool.empty() && RootList.empty(), "an empty input leaves the model empty");
+    FUZZ_REQUIRE(MainForest.NodePool.empty() && MainForest.RootList.empty(),
+                 "an empty input leaves the model empty");
     FUZZ_REQUIRE(opened.items().empty(), "an empty model lists nothing");
-    FUZZ_REQUIRE(!RunGeneration(true) && !RunGeneration(false),
+    FUZZ_REQUIRE(!RunGeneration(MainForest, true) && !RunGeneration(MainForest, false),
                  "Generate on an empty model does nothing");
     return 0;
   }
-  FUZZ_REQUIRE(UsedSlots == static_cast<std::int32_t>(n), "the census sets UsedSlots to n");
+  FUZZ_REQUIRE(MainForest.UsedSlots == static_cast<std::int32_t>(n),
+               "the census sets MainForest.UsedSlots to n");
   for (std::size_t i = 0; i < n; ++i) {
-    FUZZ_REQUIRE(RootList[i] == &NodePool[i], "root entry i refers to pool slot i");
+    FUZZ_REQUIRE(MainForest.RootList[i] == &MainForest.NodePool[i],
+                 "root entry i refers to pool slot i");
   }
   CheckModel(n, counts);
   CheckListing(opened);
@@ -283,39 +289,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // click, and one click even when there is a single leaf.
   std::size_t clicks = 0;
   std::vector<std::string> stepLabels;
-  while (!GenerationDone) {
-    const std::int32_t usedBefore = UsedSlots;
-    const std::uint64_t epochBefore = ModelEpoch;
-    FUZZ_REQUIRE(RunGeneration(true), "a click on a growing tree asks for a listing");
+  while (!MainForest.GenerationDone) {
+    const std::int32_t usedBefore = MainForest.UsedSlots;
+    const std::uint64_t epochBefore = MainForest.ModelEpoch;
+    FUZZ_REQUIRE(RunGeneration(MainForest, true), "a click on a growing tree asks for a listing");
     ++clicks;
-    FUZZ_REQUIRE(UsedSlots == usedBefore + (n > 1 ? 1 : 0), "one merge per click in step mode");
-    FUZZ_REQUIRE((ModelEpoch != epochBefore) == (n > 1), "a merge ends the root links");
+    FUZZ_REQUIRE(MainForest.UsedSlots == usedBefore + (n > 1 ? 1 : 0),
+                 "one merge per click in step mode");
+    FUZZ_REQUIRE((MainForest.ModelEpoch != epochBefore) == (n > 1), "a merge ends the root links");
     RecordingSink sink;
-    ListRoots(sink);
-    const bool complete = CompleteIfSingleRoot();
-    FUZZ_REQUIRE(complete == (RootList.size() == 1), "complete exactly when one root is left");
+    ListRoots(MainForest, sink);
+    const bool complete = CompleteIfSingleRoot(MainForest);
+    FUZZ_REQUIRE(complete == (MainForest.RootList.size() == 1),
+                 "complete exactly when one root is left");
     CheckModel(n, counts);
     CheckListing(sink);
     if (complete) stepLabels = Labels(sink);
     FUZZ_REQUIRE(clicks <= std::max<std::size_t>(n - 1, 1), "no more clicks than merges");
   }
   FUZZ_REQUIRE(clicks == std::max<std::size_t>(n - 1, 1), "n-1 clicks complete the tree");
-  FUZZ_REQUIRE(!RunGeneration(true) && !RunGeneration(false),
+  FUZZ_REQUIRE(!RunGeneration(MainForest, true) && !RunGeneration(MainForest, false),
                "a click past completion does nothing");
 
   // The finished tree.
-  const HuffNode* root = RootList.front();
+  const HuffNode* root = MainForest.RootList.front();
   FUZZ_REQUIRE(root->cnt == size, "the root's count is the input's length");
   Count cost = 0;
-  for (std::size_t i = 0; i < n; ++i) cost += NodePool[i].cnt * NodePool[i].code.size();
+  for (std::size_t i = 0; i < n; ++i)
+    cost += MainForest.NodePool[i].cnt * MainForest.NodePool[i].code.size();
   FUZZ_REQUIRE(cost == OptimalCost(counts), "the code's total length is optimal");
 
   // The same input built at once (step mode off) gives the same tree.
-  ResetModel();
-  TakeCensus(StreamOf(data, size));
-  FUZZ_REQUIRE(RunGeneration(false) && CompleteIfSingleRoot(), "one run completes the tree");
+  ResetModel(MainForest);
+  TakeCensus(MainForest, StreamOf(data, size));
+  FUZZ_REQUIRE(RunGeneration(MainForest, false) && CompleteIfSingleRoot(MainForest),
+               "one run completes the tree");
   RecordingSink atOnce;
-  ListRoots(atOnce);
+  ListRoots(MainForest, atOnce);
   CheckModel(n, counts);
   CheckListing(atOnce);
   FUZZ_REQUIRE(Labels(atOnce) == stepLabels, "step mode and one run build the same tree");

@@ -76,9 +76,9 @@ std::vector<std::set<Edge>> ListedEdges(const std::vector<Item>& items) {
 }
 
 const HuffNode* Newest() {
-  const std::size_t leaves = (NodePool.size() + 1) / 2;
-  return static_cast<std::size_t>(UsedSlots) > leaves
-             ? &NodePool[static_cast<std::size_t>(UsedSlots - 1)]
+  const std::size_t leaves = (MainForest.NodePool.size() + 1) / 2;
+  return static_cast<std::size_t>(MainForest.UsedSlots) > leaves
+             ? &MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)]
              : nullptr;
 }
 
@@ -95,7 +95,7 @@ double Number(const XmlElement& element, const std::string& key) {
 
 void CheckSvg(const std::vector<Item>& items, Orientation orientation) {
   std::ostringstream out;
-  WriteSvgPicture(out, TakeSnapshot(), orientation);
+  WriteSvgPicture(out, TakeSnapshot(MainForest), orientation);
   XmlElement svg;
   try {
     svg = ReadXml(out.str());
@@ -205,7 +205,7 @@ std::string Unquoted(const std::string& token) {
 
 void CheckDot(const std::vector<Item>& items, Orientation orientation) {
   std::ostringstream out;
-  WriteDot(out, TakeSnapshot(), orientation);
+  WriteDot(out, TakeSnapshot(MainForest), orientation);
   DotReader reader(out.str());
   FUZZ_REQUIRE(reader.Next() == "digraph", "DOT: a digraph");
   reader.Next();
@@ -314,7 +314,8 @@ void CheckJson(const std::vector<Item>& items, const CodeTableOptions& options) 
     FUZZ_REQUIRE(listed[i].label == items[i].label && listed[i].parent == items[i].parent,
                  "JSON: the nodes are the listing's items");
   }
-  FUZZ_REQUIRE(report.at("complete") == (RootList.size() == 1), "JSON: complete when one root");
+  FUZZ_REQUIRE(report.at("complete") == (MainForest.RootList.size() == 1),
+               "JSON: complete when one root");
 
   // The values: every leaf once, ascending, with its path as its code.
   std::map<int, const Item*> leaves;
@@ -356,12 +357,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int limit = reader.Byte();
   OpenCounts(ReadCounts(reader));
   if (step == 255) {
-    ClickGenerate(false);
+    ClickGenerate(MainForest, false);
   } else {
-    for (int click = 0; click < step; ++click) ClickGenerate(true);
+    for (int click = 0; click < step; ++click) ClickGenerate(MainForest, true);
   }
   RecordingSink sink;
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
 
   const Orientation orientation = limit % 2 == 0 ? Orientation::kDown : Orientation::kRight;
   CheckSvg(sink.items, orientation);

@@ -1,67 +1,65 @@
 #include "layout/forest_snapshot.h"
 
-#include <deque>
-
 #include "model/listing.h"
-#include "model/model_state.h"
-#include "model/tree_sink.h"
 
 namespace {
 
-// Turns the listing's items into snapshot nodes. An item is the address of
-// the node's index, kept in a deque so that it does not move.
-class SnapshotSink : public TreeSink {
+// Copies the tree below `record` in pre-order, as the listing walks it.
+class SnapshotWalk {
  public:
-  explicit SnapshotSink(ForestSnapshot& snapshot) : snapshot_(snapshot) {}
+  SnapshotWalk(const Forest& forest, ForestSnapshot& snapshot)
+      : pool_(forest.NodePool.data()), snapshot_(snapshot) {}
 
-  TreeItem AppendItem(TreeItem parentItem, const std::string& label, NodeLink link) override {
-    const HuffNode* record = *link;
+  int Copy(const HuffNode& record, int parent) {
     const int index = static_cast<int>(snapshot_.nodes.size());
     SnapshotNode node;
-    node.label = label;
-    node.path = label.substr(0, label.find('['));
-    node.count = record->cnt;
-    const bool leaf = record->left == nullptr && record->right == nullptr;
-    node.byte = leaf ? record->chr : -1;
-    node.slot = static_cast<int>(record - NodePool.data());
-    if (parentItem == nullptr) {
-      snapshot_.roots.push_back(index);
-    } else {
-      const int parent = *static_cast<int*>(parentItem);
-      node.parent = parent;
-      SnapshotNode& up = snapshot_.nodes[static_cast<std::size_t>(parent)];
-      const HuffNode& upRecord = NodePool[static_cast<std::size_t>(up.slot)];
-      (link == &upRecord.left ? up.left : up.right) = index;
-    }
+    node.label = NodeLabel(record, path_, parent < 0);
+    node.path = path_;
+    node.count = record.cnt;
+    const bool leaf = record.left == nullptr && record.right == nullptr;
+    node.byte = leaf ? record.chr : -1;
+    node.slot = static_cast<int>(&record - pool_);
+    node.parent = parent;
     snapshot_.nodes.push_back(std::move(node));
-    indexes_.push_back(index);
-    return &indexes_.back();
+    if (!leaf) {
+      path_.push_back('0');
+      const int left = Copy(*record.left, index);
+      path_.back() = '1';
+      const int right = Copy(*record.right, index);
+      path_.pop_back();
+      snapshot_.nodes[static_cast<std::size_t>(index)].left = left;
+      snapshot_.nodes[static_cast<std::size_t>(index)].right = right;
+    }
+    return index;
   }
 
  private:
+  const HuffNode* pool_;
   ForestSnapshot& snapshot_;
-  std::deque<int> indexes_;
+  std::string path_;
 };
 
 }  // namespace
 
-ForestSnapshot TakeSnapshot() {
+ForestSnapshot TakeSnapshot(const Forest& forest) {
   ForestSnapshot snapshot;
-  if (NodePool.empty()) return snapshot;
-  snapshot.leaves = static_cast<int>((NodePool.size() + 1) / 2);
-  snapshot.merges = UsedSlots - snapshot.leaves;
-  snapshot.nodes.reserve(static_cast<std::size_t>(UsedSlots));
+  snapshot.step = CurrentStep(forest);
+  snapshot.mergesToComplete = MergesToComplete(forest);
+  if (forest.NodePool.empty()) return snapshot;
+  snapshot.leaves = static_cast<int>((forest.NodePool.size() + 1) / 2);
+  snapshot.merges = forest.UsedSlots - snapshot.leaves;
+  snapshot.nodes.reserve(static_cast<std::size_t>(forest.UsedSlots));
 
-  SnapshotSink sink(snapshot);
-  ListRoots(sink);
+  SnapshotWalk walk(forest, snapshot);
+  for (const HuffNode* root : forest.RootList) snapshot.roots.push_back(walk.Copy(*root, -1));
 
-  snapshot.indexOfSlot.assign(NodePool.size(), -1);
+  snapshot.indexOfSlot.assign(forest.NodePool.size(), -1);
   for (std::size_t i = 0; i < snapshot.nodes.size(); ++i) {
     snapshot.indexOfSlot[static_cast<std::size_t>(snapshot.nodes[i].slot)] = static_cast<int>(i);
   }
   // The last merge filled the slot just below UsedSlots.
   if (snapshot.merges > 0) {
-    const int newest = snapshot.indexOfSlot[static_cast<std::size_t>(UsedSlots - 1)];
+    const int newest = snapshot.indexOfSlot[static_cast<std::size_t>(forest.UsedSlots - 1)];
     SnapshotNode& node = snapshot.nodes[static_cast<std::size_t>(newest)];
     node.newest = true;
     snapshot.nodes[static_cast<std::size_t>(node.left)].merged = true;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/forest.h"
+#include "model/history.h"
 #include "model/huff_node.h"
 
 struct SnapshotNode {
@@ -35,13 +37,14 @@ struct ForestSnapshot {
   std::vector<int> roots;
   // NodePool slot -> index in `nodes`; -1 for a slot not yet in use.
   std::vector<int> indexOfSlot;
-  int leaves = 0;  // n, the number of distinct byte values.
-  int merges = 0;  // Merges done so far: UsedSlots - n; the tree is complete at n - 1.
+  int leaves = 0;   // n, the number of distinct byte values.
+  int merges = 0;   // Merges done so far: UsedSlots - n; the tree is complete at n - 1.
+  ForestStep step;  // Where the forest stood: merges, and complete or not.
+  std::size_t mergesToComplete = 0;  // n - 1; 0 for an empty forest.
 };
 
-// Copies the current forest. Runs the listing (ListRoots) to do it, so the
-// labels are the listing's byte for byte and, as with every listing, each
-// leaf's `code` is written. An empty model gives an empty snapshot.
-// REQUIRES: the model invariants hold (a census has run, or the model is
-// empty) and no listing is in progress.
-ForestSnapshot TakeSnapshot();
+// Copies `forest` from its records, walking it as the listing does, so the
+// labels and paths are the listing's byte for byte. Changes nothing in the
+// forest. An empty forest gives an empty snapshot.
+// REQUIRES: the forest's invariants hold (a census has run, or it is empty).
+ForestSnapshot TakeSnapshot(const Forest& forest);

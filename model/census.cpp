@@ -4,7 +4,7 @@
 #include <memory>
 #include <system_error>
 
-#include "model/model_state.h"
+#include "model/forest.h"
 #include "model/order_by_count.h"
 
 namespace {
@@ -15,7 +15,9 @@ struct StreamCloser {
 
 }  // namespace
 
-void BuildLeaves(const ByteCounts& counts) {
+void BuildLeaves(Forest& forest, const ByteCounts& counts) {
+  std::vector<HuffNode>& NodePool = forest.NodePool;
+  std::vector<HuffNode*>& RootList = forest.RootList;
   assert(NodePool.empty() && RootList.empty());
   // The census records: record i is the leaf for byte value i.
   NodePool.reserve(511);
@@ -39,27 +41,27 @@ void BuildLeaves(const ByteCounts& counts) {
   NodePool.erase(NodePool.begin(), NodePool.begin() + static_cast<std::ptrdiff_t>(firstUsed));
 
   const std::size_t n = NodePool.size();
-  UsedSlots = static_cast<std::int32_t>(n);
+  forest.UsedSlots = static_cast<std::int32_t>(n);
   // The one and only sizing for the whole tree: no pointer into the pool is
   // taken before this, and the pool does not move after it.
   if (n > 0) NodePool.resize(2 * n - 1);
   RootList.reserve(n);
-  for (std::int32_t i = 0; i < UsedSlots; ++i) RootList.push_back(&NodePool[i]);
-  CensusLeaves.assign(NodePool.begin(), NodePool.begin() + static_cast<std::ptrdiff_t>(n));
+  for (std::int32_t i = 0; i < forest.UsedSlots; ++i) RootList.push_back(&NodePool[i]);
+  forest.CensusLeaves.assign(NodePool.begin(), NodePool.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void TakeCensus(std::FILE* stream) {
+void TakeCensus(Forest& forest, std::FILE* stream) {
   // The stream's one owner from here on: closed on every path, an
   // allocation failure included.
   std::unique_ptr<std::FILE, StreamCloser> owned(stream);
-  assert(NodePool.empty() && RootList.empty());
+  assert(forest.NodePool.empty() && forest.RootList.empty());
 
   ByteCounts counts{};
   const int readError = CountBytes(owned.get(), counts);
   owned.reset();
   if (readError != 0) {
-    ResetModel();
+    ResetModel(forest);
     throw std::system_error(readError, std::generic_category(), "read error");
   }
-  BuildLeaves(counts);
+  BuildLeaves(forest, counts);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/byte_count.h"
+#include "model/forest.h"
 
 // REQUIRES (checked by assert): NodePool and RootList are empty
 // (ResetModel() has run since the last census).
@@ -18,7 +19,7 @@
 //   - CensusLeaves: a copy of the n leaves;
 //   - GenerationDone untouched.
 // All counts zero leave the model empty (n = 0, UsedSlots = 0).
-void BuildLeaves(const ByteCounts& counts);
+void BuildLeaves(Forest& forest, const ByteCounts& counts);
 
 // REQUIRES (checked by assert): as BuildLeaves; `stream` is open for
 // reading in binary mode.
@@ -27,7 +28,7 @@ void BuildLeaves(const ByteCounts& counts);
 // it to its end and builds the starting forest from its byte counts, as
 // BuildLeaves() describes.
 //
-// On a read error the model is left empty (ResetModel()), and
+// On a read error the forest is left empty (ResetModel()), and
 // std::system_error carrying the OS's error code is thrown: a partial count
 // is never presented as the file's.
-void TakeCensus(std::FILE* stream);
+void TakeCensus(Forest& forest, std::FILE* stream);

@@ -2,15 +2,17 @@
 
 #include <cassert>
 
-#include "model/model_state.h"
+#include "model/forest.h"
 #include "model/order_by_count.h"
 
-void MergeStep() {
+void MergeStep(Forest& forest) {
+  std::vector<HuffNode*>& RootList = forest.RootList;
+  std::int32_t& UsedSlots = forest.UsedSlots;
   assert(RootList.size() >= 2);
-  assert(UsedSlots >= 0 && static_cast<std::size_t>(UsedSlots) < NodePool.size());
+  assert(UsedSlots >= 0 && static_cast<std::size_t>(UsedSlots) < forest.NodePool.size());
   HuffNode* const a = RootList[0];
   HuffNode* const b = RootList[1];
-  HuffNode& parent = NodePool[static_cast<std::size_t>(UsedSlots)];
+  HuffNode& parent = forest.NodePool[static_cast<std::size_t>(UsedSlots)];
   parent.parent = nullptr;
   parent.left = a;
   parent.right = b;
@@ -24,26 +26,26 @@ void MergeStep() {
   ++UsedSlots;
   RootList.erase(RootList.begin() + 1);
   OrderByCount(RootList.data(), RootList.data() + RootList.size());
-  ++ModelEpoch;  // Links to RootList entries now lead elsewhere.
+  ++forest.ModelEpoch;  // Links to RootList entries now lead elsewhere.
 }
 
-bool RunGeneration(bool stepMode) {
-  if (NodePool.empty() || GenerationDone) return false;
-  while (RootList.size() > 1) {
-    MergeStep();
+bool RunGeneration(Forest& forest, bool stepMode) {
+  if (forest.NodePool.empty() || forest.GenerationDone) return false;
+  while (forest.RootList.size() > 1) {
+    MergeStep(forest);
     if (stepMode) break;
   }
   return true;
 }
 
-bool CompleteIfSingleRoot() {
-  if (RootList.size() != 1) return false;
-  GenerationDone = true;
+bool CompleteIfSingleRoot(Forest& forest) {
+  if (forest.RootList.size() != 1) return false;
+  forest.GenerationDone = true;
   return true;
 }
 
-bool ClickGenerate(bool stepMode) {
-  if (!RunGeneration(stepMode)) return false;
-  CompleteIfSingleRoot();
+bool ClickGenerate(Forest& forest, bool stepMode) {
+  if (!RunGeneration(forest, stepMode)) return false;
+  CompleteIfSingleRoot(forest);
   return true;
 }

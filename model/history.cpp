@@ -4,16 +4,21 @@
 #include <cassert>
 
 #include "model/generation.h"
-#include "model/model_state.h"
 
-std::size_t MergesToComplete() { return CensusLeaves.empty() ? 0 : CensusLeaves.size() - 1; }
-
-ForestStep CurrentStep() {
-  if (CensusLeaves.empty()) return {};
-  return {static_cast<std::size_t>(UsedSlots) - CensusLeaves.size(), GenerationDone};
+std::size_t MergesToComplete(const Forest& forest) {
+  return forest.CensusLeaves.empty() ? 0 : forest.CensusLeaves.size() - 1;
 }
 
-void GoToStep(ForestStep step) {
+ForestStep CurrentStep(const Forest& forest) {
+  if (forest.CensusLeaves.empty()) return {};
+  return {static_cast<std::size_t>(forest.UsedSlots) - forest.CensusLeaves.size(),
+          forest.GenerationDone};
+}
+
+void GoToStep(Forest& forest, ForestStep step) {
+  std::vector<HuffNode>& NodePool = forest.NodePool;
+  std::vector<HuffNode*>& RootList = forest.RootList;
+  const std::vector<HuffNode>& CensusLeaves = forest.CensusLeaves;
   const std::size_t n = CensusLeaves.size();
   assert(n > 0 && NodePool.size() == 2 * n - 1);
   assert(step.merges <= n - 1 && (!step.done || step.merges == n - 1));
@@ -22,11 +27,11 @@ void GoToStep(ForestStep step) {
   std::fill(NodePool.begin() + static_cast<std::ptrdiff_t>(n), NodePool.end(), HuffNode{});
   RootList.clear();
   for (std::size_t i = 0; i < n; ++i) RootList.push_back(&NodePool[i]);
-  UsedSlots = static_cast<std::int32_t>(n);
-  GenerationDone = false;
-  ++ModelEpoch;
-  for (std::size_t k = 0; k < step.merges; ++k) MergeStep();
-  GenerationDone = step.done;
+  forest.UsedSlots = static_cast<std::int32_t>(n);
+  forest.GenerationDone = false;
+  ++forest.ModelEpoch;
+  for (std::size_t k = 0; k < step.merges; ++k) MergeStep(forest);
+  forest.GenerationDone = step.done;
 }
 
 void StepHistory::Clear() {

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/forest.h"
+
 // Where the forest stands: after how many merges, and whether the tree has
 // been marked complete (a one-value file is complete after its first
 // Generate click without any merge).
@@ -24,10 +26,10 @@ struct ForestStep {
 
 // The number of merges that completes the tree: n-1 for n leaves, 0 for an
 // empty model.
-std::size_t MergesToComplete();
+std::size_t MergesToComplete(const Forest& forest);
 
 // The step the model is at now.
-ForestStep CurrentStep();
+ForestStep CurrentStep(const Forest& forest);
 
 // REQUIRES (checked by assert): a census has built the model since the last
 // ResetModel(); step.merges <= MergesToComplete(); step.done only when
@@ -37,7 +39,7 @@ ForestStep CurrentStep();
 // census's leaves, and marks it complete when `step.done`. Ends the validity
 // of every link into the model (ModelEpoch changes), even when the step is
 // the current one.
-void GoToStep(ForestStep step);
+void GoToStep(Forest& forest, ForestStep step);
 
 // The undo and redo lists of the window's commands that move the forest.
 class StepHistory {

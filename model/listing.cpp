@@ -1,14 +1,6 @@
 #include "model/listing.h"
 
-#include <cassert>
 #include <cstdio>
-#include <string>
-
-#include "model/model_state.h"
-
-char CodeBuffer[1024] = {};
-std::int32_t CodeDepth = 0;
-char HexText[256] = {};
 
 namespace {
 
@@ -16,47 +8,54 @@ namespace {
 // whether or not the sink threw.
 class PathStep {
  public:
-  explicit PathStep(char bit) {
-    // A leaf lies at most 255 levels down, so the path and its NUL always
-    // fit; a deeper walk means the pool's links are broken.
-    assert(CodeDepth >= 0 && CodeDepth + 1 < static_cast<std::int32_t>(sizeof CodeBuffer));
-    CodeBuffer[CodeDepth] = bit;
-    ++CodeDepth;
-  }
-  ~PathStep() { --CodeDepth; }
+  PathStep(std::string& path, char bit) : path_(path) { path_.push_back(bit); }
+  ~PathStep() { path_.pop_back(); }
   PathStep(const PathStep&) = delete;
   PathStep& operator=(const PathStep&) = delete;
+
+ private:
+  std::string& path_;
 };
 
 }  // namespace
 
-void ListNode(NodeLink link, TreeItem parentItem, TreeSink& sink) {
-  HuffNode* const node = *link;
-  CodeBuffer[CodeDepth] = '\0';
-  const std::string path(CodeBuffer);
+std::string SymbolTag(std::int32_t value) {
+  char text[16];
+  if (value < 0x100) {
+    std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(value));
+  } else {
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(value));
+  }
+  return text;
+}
 
+std::string NodeLabel(const HuffNode& node, const std::string& path, bool topLevel) {
+  if (node.left != nullptr || node.right != nullptr) {
+    return path + (topLevel ? "[ROOT]" : "[NODE]") + std::to_string(node.cnt);
+  }
+  return path + "[" + SymbolTag(node.chr) + "]" + std::to_string(node.cnt);
+}
+
+void ListNode(NodeLink link, TreeItem parentItem, TreeSink& sink, std::string& path) {
+  HuffNode* const node = *link;
+  const std::string label = NodeLabel(*node, path, parentItem == nullptr);
   if (node->left != nullptr || node->right != nullptr) {
-    const char* const tag = parentItem == nullptr ? "[ROOT]" : "[NODE]";
-    TreeItem item = sink.AppendItem(parentItem, path + tag + std::to_string(node->cnt), link);
+    TreeItem item = sink.AppendItem(parentItem, label, link);
     if (node->left != nullptr) {
-      PathStep step('0');
-      ListNode(&node->left, item, sink);
+      PathStep step(path, '0');
+      ListNode(&node->left, item, sink, path);
     }
     if (node->right != nullptr) {
-      PathStep step('1');
-      ListNode(&node->right, item, sink);
+      PathStep step(path, '1');
+      ListNode(&node->right, item, sink, path);
     }
     return;
   }
-
-  std::snprintf(HexText, sizeof HexText, "%02X", static_cast<unsigned>(node->chr));
-  sink.AppendItem(parentItem, path + "[" + HexText + "]" + std::to_string(node->cnt), link);
+  sink.AppendItem(parentItem, label, link);
   node->code = path;
 }
 
-void ListRoots(TreeSink& sink) {
-  // A sink that failed during an earlier listing may have left the walk
-  // part-way; every listing starts from the top.
-  CodeDepth = 0;
-  for (HuffNode* const& root : RootList) ListNode(&root, nullptr, sink);
+void ListRoots(Forest& forest, TreeSink& sink) {
+  std::string path;
+  for (HuffNode* const& root : forest.RootList) ListNode(&root, nullptr, sink, path);
 }

@@ -415,14 +415,14 @@ void CodingWindow::ClearMessage() {
 
 void CodingWindow::ShowForest() {
   d_->selectedColumn = -1;
-  if (NodePool.empty()) {
+  if (MainForest.NodePool.empty()) {
     d_->Empty(d_->hasMessage ? QStringLiteral("メッセージが空です。符号化するバイトがありません。")
                              : QString::fromUtf8(kNoMessage));
-  } else if (!GenerationDone) {
+  } else if (!MainForest.GenerationDone) {
     d_->Empty(QStringLiteral(
         "木がまだ完成していません。生成で木を完成させると、ここに符号化と復号が表示されます。"));
   } else {
-    d_->snapshot = TakeSnapshot();
+    d_->snapshot = TakeSnapshot(MainForest);
     d_->Fill();
   }
   if (onSymbolSelected) onSymbolSelected(-1);

@@ -26,6 +26,7 @@
 
 #include "layout/export_formats.h"
 #include "layout/forest_snapshot.h"
+#include "model/model_state.h"
 #include "picture/animation_setting.h"
 #include "picture/edge_item.h"
 #include "picture/find_query.h"
@@ -612,13 +613,13 @@ void PictureWindow::ShowForest() {
   const ForestSnapshot previous = std::move(d_->snapshot);
   const ForestStep previousStep = d_->step;
   const ForestAnimation::Places places = ForestAnimation::PlacesOf(d_->items);
-  d_->snapshot = TakeSnapshot();
+  d_->snapshot = TakeSnapshot(MainForest);
   // Another file or message, not a step of the same one.
   const bool sameFile = SameLeaves(previous, d_->snapshot);
   if (!sameFile) d_->folded.clear();
   d_->canonical = CanonicalCodesOf(d_->snapshot);
-  d_->step = CurrentStep();
-  d_->mergesToComplete = MergesToComplete();
+  d_->step = CurrentStep(MainForest);
+  d_->mergesToComplete = MergesToComplete(MainForest);
   d_->targets = StepTargetsFrom(d_->step, d_->mergesToComplete, d_->snapshot.nodes.empty());
   d_->Rebuild();
   if (!sameFile) {

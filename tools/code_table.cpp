@@ -14,8 +14,9 @@ namespace {
 // records in use without children.
 std::vector<const HuffNode*> LeavesByValue() {
   std::array<const HuffNode*, 256> byValue{};
-  for (std::int32_t i = 0; i < UsedSlots && static_cast<std::size_t>(i) < NodePool.size(); ++i) {
-    const HuffNode& node = NodePool[static_cast<std::size_t>(i)];
+  for (std::int32_t i = 0;
+       i < MainForest.UsedSlots && static_cast<std::size_t>(i) < MainForest.NodePool.size(); ++i) {
+    const HuffNode& node = MainForest.NodePool[static_cast<std::size_t>(i)];
     if (node.left == nullptr && node.right == nullptr) {
       byValue[static_cast<std::size_t>(node.chr)] = &node;
     }
@@ -40,7 +41,7 @@ int LeastMaxLength() { return LeastFeasibleLength(LeavesByValue().size()); }
 CodeTable BuildCodeTable(const CodeTableOptions& options) {
   const std::vector<const HuffNode*> leaves = LeavesByValue();
   CodeTable table;
-  table.complete = RootList.size() == 1;
+  table.complete = MainForest.RootList.size() == 1;
 
   std::vector<Count> counts;
   std::vector<int> pathLengths;

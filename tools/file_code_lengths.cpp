@@ -43,14 +43,15 @@ ByteCounts CountBytesOf(const std::uint8_t* data, std::size_t size) {
 }
 
 CodeLengths TreeCodeLengths(const ByteCounts& counts) {
-  ResetModel();
-  BuildLeaves(counts);
-  ClickGenerate(false);
+  ResetModel(MainForest);
+  BuildLeaves(MainForest, counts);
+  ClickGenerate(MainForest, false);
   DiscardingSink sink;
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
   CodeLengths lengths = NoCodes();
-  for (std::int32_t i = 0; i < UsedSlots && static_cast<std::size_t>(i) < NodePool.size(); ++i) {
-    const HuffNode& node = NodePool[static_cast<std::size_t>(i)];
+  for (std::int32_t i = 0;
+       i < MainForest.UsedSlots && static_cast<std::size_t>(i) < MainForest.NodePool.size(); ++i) {
+    const HuffNode& node = MainForest.NodePool[static_cast<std::size_t>(i)];
     if (node.left == nullptr && node.right == nullptr) {
       lengths[static_cast<std::size_t>(node.chr)] = static_cast<int>(node.code.size());
     }

@@ -84,7 +84,7 @@ void WriteJsonReport(std::ostream& out, const CodeTableOptions& options) {
   }
 
   json roots = json::array();
-  for (const HuffNode* root : RootList) roots.push_back(NodeObject(*root, ""));
+  for (const HuffNode* root : MainForest.RootList) roots.push_back(NodeObject(*root, ""));
 
   const json report = {
       {"complete", table.complete},    {"values", std::move(values)}, {"totals", std::move(totals)},

@@ -44,11 +44,11 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
   if (options.output == DumpOutput::kEncode || options.output == DumpOutput::kDecode) {
     return RunCoding(options, out, err);
   }
-  ResetModel();
+  ResetModel(MainForest);
   std::FILE* stream = OpenInput(options.file);
   if (stream == nullptr) return Fail(err, options.file, std::strerror(errno));
   try {
-    TakeCensus(stream);
+    TakeCensus(MainForest, stream);
   } catch (const std::system_error& e) {
     return Fail(err, options.file, std::strerror(e.code().value()));
   }
@@ -58,18 +58,18 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
   const bool stepMode = options.steps.has_value();
   const std::uint64_t clicks = stepMode ? *options.steps : 1;
   for (std::uint64_t click = 0; click < clicks; ++click) {
-    if (!ClickGenerate(stepMode)) break;
+    if (!ClickGenerate(MainForest, stepMode)) break;
   }
 
   // Everything goes to a buffer first so that nothing reaches `out` unless
   // the whole run succeeded.
   std::ostringstream listing;
   TextSink sink(listing);
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
   if (options.maxLength && *options.maxLength < LeastMaxLength()) {
     err << "huffdump: --max-length " << *options.maxLength << " is too short for "
-        << (NodePool.size() + 1) / 2 << " byte values; the least that works is " << LeastMaxLength()
-        << '\n'
+        << (MainForest.NodePool.size() + 1) / 2 << " byte values; the least that works is "
+        << LeastMaxLength() << '\n'
         << kDumpTryHelp;
     return 2;
   }
@@ -86,10 +86,10 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
       WriteJsonReport(result, tableOptions);
       break;
     case DumpOutput::kSvg:
-      FindExportFormat("svg")->writer(result, TakeSnapshot(), options.orientation);
+      FindExportFormat("svg")->writer(result, TakeSnapshot(MainForest), options.orientation);
       break;
     case DumpOutput::kDot:
-      FindExportFormat("dot")->writer(result, TakeSnapshot(), options.orientation);
+      FindExportFormat("dot")->writer(result, TakeSnapshot(MainForest), options.orientation);
       break;
     case DumpOutput::kEncode:
     case DumpOutput::kDecode:

@@ -13,13 +13,13 @@ void TForm1::ShowChangedForest() {
   // they are replaced at once.
   Huff_TV->Items->Clear();
   ViewTreeSink sink(Huff_TV->Items);
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
   Huff_TV->FullExpand();
-  GENERATE_BT->Enabled = !GenerationDone && !NodePool.empty();
+  GENERATE_BT->Enabled = !MainForest.GenerationDone && !MainForest.NodePool.empty();
   // The parent the last merge made, scrolled into sight but not selected.
-  const int leaves = static_cast<int>(CensusLeaves.size());
-  if (UsedSlots > leaves) {
-    if (TTreeNode* newest = ItemOfSlot(UsedSlots - 1)) newest->MakeVisible();
+  const int leaves = static_cast<int>(MainForest.CensusLeaves.size());
+  if (MainForest.UsedSlots > leaves) {
+    if (TTreeNode* newest = ItemOfSlot(MainForest.UsedSlots - 1)) newest->MakeVisible();
   }
   UpdatePicture();
 }
@@ -33,10 +33,11 @@ void TForm1::UpdatePicture() {
 }
 
 TTreeNode* TForm1::ItemOfSlot(int slot) const {
-  if (slot < 0 || static_cast<std::size_t>(slot) >= NodePool.size() || !ListedItemsAreCurrent()) {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= MainForest.NodePool.size() ||
+      !ListedItemsAreCurrent()) {
     return nullptr;
   }
-  const HuffNode* node = &NodePool[static_cast<std::size_t>(slot)];
+  const HuffNode* node = &MainForest.NodePool[static_cast<std::size_t>(slot)];
   TTreeNodes* items = Huff_TV->Items;
   for (int i = 0; i < items->Count(); ++i) {
     TTreeNode* item = items->Item(i);
@@ -46,22 +47,22 @@ TTreeNode* TForm1::ItemOfSlot(int slot) const {
 }
 
 void TForm1::GoToStepCommand(ForestStep step) {
-  if (CensusLeaves.empty()) return;
-  const ForestStep before = CurrentStep();
-  GoToStep(step);
+  if (MainForest.CensusLeaves.empty()) return;
+  const ForestStep before = CurrentStep(MainForest);
+  GoToStep(MainForest, step);
   History.Record(before, step);
   ShowChangedForest();
 }
 
 void TForm1::UndoClick(TObject* /*Sender*/) {
   if (!History.CanUndo()) return;
-  GoToStep(History.Undo());
+  GoToStep(MainForest, History.Undo());
   ShowChangedForest();
 }
 
 void TForm1::RedoClick(TObject* /*Sender*/) {
   if (!History.CanRedo()) return;
-  GoToStep(History.Redo());
+  GoToStep(MainForest, History.Redo());
   ShowChangedForest();
 }
 
@@ -85,7 +86,8 @@ void TForm1::ShowPictureClick(TObject* /*Sender*/) {
   Picture->ShowForest();
   if (TTreeNode* selected = Huff_TV->Selected();
       selected != nullptr && selected->Data != nullptr && ListedItemsAreCurrent()) {
-    Picture->SelectSlot(static_cast<int>(*static_cast<NodeLink>(selected->Data) - NodePool.data()));
+    Picture->SelectSlot(
+        static_cast<int>(*static_cast<NodeLink>(selected->Data) - MainForest.NodePool.data()));
   }
   Picture->show();
   Picture->raise();

@@ -10,6 +10,7 @@
 #include "model/byte_count_paths.h"
 #include "model/census.h"
 #include "model/listing.h"
+#include "model/model_state.h"
 #include "picture/coding_window.h"
 #include "picture/message_coding.h"
 #include "picture/picture_window.h"
@@ -37,9 +38,9 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 void TForm1::ShowNewLeaves(const ByteCounts& counts, MessageSource source) {
   Source = std::move(source);
   Huff_TV->Items->Clear();
-  BuildLeaves(counts);
+  BuildLeaves(MainForest, counts);
   ViewTreeSink sink(Huff_TV->Items);
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
   GENERATE_BT->Enabled = true;
   UpdatePicture();
 }

@@ -26,7 +26,7 @@ std::string BaseName(const std::string& path) {
 }  // namespace
 
 void TForm1::StartOpen() {
-  ResetModel();
+  ResetModel(MainForest);
   History.Clear();
   Source = {};
   Node_Chr_ED->Text = "";

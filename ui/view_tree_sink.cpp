@@ -13,7 +13,9 @@ std::uint64_t ListedEpoch = UINT64_MAX;
 
 }  // namespace
 
-ViewTreeSink::ViewTreeSink(TTreeNodes* items) : items_(items) { ListedEpoch = ModelEpoch; }
+ViewTreeSink::ViewTreeSink(TTreeNodes* items) : items_(items) {
+  ListedEpoch = MainForest.ModelEpoch;
+}
 
 TreeItem ViewTreeSink::AppendItem(TreeItem parent, const std::string& label, NodeLink link) {
   // Data is untyped and the view never writes through it; the read-out
@@ -22,4 +24,4 @@ TreeItem ViewTreeSink::AppendItem(TreeItem parent, const std::string& label, Nod
                                 const_cast<HuffNode**>(link));
 }
 
-bool ListedItemsAreCurrent() { return ListedEpoch == ModelEpoch; }
+bool ListedItemsAreCurrent() { return ListedEpoch == MainForest.ModelEpoch; }

@@ -13,6 +13,7 @@
 
 #include "layout/dot_writer.h"
 #include "layout/forest_snapshot.h"
+#include "model/model_state.h"
 #include "tests/layout/forest_cases.h"
 #include "tests/layout/xml_reader.h"
 
@@ -82,7 +83,7 @@ class DotOfEveryStep : public ::testing::TestWithParam<ForestCase> {};
 TEST_P(DotOfEveryStep, HasTheListedNodesAndEdgesInOrder) {
   ForEachStep(GetParam().bytes, [](int step) {
     std::ostringstream out;
-    WriteDot(out, TakeSnapshot());
+    WriteDot(out, TakeSnapshot(MainForest));
     const DotGraph graph = ReadDot(out.str());
     const std::vector<ListedItem> items = ListForest();
     const std::string at = "step " + std::to_string(step);
@@ -136,7 +137,7 @@ TEST(DotTest, RendersWithGraphviz) {
     if (forest.name != "AllByteValues") continue;
     ForEachStep(forest.bytes, [](int step) {
       if (step != 0 && step != 128 && step != 255) return;
-      const ForestSnapshot snapshot = TakeSnapshot();
+      const ForestSnapshot snapshot = TakeSnapshot(MainForest);
       char dotName[] = "/tmp/layout_dot_XXXXXX";
       const int fd = mkstemp(dotName);
       ASSERT_GE(fd, 0);

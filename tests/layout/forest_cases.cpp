@@ -90,9 +90,9 @@ void ForEachStep(const std::string& bytes, const std::function<void(int step)>& 
   OpenBytes(bytes);
   int step = 0;
   visit(step);
-  while (RootList.size() > 1) {
-    RunGeneration(true);
-    CompleteIfSingleRoot();
+  while (MainForest.RootList.size() > 1) {
+    RunGeneration(MainForest, true);
+    CompleteIfSingleRoot(MainForest);
     visit(++step);
   }
 }
@@ -100,7 +100,7 @@ void ForEachStep(const std::string& bytes, const std::function<void(int step)>& 
 std::vector<ListedItem> ListForest() {
   std::vector<ListedItem> items;
   ItemSink sink(items);
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
   return items;
 }
 

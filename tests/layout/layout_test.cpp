@@ -98,7 +98,7 @@ TEST_P(EveryStep, IsTidyWithoutOverlapsAndWrappedIntoRows) {
   LayoutOptions options;
   options.maxRowWidth = measure.maxRowWidth;
   ForEachStep(forest.bytes, [&](int step) {
-    const ForestSnapshot snapshot = TakeSnapshot();
+    const ForestSnapshot snapshot = TakeSnapshot(MainForest);
     const ForestLayout layout = LayOutTurned(snapshot, measure.measure, options, orientation);
     ASSERT_EQ(layout.boxes.size(), snapshot.nodes.size());
     const std::vector<PlacedNode> nodes = PlacedNodes(snapshot, layout);
@@ -156,7 +156,7 @@ TEST(RightLayoutTest, RootLeftZeroChildAboveParentCentredVertically) {
 // scrolls down, not across. Down, it is more than ten times as wide.
 TEST(RightLayoutTest, CompleteTreeOfARealFileOfAllByteValuesIsNarrow) {
   ForEachStep(SourceFile("docs/screenshot.png"), [](int) {});
-  const ForestSnapshot snapshot = TakeSnapshot();
+  const ForestSnapshot snapshot = TakeSnapshot(MainForest);
   ASSERT_EQ(snapshot.leaves, 256);
   ASSERT_EQ(snapshot.roots.size(), 1U);
   const ForestLayout right =
@@ -179,7 +179,7 @@ TEST_P(Stability, SubtreesKeepTheirShapeFromStepToStep) {
   using Offsets = std::pair<NodeBox, NodeBox>;  // children's boxes moved by -parent
   std::map<int, Offsets> before;                // parent's slot -> offsets
   ForEachStep(GetParam().bytes, [&](int step) {
-    const ForestSnapshot snapshot = TakeSnapshot();
+    const ForestSnapshot snapshot = TakeSnapshot(MainForest);
     const ForestLayout layout = LayOutForest(snapshot, ByCount);
     std::map<int, Offsets> now;
     for (std::size_t i = 0; i < snapshot.nodes.size(); ++i) {

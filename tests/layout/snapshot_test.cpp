@@ -17,10 +17,10 @@ class SnapshotOfEveryStep : public ::testing::TestWithParam<ForestCase> {};
 
 TEST_P(SnapshotOfEveryStep, MatchesTheListingItemForItem) {
   ForEachStep(GetParam().bytes, [](int step) {
-    const ForestSnapshot snapshot = TakeSnapshot();
+    const ForestSnapshot snapshot = TakeSnapshot(MainForest);
     const std::vector<ListedItem> items = ListForest();
     ASSERT_EQ(snapshot.nodes.size(), items.size()) << "step " << step;
-    EXPECT_EQ(snapshot.leaves, static_cast<int>((NodePool.size() + 1) / 2));
+    EXPECT_EQ(snapshot.leaves, static_cast<int>((MainForest.NodePool.size() + 1) / 2));
     EXPECT_EQ(snapshot.merges, step);
     std::vector<int> roots;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -33,7 +33,7 @@ TEST_P(SnapshotOfEveryStep, MatchesTheListingItemForItem) {
       EXPECT_EQ(node.Depth(), item.depth) << at;
       EXPECT_EQ(node.parent, item.parent) << at;
       EXPECT_EQ(node.count, record->cnt) << at;
-      EXPECT_EQ(&NodePool[static_cast<std::size_t>(node.slot)], record) << at;
+      EXPECT_EQ(&MainForest.NodePool[static_cast<std::size_t>(node.slot)], record) << at;
       EXPECT_EQ(snapshot.indexOfSlot[static_cast<std::size_t>(node.slot)], static_cast<int>(i));
       if (record->left == nullptr) {
         EXPECT_TRUE(node.IsLeaf()) << at;
@@ -48,9 +48,10 @@ TEST_P(SnapshotOfEveryStep, MatchesTheListingItemForItem) {
       if (item.parent < 0) roots.push_back(static_cast<int>(i));
     }
     EXPECT_EQ(snapshot.roots, roots);
-    ASSERT_EQ(snapshot.roots.size(), RootList.size());
-    for (std::size_t k = 0; k < RootList.size(); ++k) {
-      EXPECT_EQ(items[static_cast<std::size_t>(snapshot.roots[k])].node, RootList[k]) << k;
+    ASSERT_EQ(snapshot.roots.size(), MainForest.RootList.size());
+    for (std::size_t k = 0; k < MainForest.RootList.size(); ++k) {
+      EXPECT_EQ(items[static_cast<std::size_t>(snapshot.roots[k])].node, MainForest.RootList[k])
+          << k;
     }
   });
 }
@@ -62,11 +63,11 @@ TEST_P(SnapshotOfEveryStep, MarksWhatTheLastMergeJoined) {
   std::set<const HuffNode*> parentsBefore;
   std::set<const HuffNode*> rootsBefore;
   ForEachStep(GetParam().bytes, [&](int step) {
-    const ForestSnapshot snapshot = TakeSnapshot();
+    const ForestSnapshot snapshot = TakeSnapshot(MainForest);
     std::set<const HuffNode*> parents;
     std::set<const HuffNode*> roots;
     for (const SnapshotNode& node : snapshot.nodes) {
-      const HuffNode* record = &NodePool[static_cast<std::size_t>(node.slot)];
+      const HuffNode* record = &MainForest.NodePool[static_cast<std::size_t>(node.slot)];
       const std::string at = "step " + std::to_string(step) + ", " + node.label;
       if (!node.IsLeaf()) parents.insert(record);
       if (node.parent < 0) roots.insert(record);
@@ -98,8 +99,8 @@ class LastMerge : public ::testing::TestWithParam<MarkCase> {};
 
 TEST_P(LastMerge, IsMarkedOnTheNewParentAndItsChildren) {
   OpenBytes("abbcccc");
-  for (int k = 0; k < GetParam().clicks; ++k) RunGeneration(true);
-  const ForestSnapshot snapshot = TakeSnapshot();
+  for (int k = 0; k < GetParam().clicks; ++k) RunGeneration(MainForest, true);
+  const ForestSnapshot snapshot = TakeSnapshot(MainForest);
   std::string newest;
   std::vector<std::string> merged;
   for (const SnapshotNode& node : snapshot.nodes) {
@@ -119,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SnapshotTest, OfAnEmptyModelIsEmpty) {
   OpenBytes("ab");
-  RunGeneration(false);
-  ResetModel();
-  const ForestSnapshot snapshot = TakeSnapshot();
+  RunGeneration(MainForest, false);
+  ResetModel(MainForest);
+  const ForestSnapshot snapshot = TakeSnapshot(MainForest);
   EXPECT_TRUE(snapshot.nodes.empty());
   EXPECT_TRUE(snapshot.roots.empty());
   EXPECT_TRUE(snapshot.indexOfSlot.empty());

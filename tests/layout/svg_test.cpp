@@ -109,10 +109,11 @@ void ExpectSvgShowsTheForest(const std::string& document, const std::string& whe
   ExpectNoTransforms(svg);
 
   const std::vector<ListedItem> items = ListForest();
-  const std::size_t leaves = (NodePool.size() + 1) / 2;
-  const HuffNode* newest = static_cast<std::size_t>(UsedSlots) > leaves
-                               ? &NodePool[static_cast<std::size_t>(UsedSlots - 1)]
-                               : nullptr;
+  const std::size_t leaves = (MainForest.NodePool.size() + 1) / 2;
+  const HuffNode* newest =
+      static_cast<std::size_t>(MainForest.UsedSlots) > leaves
+          ? &MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)]
+          : nullptr;
 
   std::vector<const XmlElement*> allNodes;
   Collect(svg, "node", allNodes);
@@ -229,7 +230,7 @@ class SvgOfEveryStep : public ::testing::TestWithParam<ForestCase> {};
 TEST_P(SvgOfEveryStep, ShowsTheListedNodesAndEdgesInATidyPicture) {
   ForEachStep(GetParam().bytes, [](int step) {
     std::ostringstream out;
-    WriteSvgPicture(out, TakeSnapshot());
+    WriteSvgPicture(out, TakeSnapshot(MainForest));
     ExpectSvgShowsTheForest(out.str(), "step " + std::to_string(step));
   });
 }
@@ -252,7 +253,7 @@ TEST(SvgTest, WritesPlainNumbersWhateverTheStreamsLocale) {
     ForEachStep(forest.bytes, [](int step) {
       std::ostringstream out;
       out.imbue(std::locale(std::locale::classic(), new CommaDecimals));
-      WriteSvgPicture(out, TakeSnapshot());
+      WriteSvgPicture(out, TakeSnapshot(MainForest));
       ExpectSvgShowsTheForest(out.str(), "step " + std::to_string(step));
     });
   }
@@ -281,9 +282,9 @@ TEST(SvgTest, EscapesLabelsAndPathsForXml) {
 // Before any file is opened there is nothing to draw, but the document is
 // still a picture a browser shows.
 TEST(SvgTest, OfAnEmptyModelIsAnEmptyPicture) {
-  ResetModel();
+  ResetModel(MainForest);
   std::ostringstream out;
-  WriteSvgPicture(out, TakeSnapshot());
+  WriteSvgPicture(out, TakeSnapshot(MainForest));
   const XmlElement svg = ReadXml(out.str());
   EXPECT_EQ(svg.name, "svg");
   EXPECT_GT(Number(svg, "width"), 0);

@@ -88,13 +88,13 @@ class CanonicalCodesOfTrees : public ::testing::TestWithParam<FileCase> {};
 // order, and the code space is filled from all zeros to all ones.
 TEST_P(CanonicalCodesOfTrees, ArePrefixFreeInLengthValueOrderWithTheTreesLengths) {
   GetParam().open();
-  RunGeneration(false);
+  RunGeneration(MainForest, false);
   NullSink sink;
-  ListRoots(sink);
-  ASSERT_EQ(RootList.size(), 1u);
+  ListRoots(MainForest, sink);
+  ASSERT_EQ(MainForest.RootList.size(), 1u);
 
   std::vector<const HuffNode*> leaves;  // In byte-value order.
-  for (const HuffNode& node : NodePool) {
+  for (const HuffNode& node : MainForest.NodePool) {
     if (node.left == nullptr && node.right == nullptr && node.chr >= 0) leaves.push_back(&node);
   }
   std::sort(leaves.begin(), leaves.end(),
@@ -144,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The test program itself: a real file of many byte values.
                       FileCase{"ThisProgram",
                                [] {
-                                 ResetModel();
+                                 ResetModel(MainForest);
                                  std::FILE* stream = std::fopen("/proc/self/exe", "rb");
                                  ASSERT_NE(stream, nullptr);
-                                 TakeCensus(stream);
+                                 TakeCensus(MainForest, stream);
                                }}),
     [](const ::testing::TestParamInfo<FileCase>& param) { return param.param.name; });
 

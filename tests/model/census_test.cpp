@@ -18,8 +18,8 @@ namespace {
 
 std::string LeafOrder() {
   std::string text;
-  for (std::int32_t i = 0; i < UsedSlots; ++i) {
-    const HuffNode& leaf = NodePool[static_cast<std::size_t>(i)];
+  for (std::int32_t i = 0; i < MainForest.UsedSlots; ++i) {
+    const HuffNode& leaf = MainForest.NodePool[static_cast<std::size_t>(i)];
     char item[32];
     std::snprintf(item, sizeof item, "%s%02X:%llu", text.empty() ? "" : " ",
                   static_cast<unsigned>(leaf.chr), static_cast<unsigned long long>(leaf.cnt));
@@ -29,17 +29,17 @@ std::string LeafOrder() {
 }
 
 void ExpectCensusShape(std::size_t n) {
-  ASSERT_EQ(static_cast<std::size_t>(UsedSlots), n);
-  ASSERT_EQ(NodePool.size(), n == 0 ? 0 : 2 * n - 1);
-  ASSERT_EQ(RootList.size(), n);
+  ASSERT_EQ(static_cast<std::size_t>(MainForest.UsedSlots), n);
+  ASSERT_EQ(MainForest.NodePool.size(), n == 0 ? 0 : 2 * n - 1);
+  ASSERT_EQ(MainForest.RootList.size(), n);
   for (std::size_t i = 0; i < n; ++i) {
-    EXPECT_EQ(RootList[i], &NodePool[i]);
-    EXPECT_EQ(NodePool[i].left, nullptr);
-    EXPECT_EQ(NodePool[i].right, nullptr);
-    EXPECT_EQ(NodePool[i].parent, nullptr);
-    EXPECT_TRUE(NodePool[i].code.empty());
+    EXPECT_EQ(MainForest.RootList[i], &MainForest.NodePool[i]);
+    EXPECT_EQ(MainForest.NodePool[i].left, nullptr);
+    EXPECT_EQ(MainForest.NodePool[i].right, nullptr);
+    EXPECT_EQ(MainForest.NodePool[i].parent, nullptr);
+    EXPECT_TRUE(MainForest.NodePool[i].code.empty());
   }
-  EXPECT_FALSE(GenerationDone);
+  EXPECT_FALSE(MainForest.GenerationDone);
 }
 
 struct CensusCase {
@@ -96,7 +96,8 @@ TEST(TakeCensusTest, CountsAddUpToTheFileLength) {
   for (char& c : bytes) c = static_cast<char>(rnd() % 7 == 0 ? rnd() : 'x');
   OpenBytes(bytes);
   Count total = 0;
-  for (std::int32_t i = 0; i < UsedSlots; ++i) total += NodePool[static_cast<std::size_t>(i)].cnt;
+  for (std::int32_t i = 0; i < MainForest.UsedSlots; ++i)
+    total += MainForest.NodePool[static_cast<std::size_t>(i)].cnt;
   EXPECT_EQ(total, bytes.size());
 }
 
@@ -107,26 +108,26 @@ TEST(TakeCensusTest, ClosesTheStream) {
   close(fds[1]);  // the reader then meets the end after the three bytes
   std::FILE* reader = fdopen(fds[0], "rb");
   ASSERT_NE(reader, nullptr);
-  ResetModel();
-  TakeCensus(reader);
+  ResetModel(MainForest);
+  TakeCensus(MainForest, reader);
   // Closing the stream closed its descriptor; nothing has reused the number.
   EXPECT_EQ(fcntl(fds[0], F_GETFD), -1);
-  EXPECT_EQ(UsedSlots, 3);
+  EXPECT_EQ(MainForest.UsedSlots, 3);
 }
 
 TEST(TakeCensusTest, ReadErrorEmptiesTheModelAndReportsTheReason) {
   std::FILE* directory = std::fopen("/", "rb");  // opens on Linux; reading fails
   ASSERT_NE(directory, nullptr);
   OpenBytes("abracadabra");
-  ResetModel();
+  ResetModel(MainForest);
   try {
-    TakeCensus(directory);
+    TakeCensus(MainForest, directory);
     FAIL() << "no error reported";
   } catch (const std::system_error& e) {
     EXPECT_EQ(e.code().value(), EISDIR);
   }
-  EXPECT_TRUE(NodePool.empty());
-  EXPECT_TRUE(RootList.empty());
+  EXPECT_TRUE(MainForest.NodePool.empty());
+  EXPECT_TRUE(MainForest.RootList.empty());
 }
 
 }  // namespace

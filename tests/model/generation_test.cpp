@@ -33,11 +33,11 @@ TEST_P(MergeSequences, StepModeMakesEachMergeInTurn) {
   const MergeCase& c = GetParam();
   OpenBytes(c.bytes);
   ASSERT_EQ(RootNames(), c.censusRoots);
-  const std::int32_t n = UsedSlots;
+  const std::int32_t n = MainForest.UsedSlots;
   for (std::size_t k = 0; k < c.merges.size(); ++k) {
     SCOPED_TRACE("merge " + std::to_string(k + 1));
-    ASSERT_TRUE(RunGeneration(true));
-    const HuffNode& parent = NodePool[static_cast<std::size_t>(n) + k];
+    ASSERT_TRUE(RunGeneration(MainForest, true));
+    const HuffNode& parent = MainForest.NodePool[static_cast<std::size_t>(n) + k];
     EXPECT_EQ(NodeName(parent.left), c.merges[k].left);
     EXPECT_EQ(NodeName(parent.right), c.merges[k].right);
     EXPECT_EQ(parent.cnt, c.merges[k].count);
@@ -46,27 +46,27 @@ TEST_P(MergeSequences, StepModeMakesEachMergeInTurn) {
     EXPECT_EQ(parent.right->parent, &parent);
     EXPECT_EQ(parent.parent, nullptr);
     EXPECT_EQ(RootNames(), c.merges[k].roots);
-    EXPECT_EQ(RootList.size() + static_cast<std::size_t>(UsedSlots),
+    EXPECT_EQ(MainForest.RootList.size() + static_cast<std::size_t>(MainForest.UsedSlots),
               2 * static_cast<std::size_t>(n));
-    EXPECT_EQ(CompleteIfSingleRoot(), k + 1 == c.merges.size());
+    EXPECT_EQ(CompleteIfSingleRoot(MainForest), k + 1 == c.merges.size());
   }
-  EXPECT_TRUE(GenerationDone);
-  EXPECT_FALSE(RunGeneration(true));
+  EXPECT_TRUE(MainForest.GenerationDone);
+  EXPECT_FALSE(RunGeneration(MainForest, true));
 }
 
 // Step mode off: one run makes every merge and ends in the same tree.
 TEST_P(MergeSequences, OneRunMakesAllMerges) {
   const MergeCase& c = GetParam();
   OpenBytes(c.bytes);
-  ASSERT_TRUE(RunGeneration(false));
+  ASSERT_TRUE(RunGeneration(MainForest, false));
   EXPECT_EQ(RootNames(), c.merges.back().roots);
-  const std::size_t n = static_cast<std::size_t>(UsedSlots) - c.merges.size();
+  const std::size_t n = static_cast<std::size_t>(MainForest.UsedSlots) - c.merges.size();
   for (std::size_t k = 0; k < c.merges.size(); ++k) {
-    EXPECT_EQ(NodeName(NodePool[n + k].left), c.merges[k].left) << "merge " << k + 1;
-    EXPECT_EQ(NodeName(NodePool[n + k].right), c.merges[k].right) << "merge " << k + 1;
+    EXPECT_EQ(NodeName(MainForest.NodePool[n + k].left), c.merges[k].left) << "merge " << k + 1;
+    EXPECT_EQ(NodeName(MainForest.NodePool[n + k].right), c.merges[k].right) << "merge " << k + 1;
   }
-  EXPECT_TRUE(CompleteIfSingleRoot());
-  EXPECT_FALSE(RunGeneration(false));
+  EXPECT_TRUE(CompleteIfSingleRoot(MainForest));
+  EXPECT_FALSE(RunGeneration(MainForest, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,23 +109,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MergeCase>& param) { return param.param.name; });
 
 TEST(RunGenerationTest, DoesNothingWithoutAFile) {
-  ResetModel();
-  const std::uint64_t epoch = ModelEpoch;
-  EXPECT_FALSE(RunGeneration(false));
-  EXPECT_FALSE(RunGeneration(true));
-  EXPECT_FALSE(CompleteIfSingleRoot());
-  EXPECT_EQ(ModelEpoch, epoch);
+  ResetModel(MainForest);
+  const std::uint64_t epoch = MainForest.ModelEpoch;
+  EXPECT_FALSE(RunGeneration(MainForest, false));
+  EXPECT_FALSE(RunGeneration(MainForest, true));
+  EXPECT_FALSE(CompleteIfSingleRoot(MainForest));
+  EXPECT_EQ(MainForest.ModelEpoch, epoch);
 }
 
 TEST(RunGenerationTest, OneValueCompletesAtTheFirstClickWithoutMerging) {
   for (bool stepMode : {false, true}) {
     OpenBytes("\x41\x41\x41");
-    const std::uint64_t epoch = ModelEpoch;
-    EXPECT_TRUE(ClickGenerate(stepMode));
-    EXPECT_EQ(UsedSlots, 1);
-    EXPECT_EQ(ModelEpoch, epoch);  // no merge: the listed links stay good
-    EXPECT_TRUE(GenerationDone);
-    EXPECT_FALSE(ClickGenerate(stepMode));
+    const std::uint64_t epoch = MainForest.ModelEpoch;
+    EXPECT_TRUE(ClickGenerate(MainForest, stepMode));
+    EXPECT_EQ(MainForest.UsedSlots, 1);
+    EXPECT_EQ(MainForest.ModelEpoch, epoch);  // no merge: the listed links stay good
+    EXPECT_TRUE(MainForest.GenerationDone);
+    EXPECT_FALSE(ClickGenerate(MainForest, stepMode));
   }
 }
 
@@ -134,38 +134,39 @@ TEST(RunGenerationTest, AllValuesTake255StepsToFillThePool) {
   for (int v = 0; v < 256; ++v)
     bytes.append(static_cast<std::size_t>(v % 5 + 1), static_cast<char>(v));
   OpenBytes(bytes);
-  const HuffNode* const poolStart = NodePool.data();
+  const HuffNode* const poolStart = MainForest.NodePool.data();
   int clicks = 0;
-  while (ClickGenerate(true)) ++clicks;
+  while (ClickGenerate(MainForest, true)) ++clicks;
   EXPECT_EQ(clicks, 255);
-  EXPECT_EQ(UsedSlots, 511);
-  EXPECT_EQ(NodePool.size(), 511u);
-  EXPECT_EQ(NodePool.data(), poolStart);  // never moved while links existed
-  EXPECT_EQ(RootList.front()->cnt, bytes.size());
+  EXPECT_EQ(MainForest.UsedSlots, 511);
+  EXPECT_EQ(MainForest.NodePool.size(), 511u);
+  EXPECT_EQ(MainForest.NodePool.data(), poolStart);  // never moved while links existed
+  EXPECT_EQ(MainForest.RootList.front()->cnt, bytes.size());
 }
 
 // Counts at and beyond 2^32 sum and order without wrapping. A pool is set up
 // by hand as the census would leave it, to avoid a 4 GiB file.
 TEST(MergeStepTest, SumsAndOrdersCountsBeyond32Bits) {
-  ResetModel();
+  ResetModel(MainForest);
   const Count counts[] = {Count{1} << 31, (Count{1} << 32) - 1, Count{1} << 32, Count{5} << 32};
   for (Count c : counts) {
     HuffNode leaf;
     leaf.cnt = c;
-    NodePool.push_back(leaf);
+    MainForest.NodePool.push_back(leaf);
   }
-  NodePool.resize(7);
-  UsedSlots = 4;
-  for (int i = 0; i < 4; ++i) RootList.push_back(&NodePool[static_cast<std::size_t>(i)]);
+  MainForest.NodePool.resize(7);
+  MainForest.UsedSlots = 4;
+  for (int i = 0; i < 4; ++i)
+    MainForest.RootList.push_back(&MainForest.NodePool[static_cast<std::size_t>(i)]);
 
-  MergeStep();  // 2^31 + (2^32 - 1) = 6442450943, behind 2^32
-  EXPECT_EQ(NodePool[4].cnt, 6442450943u);
-  EXPECT_EQ(RootList[0], &NodePool[2]);
-  EXPECT_EQ(RootList[1], &NodePool[4]);
-  MergeStep();
-  MergeStep();
-  EXPECT_EQ(RootList.size(), 1u);
-  EXPECT_EQ(RootList[0]->cnt,
+  MergeStep(MainForest);  // 2^31 + (2^32 - 1) = 6442450943, behind 2^32
+  EXPECT_EQ(MainForest.NodePool[4].cnt, 6442450943u);
+  EXPECT_EQ(MainForest.RootList[0], &MainForest.NodePool[2]);
+  EXPECT_EQ(MainForest.RootList[1], &MainForest.NodePool[4]);
+  MergeStep(MainForest);
+  MergeStep(MainForest);
+  EXPECT_EQ(MainForest.RootList.size(), 1u);
+  EXPECT_EQ(MainForest.RootList[0]->cnt,
             (Count{1} << 31) + ((Count{1} << 32) - 1) + (Count{1} << 32) + (Count{5} << 32));
 }
 
@@ -184,13 +185,13 @@ TEST(ModelRequirementsDeathTest, BrokenRequirementsStopTheProgram) {
       {"census over an old forest",
        [] {
          OpenBytes("abc");
-         TakeCensus(StreamOf("abc"));
+         TakeCensus(MainForest, StreamOf("abc"));
        }},
       {"merge with one root left",
        [] {
          OpenBytes("aab");
-         MergeStep();
-         MergeStep();
+         MergeStep(MainForest);
+         MergeStep(MainForest);
        }},
   };
   for (const Case& c : cases) EXPECT_DEATH(c.breakIt(), "Assertion") << c.name;

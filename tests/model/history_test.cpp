@@ -19,7 +19,7 @@ namespace {
 std::string ListNow() {
   std::ostringstream text;
   TextSink sink(text);
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
   return text.str();
 }
 
@@ -40,14 +40,14 @@ class GoToStepCases : public ::testing::TestWithParam<HistoryCase> {};
 
 TEST_P(GoToStepCases, EveryStepMatchesClickingThere) {
   OpenBytes(GetParam().bytes);
-  const std::size_t total = MergesToComplete();
+  const std::size_t total = MergesToComplete(MainForest);
   // The listing after each number of step-mode clicks.
   std::vector<std::string> clicked{ListNow()};
-  while (ClickGenerate(true)) clicked.push_back(ListNow());
+  while (ClickGenerate(MainForest, true)) clicked.push_back(ListNow());
   // The click that makes the last merge also completes the tree; a one-value
   // file takes one click that only completes it.
   ASSERT_EQ(clicked.size(), total == 0 ? 2u : total + 1);
-  ASSERT_EQ(CurrentStep(), (ForestStep{total, true}));
+  ASSERT_EQ(CurrentStep(MainForest), (ForestStep{total, true}));
 
   // Backwards, then forwards, then jumping about.
   std::vector<std::size_t> order;
@@ -56,16 +56,16 @@ TEST_P(GoToStepCases, EveryStepMatchesClickingThere) {
   order.push_back(0);
   order.push_back(total);
   for (std::size_t k : order) {
-    const std::uint64_t epoch = ModelEpoch;
-    GoToStep({k, false});
-    EXPECT_NE(ModelEpoch, epoch);
-    EXPECT_EQ(CurrentStep(), (ForestStep{k, false}));
+    const std::uint64_t epoch = MainForest.ModelEpoch;
+    GoToStep(MainForest, {k, false});
+    EXPECT_NE(MainForest.ModelEpoch, epoch);
+    EXPECT_EQ(CurrentStep(MainForest), (ForestStep{k, false}));
     EXPECT_EQ(ListNow(), clicked[k]) << "step " << k;
-    EXPECT_FALSE(GenerationDone);
+    EXPECT_FALSE(MainForest.GenerationDone);
   }
-  GoToStep({total, true});
-  EXPECT_TRUE(GenerationDone);
-  EXPECT_FALSE(ClickGenerate(true));
+  GoToStep(MainForest, {total, true});
+  EXPECT_TRUE(MainForest.GenerationDone);
+  EXPECT_FALSE(ClickGenerate(MainForest, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(HistoryTest, GoToStepCases,
@@ -99,12 +99,12 @@ TEST(StepHistoryTest, UndoAndRedoWalkTheRecordedMoves) {
 
 TEST(ResetModelTest, ForgetsTheCensusLeaves) {
   OpenBytes("abc");
-  EXPECT_EQ(CensusLeaves.size(), 3u);
-  EXPECT_EQ(MergesToComplete(), 2u);
-  ResetModel();
-  EXPECT_TRUE(CensusLeaves.empty());
-  EXPECT_EQ(MergesToComplete(), 0u);
-  EXPECT_EQ(CurrentStep(), ForestStep{});
+  EXPECT_EQ(MainForest.CensusLeaves.size(), 3u);
+  EXPECT_EQ(MergesToComplete(MainForest), 2u);
+  ResetModel(MainForest);
+  EXPECT_TRUE(MainForest.CensusLeaves.empty());
+  EXPECT_EQ(MergesToComplete(MainForest), 0u);
+  EXPECT_EQ(CurrentStep(MainForest), ForestStep{});
 }
 
 }  // namespace

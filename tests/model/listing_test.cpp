@@ -40,11 +40,11 @@ class RecordingSink : public TreeSink {
 std::string ListAfterClicks(const std::string& bytes, int stepClicks, RecordingSink& sink) {
   OpenBytes(bytes);
   if (stepClicks < 0) {
-    RunGeneration(false);
+    RunGeneration(MainForest, false);
   } else {
-    for (int k = 0; k < stepClicks; ++k) RunGeneration(true);
+    for (int k = 0; k < stepClicks; ++k) RunGeneration(MainForest, true);
   }
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
   return sink.text;
 }
 
@@ -60,7 +60,6 @@ class ListingCases : public ::testing::TestWithParam<ListingCase> {};
 TEST_P(ListingCases, AppendsTheLabelledItemsInPreOrder) {
   RecordingSink sink;
   EXPECT_EQ(ListAfterClicks(GetParam().bytes, GetParam().stepClicks, sink), GetParam().items);
-  EXPECT_EQ(CodeDepth, 0);
 }
 
 // Every item's link leads to its node, and every leaf's code is the path
@@ -127,47 +126,46 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ListRootsTest, StepModeCodesGainALeadingBitPerMerge) {
   RecordingSink first;
   ListAfterClicks(BytesWithCounts({{0x41, 5}, {0x42, 6}, {0x43, 7}, {0x44, 8}}), 0, first);
-  const HuffNode* leaf41 = &NodePool[0];
+  const HuffNode* leaf41 = &MainForest.NodePool[0];
   EXPECT_EQ(leaf41->code, "");
   for (const char* expected : {"0", "0", "00"}) {
-    RunGeneration(true);
+    RunGeneration(MainForest, true);
     RecordingSink sink;
-    ListRoots(sink);
+    ListRoots(MainForest, sink);
     EXPECT_EQ(leaf41->code, expected);
   }
 }
 
 TEST(ListRootsTest, CountsBeyond31And32BitsPrintUnsigned) {
-  ResetModel();
+  ResetModel(MainForest);
   HuffNode big;
   big.chr = 0x80;
   big.cnt = Count{1} << 31;
   HuffNode bigger;
   bigger.chr = 0x81;
   bigger.cnt = std::numeric_limits<Count>::max() / 2;
-  NodePool = {big, bigger, HuffNode{}};
-  UsedSlots = 2;
-  RootList = {&NodePool[0], &NodePool[1]};
-  RunGeneration(false);
+  MainForest.NodePool = {big, bigger, HuffNode{}};
+  MainForest.UsedSlots = 2;
+  MainForest.RootList = {&MainForest.NodePool[0], &MainForest.NodePool[1]};
+  RunGeneration(MainForest, false);
   RecordingSink sink;
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
   EXPECT_EQ(sink.text,
             "[ROOT]9223372039002259455\n  0[80]2147483648\n  1[81]9223372036854775807\n");
 }
 
 TEST(ListRootsTest, NextListingStartsAtTheTopAfterTheSinkFailed) {
   OpenBytes("abracadabra");
-  RunGeneration(false);
+  RunGeneration(MainForest, false);
   RecordingSink failing;
   failing.FailAfter(5);  // inside the subtree at depth 3
-  EXPECT_THROW(ListRoots(failing), std::runtime_error);
+  EXPECT_THROW(ListRoots(MainForest, failing), std::runtime_error);
 
   RecordingSink sink;
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
   EXPECT_EQ(sink.text,
             "[ROOT]11\n  0[61]5\n  1[NODE]6\n    10[62]2\n    11[NODE]4\n"
             "      110[NODE]2\n        1100[64]1\n        1101[63]1\n      111[72]2\n");
-  EXPECT_EQ(CodeDepth, 0);
 }
 
 }  // namespace

@@ -22,33 +22,34 @@ static_assert(std::is_same_v<Count, std::uint64_t>);
 // the next census builds its forest from scratch.
 TEST(ResetModelTest, EmptiesACompleteTreeSoThatTheNextCensusStartsAfresh) {
   OpenBytes("abracadabra");
-  ASSERT_TRUE(ClickGenerate(false));
-  ASSERT_TRUE(GenerationDone);
-  const std::uint64_t epochBefore = ModelEpoch;
+  ASSERT_TRUE(ClickGenerate(MainForest, false));
+  ASSERT_TRUE(MainForest.GenerationDone);
+  const std::uint64_t epochBefore = MainForest.ModelEpoch;
 
-  ResetModel();
+  ResetModel(MainForest);
 
-  EXPECT_TRUE(NodePool.empty());
-  EXPECT_TRUE(RootList.empty());
-  EXPECT_FALSE(GenerationDone);
-  EXPECT_NE(ModelEpoch, epochBefore);
-  EXPECT_FALSE(ClickGenerate(false));
+  EXPECT_TRUE(MainForest.NodePool.empty());
+  EXPECT_TRUE(MainForest.RootList.empty());
+  EXPECT_FALSE(MainForest.GenerationDone);
+  EXPECT_NE(MainForest.ModelEpoch, epochBefore);
+  EXPECT_FALSE(ClickGenerate(MainForest, false));
 
   OpenBytes("hello world");
-  EXPECT_EQ(UsedSlots, 8);
-  EXPECT_EQ(NodePool.size(), 15u);
-  EXPECT_EQ(RootList.size(), 8u);
-  for (std::size_t i = 0; i < RootList.size(); ++i) EXPECT_EQ(RootList[i], &NodePool[i]);
-  EXPECT_TRUE(ClickGenerate(false));
-  EXPECT_EQ(RootList.front()->cnt, 11u);
+  EXPECT_EQ(MainForest.UsedSlots, 8);
+  EXPECT_EQ(MainForest.NodePool.size(), 15u);
+  EXPECT_EQ(MainForest.RootList.size(), 8u);
+  for (std::size_t i = 0; i < MainForest.RootList.size(); ++i)
+    EXPECT_EQ(MainForest.RootList[i], &MainForest.NodePool[i]);
+  EXPECT_TRUE(ClickGenerate(MainForest, false));
+  EXPECT_EQ(MainForest.RootList.front()->cnt, 11u);
 }
 
 TEST(ResetModelTest, LeavesAnEmptyModelEmpty) {
-  ResetModel();
-  ResetModel();
-  EXPECT_TRUE(NodePool.empty());
-  EXPECT_TRUE(RootList.empty());
-  EXPECT_FALSE(GenerationDone);
+  ResetModel(MainForest);
+  ResetModel(MainForest);
+  EXPECT_TRUE(MainForest.NodePool.empty());
+  EXPECT_TRUE(MainForest.RootList.empty());
+  EXPECT_FALSE(MainForest.GenerationDone);
 }
 
 TEST(CountComparisonTest, ComparesUnsignedCountsOnly) {

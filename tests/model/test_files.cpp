@@ -17,8 +17,8 @@ std::FILE* StreamOf(const std::string& bytes) {
 }
 
 void OpenBytes(const std::string& bytes) {
-  ResetModel();
-  TakeCensus(StreamOf(bytes));
+  ResetModel(MainForest);
+  TakeCensus(MainForest, StreamOf(bytes));
 }
 
 std::string BytesWithCounts(const std::vector<std::pair<int, int>>& counts) {
@@ -34,12 +34,14 @@ std::string NodeName(const HuffNode* node) {
     std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(node->chr));
     return hex;
   }
-  const std::size_t leaves = (NodePool.size() + 1) / 2;
-  return "P" + std::to_string(static_cast<std::size_t>(node - NodePool.data()) - leaves + 1);
+  const std::size_t leaves = (MainForest.NodePool.size() + 1) / 2;
+  return "P" +
+         std::to_string(static_cast<std::size_t>(node - MainForest.NodePool.data()) - leaves + 1);
 }
 
 std::string RootNames() {
   std::string names;
-  for (const HuffNode* root : RootList) names += (names.empty() ? "" : " ") + NodeName(root);
+  for (const HuffNode* root : MainForest.RootList)
+    names += (names.empty() ? "" : " ") + NodeName(root);
   return names;
 }

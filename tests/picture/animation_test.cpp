@@ -47,7 +47,7 @@ class AnimationTest : public PictureTest, public ::testing::WithParamInterface<M
     PictureTest::SetUp();
     // The steps go through the model, as the main window takes them.
     window->onGoToStep = [this](ForestStep step) {
-      GoToStep(step);
+      GoToStep(MainForest, step);
       window->ShowForest();
     };
   }
@@ -64,7 +64,7 @@ bool Near(const QPointF& a, const QPointF& b) { return QLineF(a, b).length() < 1
 TEST_P(AnimationTest, NodesGlideFromTheirOldPlacesToTheLayouts) {
   const MoveCase& c = GetParam();
   Open(kBytes);
-  GoToStep(c.from);
+  GoToStep(MainForest, c.from);
   window->ShowForest();
   window->Action(PictureAction::Animate)->setChecked(true);
   // A leaf that is drawn before and after, selected.
@@ -124,13 +124,15 @@ TEST_P(AnimationTest, NodesGlideFromTheirOldPlacesToTheLayouts) {
   EXPECT_EQ(window->SelectedSlot(), 0);
   ASSERT_NE(window->ItemOfSlot(0), nullptr);
   EXPECT_TRUE(window->ItemOfSlot(0)->isSelected());
-  const int leaves = static_cast<int>(CensusLeaves.size());
+  const int leaves = static_cast<int>(MainForest.CensusLeaves.size());
   for (NodeItem* item : NodeItems()) {
-    EXPECT_EQ(item->IsNewest(), UsedSlots > leaves && item->Slot() == UsedSlots - 1);
-    const HuffNode& record = NodePool[static_cast<std::size_t>(item->Slot())];
+    EXPECT_EQ(item->IsNewest(),
+              MainForest.UsedSlots > leaves && item->Slot() == MainForest.UsedSlots - 1);
+    const HuffNode& record = MainForest.NodePool[static_cast<std::size_t>(item->Slot())];
     const bool merged =
-        UsedSlots > leaves && (NodePool[static_cast<std::size_t>(UsedSlots - 1)].left == &record ||
-                               NodePool[static_cast<std::size_t>(UsedSlots - 1)].right == &record);
+        MainForest.UsedSlots > leaves &&
+        (MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)].left == &record ||
+         MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)].right == &record);
     EXPECT_EQ(item->IsMerged(), merged) << "slot " << item->Slot();
   }
 }

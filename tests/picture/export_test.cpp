@@ -63,7 +63,7 @@ TEST_F(ExportTest, SvgIsWhatHuffdumpWritesForTheSameStateAndOrientation) {
         Case{Orientation::kRight, "right", true}}) {
     if (c.complete) Complete();
     window->SetOrientation(c.orientation);
-    window->SelectSlot(UsedSlots - 1);
+    window->SelectSlot(MainForest.UsedSlots - 1);
     const std::string name =
         std::string("forest-") + c.orient + (c.complete ? "-tree" : "") + ".svg";
     ASSERT_TRUE(window->SaveSvg(Path(name.c_str())));
@@ -121,7 +121,7 @@ TEST_F(ExportTest, NamesOfferedComeFromTheSourceAndTheStep) {
         Case{".profile", true, ".profile-tree.svg"},
         Case{"メッセージ", true, "メッセージ-tree.svg"}, Case{"", true, "huffman-tree.svg"}}) {
     window->SetSourceName(QString::fromUtf8(c.source));
-    if (c.complete && !CurrentStep().done) Complete();
+    if (c.complete && !CurrentStep(MainForest).done) Complete();
     EXPECT_EQ(window->DefaultFileName(QStringLiteral("svg")).toStdString(), c.svg) << c.source;
   }
 }
@@ -166,7 +166,7 @@ TEST_F(ExportTest, PngLoadsAtThePicturesSizeWithTheLastMergeMarked) {
   ASSERT_TRUE(image.load(Path("forest.png")));
   EXPECT_EQ(image.size(), window->Scene()->sceneRect().size().toSize());
 
-  const NodeItem* newest = window->ItemOfSlot(UsedSlots - 1);
+  const NodeItem* newest = window->ItemOfSlot(MainForest.UsedSlots - 1);
   ASSERT_TRUE(newest->IsNewest());
   const QRectF box = newest->SceneBox();
   const QPoint inside(qRound(box.left() + box.height() / 2), qRound(box.center().y()));

@@ -23,7 +23,7 @@ void DoubleClick(PictureWindow* window, NodeItem* item) {
 
 std::vector<std::string> Labels() {
   std::vector<std::string> labels;
-  for (const SnapshotNode& node : TakeSnapshot().nodes) labels.push_back(node.label);
+  for (const SnapshotNode& node : TakeSnapshot(MainForest).nodes) labels.push_back(node.label);
   return labels;
 }
 
@@ -42,8 +42,8 @@ TEST_F(PictureTest, DoubleClickFoldsAndUnfoldsASubtreeOnlyInThePicture) {
   const std::vector<std::string> labels = Labels();
   const QByteArray svg = window->SvgDocument();
   int eleven = -1;
-  for (std::size_t slot = 0; slot < NodePool.size(); ++slot) {
-    if (NodePool[slot].chr < 0 && NodePool[slot].cnt == 4) {
+  for (std::size_t slot = 0; slot < MainForest.NodePool.size(); ++slot) {
+    if (MainForest.NodePool[slot].chr < 0 && MainForest.NodePool[slot].cnt == 4) {
       eleven = static_cast<int>(slot);
     }
   }
@@ -61,8 +61,8 @@ TEST_F(PictureTest, DoubleClickFoldsAndUnfoldsASubtreeOnlyInThePicture) {
   EXPECT_EQ(Shown(NodeItems()), drawn - 4);
   for (const EdgeItem* edge : EdgeItems()) {
     EXPECT_EQ(edge->isVisible(),
-              edge->ParentSlot() == UsedSlots - 1 ||
-                  NodePool[static_cast<std::size_t>(edge->ParentSlot())].cnt == 6)
+              edge->ParentSlot() == MainForest.UsedSlots - 1 ||
+                  MainForest.NodePool[static_cast<std::size_t>(edge->ParentSlot())].cnt == 6)
         << "edge to slot " << edge->ChildSlot();
   }
   // Not the model, not the selection, not the exports.
@@ -90,7 +90,7 @@ TEST_F(PictureTest, DoubleClickFoldsAndUnfoldsASubtreeOnlyInThePicture) {
 TEST_F(PictureTest, FindingAHiddenLeafUnfoldsItsSubtree) {
   Open("abracadabra");
   Complete();
-  const int root = UsedSlots - 1;
+  const int root = MainForest.UsedSlots - 1;
   window->ToggleFold(root);
   ASSERT_TRUE(window->IsFolded(root));
   ASSERT_TRUE(window->Find(QStringLiteral("'d'")));

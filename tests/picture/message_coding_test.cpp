@@ -16,8 +16,8 @@ namespace {
 
 ForestSnapshot CompleteTreeOf(const std::string& bytes) {
   OpenBytes(bytes);
-  ClickGenerate(false);
-  return TakeSnapshot();
+  ClickGenerate(MainForest, false);
+  return TakeSnapshot(MainForest);
 }
 
 TEST(MessageCodingTest, EveryMessageWalksBackToItself) {
@@ -50,7 +50,7 @@ TEST(MessageCodingTest, EveryMessageWalksBackToItself) {
       before = walk.decodedAfter[k];
     }
   }
-  ResetModel();
+  ResetModel(MainForest);
 }
 
 TEST(MessageCodingTest, ATreeOfOneLeafDecodesOneByteAStepFromNoBits) {
@@ -61,7 +61,7 @@ TEST(MessageCodingTest, ATreeOfOneLeafDecodesOneByteAStepFromNoBits) {
   const DecodingWalk walk = WalkDecoding(tree, code.bits, 4);
   EXPECT_EQ(walk.decoded, "xxxx");
   EXPECT_EQ(walk.decodedAfter, (std::vector<std::size_t>{1, 2, 3, 4}));
-  ResetModel();
+  ResetModel(MainForest);
 }
 
 TEST(MessageCodingTest, EachByteOfAMultiByteCharacterKnowsItsCharacter) {

@@ -86,16 +86,16 @@ const NarrationCase kCases[] = {
 
 class NarrationTest : public ::testing::TestWithParam<NarrationCase> {
  protected:
-  void TearDown() override { ResetModel(); }
+  void TearDown() override { ResetModel(MainForest); }
 };
 
 TEST_P(NarrationTest, SaysWhatTheStepDid) {
   const NarrationCase& c = GetParam();
   OpenBytes(c.bytes);
-  for (std::size_t i = 0; i < c.at.merges; ++i) ClickGenerate(true);
-  if (c.at.done && !GenerationDone) ClickGenerate(true);
-  ASSERT_EQ(GenerationDone, c.at.done);
-  const std::string text = NarrateStep(TakeSnapshot(), c.at, c.from);
+  for (std::size_t i = 0; i < c.at.merges; ++i) ClickGenerate(MainForest, true);
+  if (c.at.done && !MainForest.GenerationDone) ClickGenerate(MainForest, true);
+  ASSERT_EQ(MainForest.GenerationDone, c.at.done);
+  const std::string text = NarrateStep(TakeSnapshot(MainForest), c.at, c.from);
   std::size_t from = 0;
   for (const std::string& part : c.says) {
     const std::size_t at = text.find(part, from);
@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, NarrationTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(NarrationEdgeTest, AnEmptyModelSaysNothing) {
-  ResetModel();
-  EXPECT_EQ(NarrateStep(TakeSnapshot(), {0, false}, std::nullopt), "");
+  ResetModel(MainForest);
+  EXPECT_EQ(NarrateStep(TakeSnapshot(MainForest), {0, false}, std::nullopt), "");
 }
 
 TEST(NarrationEdgeTest, LabelsAsRootsDropThePathAndNameParentsRoots) {
@@ -134,18 +134,18 @@ TEST(NarrationEdgeTest, LabelsAsRootsDropThePathAndNameParentsRoots) {
 
 TEST(NarrationEdgeTest, SameLeavesTellsOneFileFromAnother) {
   OpenBytes("abracadabra");
-  const ForestSnapshot start = TakeSnapshot();
-  ClickGenerate(false);
-  const ForestSnapshot complete = TakeSnapshot();
+  const ForestSnapshot start = TakeSnapshot(MainForest);
+  ClickGenerate(MainForest, false);
+  const ForestSnapshot complete = TakeSnapshot(MainForest);
   EXPECT_TRUE(SameLeaves(start, complete));
   // The same values with other counts, and other values with the same
   // counts, are other files.
   OpenBytes("abracadabrr");
-  EXPECT_FALSE(SameLeaves(start, TakeSnapshot()));
+  EXPECT_FALSE(SameLeaves(start, TakeSnapshot(MainForest)));
   OpenBytes("ABRACADABRA");
-  EXPECT_FALSE(SameLeaves(start, TakeSnapshot()));
-  ResetModel();
-  EXPECT_FALSE(SameLeaves(TakeSnapshot(), TakeSnapshot()));
+  EXPECT_FALSE(SameLeaves(start, TakeSnapshot(MainForest)));
+  ResetModel(MainForest);
+  EXPECT_FALSE(SameLeaves(TakeSnapshot(MainForest), TakeSnapshot(MainForest)));
 }
 
 }  // namespace

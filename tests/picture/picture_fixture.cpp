@@ -12,7 +12,7 @@
 #include "tests/model/test_files.h"
 
 void PictureTest::SetUp() {
-  ResetModel();
+  ResetModel(MainForest);
   // Items stand at their places at once; the tests of the animation turn
   // it on.
   SetAnimationEnabled(false);
@@ -26,7 +26,7 @@ void PictureTest::SetUp() {
 
 void PictureTest::TearDown() {
   window.reset();
-  ResetModel();
+  ResetModel(MainForest);
 }
 
 void PictureTest::Open(const std::string& bytes) {
@@ -35,12 +35,12 @@ void PictureTest::Open(const std::string& bytes) {
 }
 
 void PictureTest::Step(int clicks) {
-  for (int i = 0; i < clicks; ++i) ClickGenerate(true);
+  for (int i = 0; i < clicks; ++i) ClickGenerate(MainForest, true);
   window->ShowForest();
 }
 
 void PictureTest::Complete() {
-  ClickGenerate(false);
+  ClickGenerate(MainForest, false);
   window->ShowForest();
 }
 

@@ -16,10 +16,11 @@
 
 namespace {
 
-int SlotOf(const HuffNode* node) { return static_cast<int>(node - NodePool.data()); }
+int SlotOf(const HuffNode* node) { return static_cast<int>(node - MainForest.NodePool.data()); }
 
 bool IsRoot(const HuffNode* node) {
-  return std::find(RootList.begin(), RootList.end(), node) != RootList.end();
+  return std::find(MainForest.RootList.begin(), MainForest.RootList.end(), node) !=
+         MainForest.RootList.end();
 }
 
 // The first line a node's box must show, from the model's record.
@@ -52,10 +53,10 @@ TEST_P(SceneTest, DrawsEveryNodeOnceWithItsTextsAndEveryEdgeWithItsBit) {
   for (const NodeItem* item : NodeItems()) {
     EXPECT_TRUE(bySlot.emplace(item->Slot(), item).second) << "slot " << item->Slot() << " twice";
   }
-  ASSERT_EQ(bySlot.size(), static_cast<std::size_t>(UsedSlots));
+  ASSERT_EQ(bySlot.size(), static_cast<std::size_t>(MainForest.UsedSlots));
   std::multiset<std::tuple<int, int, char>> expectedEdges;
-  for (int slot = 0; slot < UsedSlots; ++slot) {
-    const HuffNode& node = NodePool[static_cast<std::size_t>(slot)];
+  for (int slot = 0; slot < MainForest.UsedSlots; ++slot) {
+    const HuffNode& node = MainForest.NodePool[static_cast<std::size_t>(slot)];
     ASSERT_EQ(bySlot.count(slot), 1u) << "slot " << slot;
     const NodeItem* item = bySlot[slot];
     EXPECT_EQ(item->Lines().first, ExpectedFirstLine(node)) << "slot " << slot;
@@ -82,11 +83,12 @@ TEST_P(SceneTest, MarksTheLastMergeAndScrollsToIt) {
     Step(GetParam().clicks);
   }
 
-  const int merges = UsedSlots - static_cast<int>(CensusLeaves.size());
+  const int merges = MainForest.UsedSlots - static_cast<int>(MainForest.CensusLeaves.size());
   const HuffNode* newest =
-      merges > 0 ? &NodePool[static_cast<std::size_t>(UsedSlots - 1)] : nullptr;
+      merges > 0 ? &MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)]
+                 : nullptr;
   for (const NodeItem* item : NodeItems()) {
-    const HuffNode* node = &NodePool[static_cast<std::size_t>(item->Slot())];
+    const HuffNode* node = &MainForest.NodePool[static_cast<std::size_t>(item->Slot())];
     EXPECT_EQ(item->IsNewest(), node == newest) << "slot " << item->Slot();
     const bool merged = newest != nullptr && (node == newest->left || node == newest->right);
     EXPECT_EQ(item->IsMerged(), merged) << "slot " << item->Slot();
@@ -159,7 +161,7 @@ TEST_F(PictureTest, UntouchedTreesKeepTheirShapeFromStepToStep) {
   const auto placement = [this] {
     std::map<int, Placed> placed;
     for (const NodeItem* item : NodeItems()) {
-      const HuffNode* root = &NodePool[static_cast<std::size_t>(item->Slot())];
+      const HuffNode* root = &MainForest.NodePool[static_cast<std::size_t>(item->Slot())];
       while (root->parent != nullptr) root = root->parent;
       const QPointF rootCentre = window->ItemOfSlot(SlotOf(root))->pos();
       placed[item->Slot()] = {SlotOf(root), item->SceneBox().size(), item->pos() - rootCentre};
@@ -168,16 +170,18 @@ TEST_F(PictureTest, UntouchedTreesKeepTheirShapeFromStepToStep) {
   };
 
   std::map<int, Placed> before = placement();
-  while (RootList.size() > 1) {
+  while (MainForest.RootList.size() > 1) {
     Step(1);
-    const HuffNode& newest = NodePool[static_cast<std::size_t>(UsedSlots - 1)];
+    const HuffNode& newest =
+        MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)];
     const std::set<int> touched{SlotOf(newest.left), SlotOf(newest.right)};
     const std::map<int, Placed> after = placement();
     for (const auto& [slot, was] : before) {
       const Placed& now = after.at(slot);
-      EXPECT_EQ(now.size, was.size) << "slot " << slot << " after merge " << UsedSlots;
+      EXPECT_EQ(now.size, was.size) << "slot " << slot << " after merge " << MainForest.UsedSlots;
       if (touched.count(was.root) == 0) {
-        EXPECT_EQ(now.offset, was.offset) << "slot " << slot << " after merge " << UsedSlots;
+        EXPECT_EQ(now.offset, was.offset)
+            << "slot " << slot << " after merge " << MainForest.UsedSlots;
       }
     }
     before = after;

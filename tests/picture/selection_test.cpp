@@ -125,7 +125,7 @@ TEST_F(SelectionTest, ANewForestKeepsTheSelectedNodeWhileItExists) {
   EXPECT_TRUE(window->ItemOfSlot(5)->isSelected());
   EXPECT_FALSE(window->InformationText().isEmpty());
 
-  GoToStep({1, false});  // Slot 5 is not in use there.
+  GoToStep(MainForest, {1, false});  // Slot 5 is not in use there.
   window->ShowForest();
   EXPECT_EQ(window->SelectedSlot(), -1);
   EXPECT_EQ(SelectedItems(), 0);

@@ -80,7 +80,7 @@ TEST_P(StepsTest, LabelAndActionsFollowTheStep) {
   const StepCase& c = GetParam();
   Open(c.values == 1 ? BytesWithCounts({{'x', 3}})
                      : BytesWithCounts({{'a', 1}, {'b', 1}, {'c', 2}, {'d', 4}}));
-  GoToStep(c.at);
+  GoToStep(MainForest, c.at);
   window->ShowForest();
   EXPECT_EQ(window->StepText(), QString::fromUtf8(c.label));
 
@@ -104,7 +104,7 @@ TEST_P(StepsTest, LabelAndActionsFollowTheStep) {
     }
   }
   // Asking changes nothing by itself: the main window moves the model.
-  EXPECT_EQ(CurrentStep(), c.at);
+  EXPECT_EQ(CurrentStep(MainForest), c.at);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepsTest, ::testing::ValuesIn(kCases),
@@ -134,7 +134,7 @@ TEST_F(PictureTest, ANewWindowIsEmptyUntilItShowsTheForest) {
 // to the complete tree and back again, and the picture follows.
 TEST_F(PictureTest, StepShortcutsWalkThroughTheTree) {
   window->onGoToStep = [this](ForestStep step) {
-    GoToStep(step);
+    GoToStep(MainForest, step);
     window->ShowForest();
   };
   Open(BytesWithCounts({{'a', 1}, {'b', 1}, {'c', 2}, {'d', 4}}));
@@ -143,16 +143,16 @@ TEST_F(PictureTest, StepShortcutsWalkThroughTheTree) {
 
   for (int merges = 1; merges <= 3; ++merges) {
     QTest::keyClick(window.get(), Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(CurrentStep(), (ForestStep{static_cast<std::size_t>(merges), merges == 3}));
+    EXPECT_EQ(CurrentStep(MainForest), (ForestStep{static_cast<std::size_t>(merges), merges == 3}));
     EXPECT_EQ(NodeItems().size(), static_cast<std::size_t>(4 + merges));
   }
   QTest::keyClick(window.get(), Qt::Key_Left, Qt::AltModifier);
-  EXPECT_EQ(CurrentStep(), (ForestStep{2, false}));
+  EXPECT_EQ(CurrentStep(MainForest), (ForestStep{2, false}));
   QTest::keyClick(window.get(), Qt::Key_Home, Qt::ControlModifier);
-  EXPECT_EQ(CurrentStep(), (ForestStep{0, false}));
+  EXPECT_EQ(CurrentStep(MainForest), (ForestStep{0, false}));
   EXPECT_EQ(NodeItems().size(), 4u);
   QTest::keyClick(window.get(), Qt::Key_End, Qt::ControlModifier);
-  EXPECT_EQ(CurrentStep(), (ForestStep{3, true}));
+  EXPECT_EQ(CurrentStep(MainForest), (ForestStep{3, true}));
   EXPECT_EQ(window->StepText(), "ステップ 3 / 3");
 }
 

@@ -177,11 +177,11 @@ TEST_P(JsonReportOf, NestsTheForestAsTheListingShowsIt) {
   GetParam().list();
   const json report = Report();
   const json& roots = report["roots"];
-  ASSERT_EQ(roots.size(), RootList.size());
-  EXPECT_EQ(report["complete"].get<bool>(), RootList.size() == 1);
+  ASSERT_EQ(roots.size(), MainForest.RootList.size());
+  EXPECT_EQ(report["complete"].get<bool>(), MainForest.RootList.size() == 1);
   std::vector<std::string> paths(256, "(none)");
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    EXPECT_EQ(roots[i]["count"].get<std::uint64_t>(), RootList[i]->cnt);
+    EXPECT_EQ(roots[i]["count"].get<std::uint64_t>(), MainForest.RootList[i]->cnt);
     CheckNode(roots[i], "", paths);
   }
   for (const json& value : report["values"]) {

@@ -15,17 +15,17 @@ namespace {
 
 void Click(int stepClicks) {
   if (stepClicks < 0) {
-    RunGeneration(false);
-    CompleteIfSingleRoot();
+    RunGeneration(MainForest, false);
+    CompleteIfSingleRoot(MainForest);
   } else {
     for (int k = 0; k < stepClicks; ++k) {
-      RunGeneration(true);
-      CompleteIfSingleRoot();
+      RunGeneration(MainForest, true);
+      CompleteIfSingleRoot(MainForest);
     }
   }
   std::ostringstream listing;
   TextSink sink(listing);
-  ListRoots(sink);
+  ListRoots(MainForest, sink);
 }
 
 }  // namespace
@@ -36,22 +36,22 @@ void ListAfterClicks(const std::string& bytes, int stepClicks) {
 }
 
 void ListCompleteTreeOfCounts(const std::vector<std::pair<int, Count>>& leaves) {
-  ResetModel();
-  NodePool.assign(2 * leaves.size() - 1, HuffNode{});
+  ResetModel(MainForest);
+  MainForest.NodePool.assign(2 * leaves.size() - 1, HuffNode{});
   for (std::size_t i = 0; i < leaves.size(); ++i) {
-    NodePool[i].chr = static_cast<std::int16_t>(leaves[i].first);
-    NodePool[i].cnt = leaves[i].second;
-    RootList.push_back(&NodePool[i]);
+    MainForest.NodePool[i].chr = static_cast<std::int16_t>(leaves[i].first);
+    MainForest.NodePool[i].cnt = leaves[i].second;
+    MainForest.RootList.push_back(&MainForest.NodePool[i]);
   }
-  UsedSlots = static_cast<std::int32_t>(leaves.size());
+  MainForest.UsedSlots = static_cast<std::int32_t>(leaves.size());
   Click(-1);
 }
 
 void ListThisProgram(int stepClicks) {
-  ResetModel();
+  ResetModel(MainForest);
   std::FILE* stream = std::fopen("/proc/self/exe", "rb");
   if (stream == nullptr) throw std::runtime_error("cannot open /proc/self/exe");
-  TakeCensus(stream);
+  TakeCensus(MainForest, stream);
   Click(stepClicks);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "command_fixture.h"
+#include "model/model_state.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(AccessibilityTest, CtrlOOpensAFileWhereverTheFocusIs) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
   for (const char* name : focused) {
     SCOPED_TRACE(name);
-    ResetModel();
+    ResetModel(MainForest);
     Form1->Huff_TV->Items->Clear();
     QWidget* widget = Find(name);
     widget->setFocus(Qt::TabFocusReason);

@@ -48,7 +48,7 @@ constexpr std::size_t kPiece = 64 * 1024;
 constexpr std::size_t kPieces = 20;
 constexpr auto kPause = 100ms;
 
-bool ModelEmpty() { return NodePool.empty() && RootList.empty(); }
+bool ModelEmpty() { return MainForest.NodePool.empty() && MainForest.RootList.empty(); }
 
 // The threads and descriptors of this process, less Qt's pooled threads:
 // Qt starts and ends those on its own schedule (to convert large images, for

@@ -40,7 +40,7 @@ const std::vector<std::string> kNoReadOut{"", "", ""};
 // The file open in the window before the bad input is tried.
 const QByteArray kPrevious("ABBCCC");
 
-bool ModelEmpty() { return NodePool.empty() && RootList.empty(); }
+bool ModelEmpty() { return MainForest.NodePool.empty() && MainForest.RootList.empty(); }
 
 // The byte values and counts that the window shows after an Open, read from
 // the labels "[hh]count" of the top-level items as a user reads them.

@@ -196,7 +196,7 @@ TEST_F(CodingTest, ASelectedSymbolSelectsItsLeafAndHighlightsItsPath) {
   EXPECT_EQ(ReadOuts(), (std::vector<std::string>{"99", "1", "1101"}));
   const int slot = picture->SelectedSlot();
   ASSERT_GE(slot, 0);
-  EXPECT_EQ(NodePool[static_cast<std::size_t>(slot)].chr, 'c');
+  EXPECT_EQ(MainForest.NodePool[static_cast<std::size_t>(slot)].chr, 'c');
   EXPECT_EQ(picture->HighlightedPath(), slot);
   // The path: the root and the nodes at 1, 11, 110 and 1101.
   int onPath = 0;
@@ -222,14 +222,14 @@ TEST_F(CodingTest, TheWalkHighlightsTheNodeItIsAtAndPlaysAtTheSharedPace) {
   // "a" is coded 0: one step reaches its leaf and decodes it.
   QTest::mouseClick(forward, Qt::LeftButton);
   ASSERT_GE(picture->HighlightedNode(), 0);
-  EXPECT_EQ(NodePool[static_cast<std::size_t>(picture->HighlightedNode())].chr, 'a');
+  EXPECT_EQ(MainForest.NodePool[static_cast<std::size_t>(picture->HighlightedNode())].chr, 'a');
   EXPECT_EQ(Decoded(), QStringLiteral("a"));
   // "b" is 10: from the root down to the node at 1, then to the leaf.
   QTest::mouseClick(forward, Qt::LeftButton);
-  EXPECT_EQ(NodePool[static_cast<std::size_t>(picture->HighlightedNode())].chr, -1);
+  EXPECT_EQ(MainForest.NodePool[static_cast<std::size_t>(picture->HighlightedNode())].chr, -1);
   EXPECT_EQ(Decoded(), QStringLiteral("a"));
   QTest::mouseClick(forward, Qt::LeftButton);
-  EXPECT_EQ(NodePool[static_cast<std::size_t>(picture->HighlightedNode())].chr, 'b');
+  EXPECT_EQ(MainForest.NodePool[static_cast<std::size_t>(picture->HighlightedNode())].chr, 'b');
   EXPECT_EQ(Decoded(), QStringLiteral("ab"));
   QTest::mouseClick(Part<QPushButton>("walkBack"), Qt::LeftButton);
   EXPECT_EQ(Decoded(), QStringLiteral("a"));

@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The opening at start, as the program queues it before its event loop
 // runs, in this process.
 
-bool ModelEmpty() { return NodePool.empty() && RootList.empty(); }
+bool ModelEmpty() { return MainForest.NodePool.empty() && MainForest.RootList.empty(); }
 
 class OpenAtStart : public CommandTest {
  protected:

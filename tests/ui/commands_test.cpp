@@ -44,7 +44,7 @@ const char kFiveToEightTree[] =
     "    10[43]7\n"
     "    11[44]8\n";
 
-bool ModelEmpty() { return NodePool.empty() && RootList.empty(); }
+bool ModelEmpty() { return MainForest.NodePool.empty() && MainForest.RootList.empty(); }
 
 struct Action {
   enum Kind { kOpen, kOpenMissing, kCancel, kGenerate, kStepOn, kStepOff, kSelect } kind;
@@ -280,7 +280,7 @@ TEST_F(CommandsTest, CountsBeyond31BitsShowUnsigned) {
   Open(WriteFile("input.bin", "xyy"));
   for (const std::uint64_t count : counts) {
     SCOPED_TRACE(count);
-    NodePool[0].cnt = count;
+    MainForest.NodePool[0].cnt = count;
     Select("[79]2");
     Select("[78]1");
     EXPECT_EQ(ReadOuts(), (std::vector<std::string>{"120", std::to_string(count), ""}));

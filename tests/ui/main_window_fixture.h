@@ -15,7 +15,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // As at the program's start, whatever an earlier test left.
-    ResetModel();
+    ResetModel(MainForest);
     // The picture shows each step at once, whatever an earlier test chose.
     SetAnimationEnabled(false);
     Application->CreateForm(Form1);

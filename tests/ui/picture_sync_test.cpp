@@ -9,6 +9,7 @@
 
 #include "command_fixture.h"
 #include "model/history.h"
+#include "model/model_state.h"
 #include "picture/node_item.h"
 #include "picture/picture_window.h"
 
@@ -51,13 +52,13 @@ class PictureSyncTest : public CommandTest {
     int newest = -1;
     const int nodes = DrawnNodes(picture, &newest);
     // UsedSlots means nothing once the model is empty.
-    const int leaves = static_cast<int>(CensusLeaves.size());
-    const int used = leaves == 0 ? 0 : UsedSlots;
+    const int leaves = static_cast<int>(MainForest.CensusLeaves.size());
+    const int used = leaves == 0 ? 0 : MainForest.UsedSlots;
     EXPECT_EQ(nodes, used) << when;
     EXPECT_EQ(newest, used > leaves ? used - 1 : -1) << when;
-    EXPECT_EQ(picture->StepText().toStdString(), "ステップ " +
-                                                     std::to_string(CurrentStep().merges) + " / " +
-                                                     std::to_string(MergesToComplete()))
+    EXPECT_EQ(picture->StepText().toStdString(),
+              "ステップ " + std::to_string(CurrentStep(MainForest).merges) + " / " +
+                  std::to_string(MergesToComplete(MainForest)))
         << when;
   }
 };
@@ -76,10 +77,10 @@ TEST_F(PictureSyncTest, FollowsOpenGenerateUndoAndRedo) {
   ExpectPictureOfModel(picture, "after two clicks");
   QTest::keyClick(Form1->Window(), Qt::Key_Z, Qt::ControlModifier);
   ExpectPictureOfModel(picture, "after undo");
-  EXPECT_EQ(CurrentStep().merges, 1u);
+  EXPECT_EQ(CurrentStep(MainForest).merges, 1u);
   QTest::keyClick(Form1->Window(), Qt::Key_Y, Qt::ControlModifier);
   ExpectPictureOfModel(picture, "after redo");
-  EXPECT_EQ(CurrentStep().merges, 2u);
+  EXPECT_EQ(CurrentStep(MainForest).merges, 2u);
 
   Open(WriteFile("other", "hello world"));
   ExpectPictureOfModel(picture, "after a second Open");
@@ -126,16 +127,16 @@ TEST_F(PictureSyncTest, SelectionStaysInStepBothWays) {
   // A tree item selects its node in the picture.
   Select(QStringLiteral("10[62]2"));
   const HuffNode* b = nullptr;
-  for (const HuffNode& node : NodePool) {
+  for (const HuffNode& node : MainForest.NodePool) {
     if (node.chr == 0x62) b = &node;
   }
   ASSERT_NE(b, nullptr);
-  EXPECT_EQ(picture->SelectedSlot(), static_cast<int>(b - NodePool.data()));
+  EXPECT_EQ(picture->SelectedSlot(), static_cast<int>(b - MainForest.NodePool.data()));
   EXPECT_NE(picture->InformationText().indexOf(QStringLiteral("10")), -1);
 
   // A node clicked in the picture selects its item, and the read-outs show
   // it.
-  const int rootSlot = UsedSlots - 1;
+  const int rootSlot = MainForest.UsedSlots - 1;
   NodeItem* root = picture->ItemOfSlot(rootSlot);
   ASSERT_NE(root, nullptr);
   QGraphicsView* view = picture->View();
@@ -176,7 +177,7 @@ TEST_F(PictureSyncTest, FoldingLeavesTheModelAndTheTreeViewAlone) {
   ASSERT_NE(picture, nullptr);
   Select(QStringLiteral("111[72]2"));
   const std::string listing = Listing();
-  const int root = UsedSlots - 1;
+  const int root = MainForest.UsedSlots - 1;
   for (const bool fold : {true, false}) {
     picture->ToggleFold(root);
     EXPECT_EQ(picture->IsFolded(root), fold);

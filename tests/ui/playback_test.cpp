@@ -16,6 +16,7 @@
 
 #include "command_fixture.h"
 #include "model/history.h"
+#include "model/model_state.h"
 #include "picture/picture_window.h"
 
 namespace {
@@ -112,14 +113,14 @@ TEST_F(PlaybackTest, SpacePausesAndTheLastPlayedStepIsUndone) {
 
   QTest::keyClick(picture, Qt::Key_Space);
   EXPECT_TRUE(picture->IsPlaying());
-  QTRY_VERIFY_WITH_TIMEOUT(CurrentStep().merges >= 3, 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(CurrentStep(MainForest).merges >= 3, 10000);
   QTest::keyClick(picture, Qt::Key_Space);
   EXPECT_FALSE(picture->IsPlaying());
-  const int played = static_cast<int>(CurrentStep().merges);
-  ASSERT_LT(played, static_cast<int>(MergesToComplete()));
+  const int played = static_cast<int>(CurrentStep(MainForest).merges);
+  ASSERT_LT(played, static_cast<int>(MergesToComplete(MainForest)));
   EXPECT_EQ(Listing(), HuffdumpListing(file, played));
   QTest::qWait(300);
-  EXPECT_EQ(CurrentStep().merges, static_cast<std::size_t>(played)) << "paused";
+  EXPECT_EQ(CurrentStep(MainForest).merges, static_cast<std::size_t>(played)) << "paused";
 
   QTest::keyClick(picture, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Listing(), HuffdumpListing(file, played - 1));
@@ -165,7 +166,7 @@ TEST_P(PlaybackStopTest, AnotherCommandStopsPlaying) {
   PictureWindow* picture = OpenPicture(10);
   ASSERT_NE(picture, nullptr);
   picture->Action(PictureAction::Play)->trigger();
-  QTRY_VERIFY_WITH_TIMEOUT(CurrentStep().merges >= 2, 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(CurrentStep(MainForest).merges >= 2, 10000);
 
   GetParam().command(this, picture);
   EXPECT_FALSE(picture->IsPlaying());

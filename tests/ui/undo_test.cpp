@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_fixture.h"
+#include "model/model_state.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(CommandTest, NothingToUndoAfterACancelledOpen) {
   QTest::keyClick(Form1->Window(), Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(Form1->Window(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Listing(), before);
-  EXPECT_TRUE(NodePool.empty());
+  EXPECT_TRUE(MainForest.NodePool.empty());
   EXPECT_FALSE(GenerateEnabled());
 }
 
@@ -164,7 +165,8 @@ TEST_F(CommandTest, GenerateScrollsTheNewParentIntoSightWithoutSelectingIt) {
   SetStepMode(true);
   for (int click = 0; click < 40; ++click) {
     ClickGenerate();
-    const HuffNode* newest = &NodePool[static_cast<std::size_t>(UsedSlots - 1)];
+    const HuffNode* newest =
+        &MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)];
     // The newest parent's label: a root, so "[ROOT]" and its count.
     const QString label = QString::fromStdString("[ROOT]" + std::to_string(newest->cnt));
     const QList<QTreeWidgetItem*> found = Tree()->findItems(label, Qt::MatchExactly);

@@ -1,0 +1,9 @@
+#include "model/forest.h"
+
+void ResetModel(Forest& forest) {
+  forest.NodePool.clear();
+  forest.RootList.clear();
+  forest.CensusLeaves.clear();
+  forest.GenerationDone = false;
+  ++forest.ModelEpoch;
+}
