@@ -18,6 +18,7 @@
 #include <string>
 
 #include "bench/all_values.h"
+#include "layout/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/history.h"
 #include "model/model_state.h"
@@ -32,7 +33,7 @@ PictureWindow* window = nullptr;
 // does after every click: it paints the view and ends what the scene left
 // for later.
 void ShowPicture(bool paint) {
-  window->ShowForest();
+  window->ShowForest(TakeSnapshot(MainForest));
   if (paint) QApplication::processEvents();
 }
 
@@ -101,10 +102,10 @@ void BM_AnimationFrame(benchmark::State& state) {
   const ForestStep to = merges == 0 ? ForestStep{all, true} : ForestStep{merges, merges == all};
   const ForestStep from = merges == 0 ? ForestStep{0, false} : ForestStep{merges - 1, false};
   GoToStep(MainForest, from);
-  window->ShowForest();
+  window->ShowForest(TakeSnapshot(MainForest));
   SetAnimation(true);
   GoToStep(MainForest, to);
-  window->ShowForest();
+  window->ShowForest(TakeSnapshot(MainForest));
   if (state.range(1) != 0) window->FitToWindow();
   QApplication::processEvents();
   ForestAnimation* animation = window->Animation();

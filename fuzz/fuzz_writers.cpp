@@ -135,7 +135,7 @@ void CheckSvg(const std::vector<Item>& items, Orientation orientation) {
       FUZZ_REQUIRE(child.Attribute("data-byte") == std::to_string(leaf ? node.chr : -1),
                    "an SVG node's byte value");
       FUZZ_REQUIRE(child.children.size() >= 2 && child.children[1].name == "text" &&
-                       child.AllText() == item.label,
+                       child.children[1].AllText() == item.label,
                    "an SVG node shows the listing's label");
       const XmlElement& shape = child.children[0];
       FUZZ_REQUIRE(shape.name == (leaf ? "rect" : "ellipse"), "a leaf's box, a parent's ellipse");
@@ -300,7 +300,7 @@ void ListJson(const json& node, int parent, std::vector<Item>& out) {
 
 void CheckJson(const std::vector<Item>& items, const CodeTableOptions& options) {
   std::ostringstream out;
-  WriteJsonReport(out, options);
+  WriteJsonReport(out, MainForest, options);
   json report;
   try {
     report = json::parse(out.str());
@@ -368,7 +368,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSvg(sink.items, orientation);
   CheckDot(sink.items, orientation);
   CodeTableOptions options;
-  if (limit >= 128) options.maxLength = LeastMaxLength() + limit % 16;
+  if (limit >= 128) options.maxLength = LeastMaxLength(MainForest) + limit % 16;
   CheckJson(sink.items, options);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "layout/palette.h"
+#include "model/symbol_text.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ void WriteDot(std::ostream& out, const ForestSnapshot& snapshot, Orientation ori
     const SnapshotNode& node = snapshot.nodes[i];
     out << "  " << Name(i) << " [label=" << Quoted(node.label)
         << (node.IsLeaf() ? ", shape=box" : ", shape=ellipse");
+    // The character beside its code, where there is one to see.
+    if (node.IsLeaf() && ShowsAsCharacter(node.symbol, node.unit)) {
+      out << ", tooltip=" << Quoted(SymbolName(node.symbol, node.unit));
+    }
     const ShapePalette palette =
         ShapePaletteOf(node.IsLeaf(), node.parent < 0, node.newest, node.merged);
     out << ", style=filled, fillcolor=\"" << palette.fill << "\", color=\"" << palette.stroke

@@ -8,7 +8,7 @@ namespace {
 class SnapshotWalk {
  public:
   SnapshotWalk(const Forest& forest, ForestSnapshot& snapshot)
-      : pool_(forest.NodePool.data()), snapshot_(snapshot) {}
+      : pool_(forest.NodePool.data()), unit_(forest.Symbols), snapshot_(snapshot) {}
 
   int Copy(const HuffNode& record, int parent) {
     const int index = static_cast<int>(snapshot_.nodes.size());
@@ -17,7 +17,8 @@ class SnapshotWalk {
     node.path = path_;
     node.count = record.cnt;
     const bool leaf = record.left == nullptr && record.right == nullptr;
-    node.byte = leaf ? record.chr : -1;
+    node.symbol = leaf ? record.chr : -1;
+    node.unit = unit_;
     node.slot = static_cast<int>(&record - pool_);
     node.parent = parent;
     snapshot_.nodes.push_back(std::move(node));
@@ -35,6 +36,7 @@ class SnapshotWalk {
 
  private:
   const HuffNode* pool_;
+  SymbolUnit unit_;
   ForestSnapshot& snapshot_;
   std::string path_;
 };
@@ -45,6 +47,7 @@ ForestSnapshot TakeSnapshot(const Forest& forest) {
   ForestSnapshot snapshot;
   snapshot.step = CurrentStep(forest);
   snapshot.mergesToComplete = MergesToComplete(forest);
+  snapshot.unit = forest.Symbols;
   if (forest.NodePool.empty()) return snapshot;
   snapshot.leaves = static_cast<int>((forest.NodePool.size() + 1) / 2);
   snapshot.merges = forest.UsedSlots - snapshot.leaves;

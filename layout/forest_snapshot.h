@@ -10,18 +10,20 @@
 #include "model/forest.h"
 #include "model/history.h"
 #include "model/huff_node.h"
+#include "model/symbol_unit.h"
 
 struct SnapshotNode {
   std::string label;    // Exactly as the listing shows it: "10[62]2", "[ROOT]11", "1[NODE]6".
   std::string path;     // The node's code from its root: '0'/'1' text, empty for a root.
   Count count = 0;      // Occurrences, or the sum of the children's.
-  int byte = -1;        // 0..255 for a leaf, -1 for a parent.
+  int symbol = -1;      // A leaf's byte value or code point; -1 for a parent.
   int left = -1;        // Index of the "0" child in ForestSnapshot::nodes; -1 for a leaf.
   int right = -1;       // Index of the "1" child; -1 for a leaf.
   int parent = -1;      // Index of the parent; -1 for a root.
   int slot = -1;        // The node's NodePool slot, to reach the model's record.
   bool newest = false;  // Made by the last merge.
   bool merged = false;  // One of the two roots the last merge joined.
+  SymbolUnit unit = SymbolUnit::kBytes;  // What `symbol` is: a byte or a code point.
 
   bool IsLeaf() const { return left < 0; }
   int Depth() const { return static_cast<int>(path.size()); }
@@ -40,7 +42,8 @@ struct ForestSnapshot {
   int leaves = 0;   // n, the number of distinct byte values.
   int merges = 0;   // Merges done so far: UsedSlots - n; the tree is complete at n - 1.
   ForestStep step;  // Where the forest stood: merges, and complete or not.
-  std::size_t mergesToComplete = 0;  // n - 1; 0 for an empty forest.
+  std::size_t mergesToComplete = 0;      // n - 1; 0 for an empty forest.
+  SymbolUnit unit = SymbolUnit::kBytes;  // What the leaves' symbols are.
 };
 
 // Copies `forest` from its records, walking it as the listing does, so the

@@ -7,6 +7,7 @@
 
 #include "layout/palette.h"
 #include "layout/tidy_tree.h"
+#include "model/symbol_text.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void WriteNode(std::ostream& out, const SnapshotNode& node, const NodeBox& box) 
       ShapePaletteOf(node.IsLeaf(), node.parent < 0, node.newest, node.merged);
   out << "<g class=\"" << NodeClass(node) << "\" data-path=\"" << Escaped(node.path)
       << "\" data-count=\"" << std::to_string(node.count) << "\" data-byte=\""
-      << std::to_string(node.byte) << "\">";
+      << std::to_string(node.symbol) << "\">";
   if (node.IsLeaf()) {
     out << "<rect x=\"" << Num(box.Left()) << "\" y=\"" << Num(box.Top()) << "\" width=\""
         << Num(box.width) << "\" height=\"" << Num(box.height) << "\" rx=\"4\"";
@@ -90,7 +91,13 @@ void WriteNode(std::ostream& out, const SnapshotNode& node, const NodeBox& box) 
       << Num(colours.strokeWidth) << "\"/>";
   out << "<text x=\"" << Num(box.x) << "\" y=\"" << Num(box.y + kBaselineDrop)
       << "\" text-anchor=\"middle\"" << (node.newest ? " font-weight=\"bold\"" : "") << ">"
-      << Escaped(node.label) << "</text></g>\n";
+      << Escaped(node.label) << "</text>";
+  // The character beside its code, for a leaf that has one to see, as the
+  // node's tooltip; the label stays the listing's.
+  if (node.IsLeaf() && ShowsAsCharacter(node.symbol, node.unit)) {
+    out << "<title>" << Escaped(SymbolName(node.symbol, node.unit)) << "</title>";
+  }
+  out << "</g>\n";
 }
 
 // Down, an edge runs down from the parent to halfway to the child's level,

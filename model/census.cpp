@@ -23,7 +23,7 @@ void BuildLeaves(Forest& forest, const ByteCounts& counts) {
   NodePool.reserve(511);
   for (int value = 0; value < 256; ++value) {
     HuffNode leaf;
-    leaf.chr = static_cast<std::int16_t>(value);
+    leaf.chr = value;
     leaf.cnt = counts[static_cast<std::size_t>(value)];
     NodePool.push_back(leaf);
   }
@@ -39,7 +39,13 @@ void BuildLeaves(Forest& forest, const ByteCounts& counts) {
     ++firstUsed;
   }
   NodePool.erase(NodePool.begin(), NodePool.begin() + static_cast<std::ptrdiff_t>(firstUsed));
+  FinishLeaves(forest);
+  forest.Symbols = SymbolUnit::kBytes;
+}
 
+void FinishLeaves(Forest& forest) {
+  std::vector<HuffNode>& NodePool = forest.NodePool;
+  std::vector<HuffNode*>& RootList = forest.RootList;
   const std::size_t n = NodePool.size();
   forest.UsedSlots = static_cast<std::int32_t>(n);
   // The one and only sizing for the whole tree: no pointer into the pool is

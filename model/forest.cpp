@@ -5,5 +5,6 @@ void ResetModel(Forest& forest) {
   forest.RootList.clear();
   forest.CensusLeaves.clear();
   forest.GenerationDone = false;
+  forest.Symbols = SymbolUnit::kBytes;
   ++forest.ModelEpoch;
 }

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "model/huff_node.h"
+#include "model/symbol_unit.h"
 
 class Forest {
  public:
@@ -62,6 +63,9 @@ class Forest {
   // Changes whenever links into the forest may stop leading where they did:
   // on ResetModel() and on every merge step. Never repeats a value.
   std::uint64_t ModelEpoch = 0;
+
+  // What the leaves stand for; set by the census that built the forest.
+  SymbolUnit Symbols = SymbolUnit::kBytes;
 };
 
 // Empties NodePool, RootList and CensusLeaves (keeping their storage for

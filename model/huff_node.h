@@ -22,7 +22,7 @@ struct HuffNode {
   HuffNode* parent = nullptr;  // Set by the merge step; nothing reads it.
   HuffNode* left = nullptr;    // The "0" side; null for a leaf.
   HuffNode* right = nullptr;   // The "1" side; null for a leaf.
-  std::int16_t chr = 0;        // Byte value 0..255 for a leaf, -1 for a parent.
+  std::int32_t chr = 0;        // A leaf's byte value 0..255 or code point; -1 for a parent.
   Count cnt = 0;               // Occurrences, or the sum of the children's.
   std::string code;            // A leaf's path of '0'/'1', written by the listing.
 };

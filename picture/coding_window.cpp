@@ -18,8 +18,8 @@
 #include <algorithm>
 
 #include "layout/forest_snapshot.h"
-#include "model/model_state.h"
-#include "picture/message_coding.h"
+#include "lesson/message_coding.h"
+#include "model/symbol_text.h"
 #include "picture/playback_speed.h"
 
 namespace {
@@ -237,9 +237,9 @@ void CodingWindowPrivate::Empty(const QString& reason) {
 void CodingWindowPrivate::Fill() {
   // A walk that was playing belongs to the forest that went.
   Pause();
-  const std::string coded = message.substr(0, kCodedMessageBytes);
+  const std::string coded = CodedPart(message, snapshot.unit);
   code = EncodeMessage(snapshot, coded);
-  walk = WalkDecoding(snapshot, code.bits, coded.size());
+  walk = WalkDecoding(snapshot, code.bits, code.symbols.size());
   walkPosition = 0;
 
   if (coded.size() < sourceBytes) {
@@ -252,21 +252,29 @@ void CodingWindowPrivate::Fill() {
 
   filling = true;
   symbols->clearSelection();
-  symbols->setColumnCount(static_cast<int>(coded.size()));
+  symbols->setColumnCount(static_cast<int>(code.symbols.size()));
   const QFontMetrics metrics(symbols->font());
-  const std::vector<CharacterSpan> characters = MultiByteCharacters(coded);
-  for (std::size_t i = 0; i < coded.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(coded[i]);
+  const bool characters = snapshot.unit == SymbolUnit::kCharacters;
+  const std::vector<CharacterSpan> spans = MultiByteCharacters(characters ? std::string() : coded);
+  for (std::size_t i = 0; i < code.symbols.size(); ++i) {
+    const int value = code.symbols[i];
     const int column = static_cast<int>(i);
-    auto* symbol = new QTableWidgetItem(QString::fromUtf8(SymbolText(byte).c_str()));
+    const bool drawable = metrics.inFontUcs4(static_cast<uint>(value));
+    auto* symbol =
+        new QTableWidgetItem(QString::fromStdString(SymbolText(value, snapshot.unit, drawable)));
     auto* bitsItem = new QTableWidgetItem(QString::fromStdString(code.codes[i]));
     const QColor& background = kSymbolColours[i % 2];
-    QString tip = QStringLiteral("%1 バイト目: 0x%2、符号 %3")
-                      .arg(QString::number(i + 1))
-                      .arg(QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper())
-                      .arg(bitsItem->text());
+    QString tip = characters
+                      ? QStringLiteral("%1 文字目: %2、符号 %3")
+                            .arg(QString::number(i + 1),
+                                 QString::fromStdString(SymbolName(value, snapshot.unit, drawable)),
+                                 bitsItem->text())
+                      : QStringLiteral("%1 バイト目: 0x%2、符号 %3")
+                            .arg(QString::number(i + 1))
+                            .arg(QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper())
+                            .arg(bitsItem->text());
     // A byte of a multi-byte character says which character it belongs to.
-    if (const CharacterSpan& span = characters[i]; span.length > 0) {
+    if (const CharacterSpan span = characters ? CharacterSpan{} : spans[i]; span.length > 0) {
       tip += QStringLiteral("（文字「%1」の UTF-8 の %2 / %3 バイト）")
                  .arg(QString::fromUtf8(coded.data() + span.start,
                                         static_cast<qsizetype>(span.length)))
@@ -413,16 +421,16 @@ void CodingWindow::ClearMessage() {
   d_->hasMessage = false;
 }
 
-void CodingWindow::ShowForest() {
+void CodingWindow::ShowForest(const ForestSnapshot& snapshot) {
   d_->selectedColumn = -1;
-  if (MainForest.NodePool.empty()) {
+  if (snapshot.nodes.empty()) {
     d_->Empty(d_->hasMessage ? QStringLiteral("メッセージが空です。符号化するバイトがありません。")
                              : QString::fromUtf8(kNoMessage));
-  } else if (!MainForest.GenerationDone) {
+  } else if (!snapshot.step.done) {
     d_->Empty(QStringLiteral(
         "木がまだ完成していません。生成で木を完成させると、ここに符号化と復号が表示されます。"));
   } else {
-    d_->snapshot = TakeSnapshot(MainForest);
+    d_->snapshot = snapshot;
     d_->Fill();
   }
   if (onSymbolSelected) onSymbolSelected(-1);

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "layout/forest_snapshot.h"
+
 class CodingWindowPrivate;
 
 class CodingWindow : public QWidget {
@@ -29,12 +31,11 @@ class CodingWindow : public QWidget {
   // No message: nothing has been opened or typed.
   void ClearMessage();
 
-  // Reads the model: once the tree is complete, codes the message with it;
-  // before, empties everything and says why. Starts the decoding walk
-  // afresh and clears the selection, reporting both through the callbacks
-  // with -1. Call after every command that changed the model.
-  // REQUIRES: no listing of the model is in progress.
-  void ShowForest();
+  // Once `snapshot` is a complete tree, codes the message with it; before,
+  // empties everything and says why. Starts the decoding walk afresh and
+  // clears the selection, reporting both through the callbacks with -1.
+  // Call after every command that changed the forest.
+  void ShowForest(const ForestSnapshot& snapshot);
 
   // The decoding walk: steps done so far (0 .. WalkSteps()), and moving it.
   std::size_t WalkPosition() const;

@@ -1,6 +1,7 @@
 #include "picture/node_style.h"
 
 #include <QFontInfo>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +28,15 @@ QFont InSceneUnits(const QFont& font) {
 }
 
 }  // namespace
+
+QFont LatinFirst(const QFont& font) {
+  QFont latin = font;
+  QStringList families = font.families();
+  if (families.isEmpty()) families << font.family();
+  families.prepend(QStringLiteral("DejaVu Sans"));
+  latin.setFamilies(families);
+  return latin;
+}
 
 NodeStyle::NodeStyle(const QFont& font)
     : font_(InSceneUnits(font)),

@@ -18,6 +18,11 @@ struct ShapeColours {
   double strokeWidth = 1;
 };
 
+// `font` with a Latin font first and its own families after it: a Japanese
+// font draws the backslash as a yen sign, which a node or information line
+// must not do; Japanese characters still come from the font after it.
+QFont LatinFirst(const QFont& font);
+
 class NodeStyle {
  public:
   // Room kept around each box for the selection outline; the layout's gaps

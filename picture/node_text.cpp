@@ -1,14 +1,27 @@
 #include "picture/node_text.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <algorithm>
 #include <array>
 
 #include "model/canonical_code.h"
+#include "model/listing.h"
+#include "model/symbol_text.h"
 
 namespace {
 
 QString Hex(int byte) { return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper(); }
 
-bool Printable(int byte) { return byte >= 0x20 && byte <= 0x7E; }
+// Whether the application's font has a glyph for the character; one it
+// lacks is shown by its code, never as a box.
+bool FontDraws(int codePoint) {
+  return QFontMetrics(QGuiApplication::font()).inFontUcs4(static_cast<uint>(codePoint));
+}
+
+bool Visible(int value, SymbolUnit unit) {
+  return ShowsAsCharacter(value, unit) && (value < 0x80 || FontDraws(value));
+}
 
 // Control characters by their ASCII abbreviations, 0x00..0x1F.
 constexpr std::array<const char*, 32> kControlNames{
@@ -16,9 +29,7 @@ constexpr std::array<const char*, 32> kControlNames{
     "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
     "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
 
-QString Quoted(int byte) {
-  return QLatin1Char('\'') + QChar(static_cast<char16_t>(byte)) + QLatin1Char('\'');
-}
+QString Quoted(int value) { return QString::fromStdString(QuotedCharacter(value)); }
 
 QString CodeText(const std::string& code) {
   return code.empty() ? QStringLiteral("なし") : QString::fromStdString(code);
@@ -51,8 +62,8 @@ int LeavesBelow(const ForestSnapshot& snapshot, int index) {
 BoxLines BoxLinesOf(const SnapshotNode& node) {
   BoxLines lines;
   if (node.IsLeaf()) {
-    lines.first = Hex(node.byte);
-    if (Printable(node.byte)) lines.first += QLatin1Char(' ') + Quoted(node.byte);
+    lines.first = QString::fromStdString(SymbolTag(node.symbol));
+    if (Visible(node.symbol, node.unit)) lines.first += QLatin1Char(' ') + Quoted(node.symbol);
   } else {
     lines.first = node.parent < 0 ? QStringLiteral("[ROOT]") : QStringLiteral("[NODE]");
   }
@@ -62,28 +73,30 @@ BoxLines BoxLinesOf(const SnapshotNode& node) {
 
 QStringList ParentKindTexts() { return {QStringLiteral("[ROOT]"), QStringLiteral("[NODE]")}; }
 
-QString CharacterDescription(int byte) {
-  if (byte == 0x20) return QStringLiteral("空白 ") + Quoted(byte);
-  if (Printable(byte)) return Quoted(byte);
-  if (byte < 0x20) return QStringLiteral("制御文字 ") + QLatin1String(kControlNames[byte]);
-  if (byte == 0x7F) return QStringLiteral("制御文字 DEL");
-  return QStringLiteral("ASCII 外");
+QString CharacterDescription(int value, SymbolUnit unit) {
+  if (value == 0x20) return QStringLiteral("空白");
+  if (value < 0x20) return QStringLiteral("制御文字 ") + QLatin1String(kControlNames[value]);
+  if (value == 0x7F) return QStringLiteral("制御文字 DEL");
+  if (Visible(value, unit)) return Quoted(value);
+  if (unit == SymbolUnit::kBytes) return QStringLiteral("ASCII 外");
+  if (value < 0xA0) return QStringLiteral("制御文字");
+  return QStringLiteral("表示しない文字");
 }
 
 std::vector<std::optional<std::string>> CanonicalCodesOf(const ForestSnapshot& snapshot) {
   std::vector<std::optional<std::string>> codes(snapshot.nodes.size());
   if (snapshot.roots.size() != 1) return codes;
 
-  std::array<int, 256> indexOfByte;
-  indexOfByte.fill(-1);
+  // Ties between equal lengths are broken by symbol value.
+  std::vector<std::pair<int, int>> bySymbol;
   for (std::size_t i = 0; i < snapshot.nodes.size(); ++i) {
     const SnapshotNode& node = snapshot.nodes[i];
-    if (node.IsLeaf()) indexOfByte[static_cast<std::size_t>(node.byte)] = static_cast<int>(i);
+    if (node.IsLeaf()) bySymbol.emplace_back(node.symbol, static_cast<int>(i));
   }
+  std::sort(bySymbol.begin(), bySymbol.end());
   std::vector<int> leaves;
   std::vector<int> lengths;
-  for (const int index : indexOfByte) {
-    if (index < 0) continue;
+  for (const auto& [symbol, index] : bySymbol) {
     leaves.push_back(index);
     lengths.push_back(snapshot.nodes[static_cast<std::size_t>(index)].Depth());
   }
@@ -110,9 +123,14 @@ QString InformationLine(const ForestSnapshot& snapshot, int index,
   const QString code = QStringLiteral("コード %1 (%2 ビット)")
                            .arg(CodeText(node.path), QString::number(node.path.size()));
   if (node.IsLeaf()) {
-    QString line = QStringLiteral("葉ノード: バイト値 0x%1 (%2)、文字 %3、%4、%5")
-                       .arg(Hex(node.byte), QString::number(node.byte),
-                            CharacterDescription(node.byte), count, code);
+    QString line =
+        node.unit == SymbolUnit::kCharacters
+            ? QStringLiteral("葉ノード: 文字 %1 (%2)、%3、%4、%5")
+                  .arg(QString::fromStdString(SymbolTag(node.symbol)), QString::number(node.symbol),
+                       CharacterDescription(node.symbol, node.unit), count, code)
+            : QStringLiteral("葉ノード: バイト値 0x%1 (%2)、文字 %3、%4、%5")
+                  .arg(Hex(node.symbol), QString::number(node.symbol),
+                       CharacterDescription(node.symbol, node.unit), count, code);
     if (canonical) line += QStringLiteral("、正準コード %1").arg(CodeText(*canonical));
     return line;
   }

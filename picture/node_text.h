@@ -11,8 +11,9 @@
 #include "layout/forest_snapshot.h"
 
 struct BoxLines {
-  // A leaf's byte value as two uppercase hex digits, followed by the
-  // character in single quotes when it is printable ASCII: "61 'a'", "0A".
+  // A leaf's symbol as the listing writes it, followed by the character in
+  // single quotes where there is one to see: "61 'a'", "0A",
+  // "U+3082 'も'".
   // A parent's kind as the listing writes it: "[ROOT]" for a root, "[NODE]"
   // below one.
   QString first;
@@ -26,11 +27,12 @@ BoxLines BoxLinesOf(const SnapshotNode& node);
 // a new parent and its kind changes.
 QStringList ParentKindTexts();
 
-// How the information line names byte value `byte` (0..255) as a character:
-// "'a'" when printable, "空白 ' '" for the space, "制御文字 LF" and the like
-// for ASCII control characters, "ASCII 外" for 0x80..0xFF, whose meaning
-// depends on the file's encoding.
-QString CharacterDescription(int byte);
+// How the information line names symbol `value` as a character: "'a'" or
+// "'も'" where there is one to see and the font has it, "空白" for the
+// space, "制御文字 LF" and the like for control characters; for a byte
+// 0x80..0xFF "ASCII 外", whose meaning depends on the file's encoding; for a
+// character that draws nothing or that the font lacks "表示しない文字".
+QString CharacterDescription(int value, SymbolUnit unit);
 
 // One entry per snapshot node: for a leaf, when the forest is one tree, the
 // canonical code of the leaf's code length (lengths of all leaves, ties

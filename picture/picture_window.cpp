@@ -26,10 +26,11 @@
 
 #include "layout/export_formats.h"
 #include "layout/forest_snapshot.h"
-#include "model/model_state.h"
+#include "lesson/find_query.h"
+#include "lesson/step_narration.h"
+#include "lesson/step_navigation.h"
 #include "picture/animation_setting.h"
 #include "picture/edge_item.h"
-#include "picture/find_query.h"
 #include "picture/forest_animation.h"
 #include "picture/forest_scene.h"
 #include "picture/node_item.h"
@@ -43,8 +44,6 @@
 #include "picture/picture_settings.h"
 #include "picture/picture_view.h"
 #include "picture/playback_speed.h"
-#include "picture/step_narration.h"
-#include "picture/step_navigation.h"
 #include "picture/step_player.h"
 #include "picture/window_placement.h"
 
@@ -92,6 +91,9 @@ class PictureWindowPrivate {
   // Playing: the speed control and the narration line, and one played step.
   void SetUpPlayback();
   bool PlayStep();
+  // Draws `next`, moving the picture from the one on view when it is a step
+  // of the same forest.
+  void Show(ForestSnapshot next);
   void UpdatePlayAction();
   // Moves the picture from the places its nodes had, when the animation is
   // on and the window can be seen.
@@ -115,9 +117,10 @@ class PictureWindowPrivate {
   ForestAnimation animation;
   QString sourceName;
   QTimer relayout;
-  // Draws the forest once the event loop runs again, for a ShowForest()
+  // Draws `pending` once the event loop runs again, for a ShowForest()
   // that came while drawing was not safe.
   QTimer redraw;
+  ForestSnapshot pending;
 
   ForestSnapshot snapshot;
   std::vector<std::optional<std::string>> canonical;
@@ -140,10 +143,6 @@ class PictureWindowPrivate {
   bool quiet = false;
   // Set while onNodeSelected runs, inside the click on a node's item.
   bool reporting = false;
-  // Set while the player's step runs; shownInStep records that it reached
-  // ShowForest().
-  bool playingStep = false;
-  bool shownInStep = false;
 };
 
 PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
@@ -158,7 +157,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
       speed(new QDoubleSpinBox(window)),
       narration(new QPlainTextEdit(window)),
       player(new StepPlayer(window)),
-      style(window->font()) {
+      style(LatinFirst(window->font())) {
   view->setAccessibleName(QString::fromUtf8(kTitle));
 
   toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -197,6 +196,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   stepLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   infoLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   infoLabel->setWordWrap(true);
+  infoLabel->setFont(LatinFirst(infoLabel->font()));
   infoLabel->setMinimumHeight(infoLabel->fontMetrics().height());
   infoLabel->setAccessibleDescription(QStringLiteral("選択したノードの情報"));
 
@@ -276,11 +276,10 @@ void PictureWindowPrivate::SetUpPlayback() {
 
 bool PictureWindowPrivate::PlayStep() {
   if (!targets.forward || !q->onGoToStep) return false;
-  playingStep = true;
-  shownInStep = false;
-  q->onGoToStep(*targets.forward);
-  playingStep = false;
-  return shownInStep && targets.forward.has_value();
+  std::optional<ForestSnapshot> next = q->onGoToStep(*targets.forward);
+  if (!next) return false;
+  Show(std::move(*next));
+  return targets.forward.has_value();
 }
 
 void PictureWindowPrivate::UpdatePlayAction() {
@@ -355,7 +354,7 @@ void PictureWindowPrivate::Connect() {
   view->onResized = [this] {
     if (RowWidth() != rowWidth || fitPending) relayout.start();
   };
-  QObject::connect(&redraw, &QTimer::timeout, q, [this] { q->ShowForest(); });
+  QObject::connect(&redraw, &QTimer::timeout, q, [this] { q->ShowForest(std::move(pending)); });
   QObject::connect(&relayout, &QTimer::timeout, q, [this] {
     const bool rows = RowWidth() != rowWidth;
     if (rows) Rebuild();
@@ -520,7 +519,8 @@ void PictureWindowPrivate::UpdateZoomActions() {
 void PictureWindowPrivate::GoTo(const std::optional<ForestStep>& target) {
   // The user's own step ends playing.
   player->Stop();
-  if (target && q->onGoToStep) q->onGoToStep(*target);
+  if (!target || !q->onGoToStep) return;
+  if (std::optional<ForestSnapshot> next = q->onGoToStep(*target)) Show(std::move(*next));
 }
 
 void PictureWindowPrivate::SaveWithDialog(PictureAction which) {
@@ -597,43 +597,47 @@ PictureWindow::~PictureWindow() {
   delete d_;
 }
 
-void PictureWindow::ShowForest() {
+void PictureWindow::ShowForest(ForestSnapshot snapshot) {
   if (d_->reporting) {
     // Called from onNodeSelected: the clicked item is still handling its
     // click and must not be removed yet.
+    d_->pending = std::move(snapshot);
     d_->redraw.start();
     return;
   }
-  // Any command but the step being played ends playing.
-  if (d_->playingStep) {
-    d_->shownInStep = true;
-  } else {
-    d_->player->Stop();
-  }
-  const ForestSnapshot previous = std::move(d_->snapshot);
-  const ForestStep previousStep = d_->step;
-  const ForestAnimation::Places places = ForestAnimation::PlacesOf(d_->items);
-  d_->snapshot = TakeSnapshot(MainForest);
+  // A command other than the step being played ends playing; the played
+  // step comes back through onGoToStep's answer instead.
+  d_->player->Stop();
+  d_->Show(std::move(snapshot));
+}
+
+void PictureWindowPrivate::Show(ForestSnapshot next) {
+  const ForestSnapshot previous = std::move(snapshot);
+  const ForestStep previousStep = step;
+  const ForestAnimation::Places places = ForestAnimation::PlacesOf(items);
+  snapshot = std::move(next);
   // Another file or message, not a step of the same one.
-  const bool sameFile = SameLeaves(previous, d_->snapshot);
-  if (!sameFile) d_->folded.clear();
-  d_->canonical = CanonicalCodesOf(d_->snapshot);
-  d_->step = CurrentStep(MainForest);
-  d_->mergesToComplete = MergesToComplete(MainForest);
-  d_->targets = StepTargetsFrom(d_->step, d_->mergesToComplete, d_->snapshot.nodes.empty());
-  d_->Rebuild();
+  const bool sameFile = SameLeaves(previous, snapshot);
+  if (!sameFile) folded.clear();
+  canonical = CanonicalCodesOf(snapshot);
+  step = snapshot.step;
+  mergesToComplete = snapshot.mergesToComplete;
+  targets = StepTargetsFrom(step, mergesToComplete, snapshot.nodes.empty());
+  Rebuild();
   if (!sameFile) {
     // A new file or message: the whole of it, whatever the zoom was.
-    FitToWindow();
+    q->FitToWindow();
   } else {
-    d_->ScrollToLastMerge();
+    ScrollToLastMerge();
   }
-  d_->UpdateStepActions();
-  d_->UpdateTexts();
-  d_->narration->setPlainText(QString::fromStdString(NarrateStep(
-      d_->snapshot, d_->step, sameFile ? std::optional<ForestStep>(previousStep) : std::nullopt)));
-  if (sameFile && previousStep != d_->step) d_->Animate(places);
-  d_->UpdatePlayAction();
+  UpdateStepActions();
+  UpdateTexts();
+  const QFontMetrics metrics(narration->font());
+  narration->setPlainText(QString::fromStdString(
+      NarrateStep(snapshot, step, sameFile ? std::optional<ForestStep>(previousStep) : std::nullopt,
+                  [&metrics](int value) { return metrics.inFontUcs4(static_cast<uint>(value)); })));
+  if (sameFile && previousStep != step) Animate(places);
+  UpdatePlayAction();
 }
 
 void PictureWindow::SelectSlot(int slot) {
@@ -719,12 +723,12 @@ void PictureWindow::SetOrientation(Orientation orientation) {
 }
 
 bool PictureWindow::Find(const QString& text) {
-  const std::optional<FindQuery> query = ParseFindQuery(text);
+  const std::optional<FindQuery> query = ParseFindQuery(text.toStdString());
   const int index = query ? FindNode(d_->snapshot, *query) : -1;
   if (index < 0) {
     d_->infoLabel->setText(
         query ? QStringLiteral("「%1」に当たるノードはありません").arg(text.trimmed())
-              : QStringLiteral("「%1」では検索できません (41, 0x41, #65, 'A', 0101 の形で)")
+              : QStringLiteral("「%1」では検索できません (41, 0x41, #65, 'A', U+3082, 0101 の形で)")
                     .arg(text.trimmed()));
     return false;
   }

@@ -12,8 +12,10 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "layout/forest_layout.h"
+#include "layout/forest_snapshot.h"
 #include "model/history.h"
 
 class ForestAnimation;
@@ -55,15 +57,13 @@ class PictureWindow : public QWidget {
   explicit PictureWindow(QWidget* parent = nullptr);
   ~PictureWindow() override;
 
-  // Draws the model's current forest afresh, marks the parent made by the
-  // last merge and its two children, scrolls to them, and updates the step
-  // label ("ステップ k / N") and the step actions. Call after every command
-  // that changed the model. Keeps the selected node selected when it still
-  // exists.
-  // REQUIRES: no listing of the model is in progress (the forest is copied
-  // by listing it). Called from onNodeSelected, it draws once that handler
-  // has returned to the event loop.
-  void ShowForest();
+  // Draws `snapshot` afresh, marks the parent made by the last merge and its
+  // two children, scrolls to them, and updates the step label
+  // ("ステップ k / N") and the step actions. Call after every command that
+  // changed the forest; it ends playing. Keeps the selected node selected
+  // when it still exists. Called from onNodeSelected, it draws once that
+  // handler has returned to the event loop.
+  void ShowForest(ForestSnapshot snapshot);
 
   // Names what the picture shows: a file's name without its folder (as
   // "word.txt"), or "メッセージ" for a typed message; empty for nothing.
@@ -157,8 +157,10 @@ class PictureWindow : public QWidget {
   // slot (-1 when the selection was cleared).
   std::function<void(int slot)> onNodeSelected;
   // Called when the user asks for another step (first, back one merge,
-  // forward one merge, complete tree), with the step to go to.
-  std::function<void(ForestStep step)> onGoToStep;
+  // forward one merge, complete tree) or playing makes one, with the step to
+  // go to. Answers the forest as it then is, which the picture shows; nothing
+  // when the step was not made.
+  std::function<std::optional<ForestSnapshot>(ForestStep step)> onGoToStep;
   // Called for the toolbar's メッセージを入力… and 符号化と復号を表示.
   std::function<void()> onEnterMessage;
   std::function<void()> onShowCoding;

@@ -17,9 +17,10 @@ install_missing() {
 
 # What building the tool needs.
 # librsvg2-bin renders the icon sizes from the SVG at build time;
+# fonts-dejavu-core draws the picture's Latin text (a Japanese font draws the backslash as a yen sign);
 # qt6-translations-l10n puts Qt's own dialogs and buttons into Japanese;
 # zlib's crc32 gives huffdump's encoded files their CRC-32 (coding/container.cpp).
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic nlohmann-json3-dev librsvg2-bin qt6-svg-dev
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-dejavu-core nlohmann-json3-dev librsvg2-bin qt6-svg-dev
   qt6-translations-l10n zlib1g-dev)
 # What the tests, the sanitizer run, the fuzzers and the analysers need besides.
 # The desktop and packaging check: the desktop-entry and metainfo validators,

@@ -6,25 +6,21 @@
 #include <cstdio>
 
 #include "model/canonical_code.h"
-#include "model/model_state.h"
+#include "model/listing.h"
 
 namespace {
 
 // The leaves of the model in ascending byte value. Leaves are exactly the
 // records in use without children.
-std::vector<const HuffNode*> LeavesByValue() {
-  std::array<const HuffNode*, 256> byValue{};
-  for (std::int32_t i = 0;
-       i < MainForest.UsedSlots && static_cast<std::size_t>(i) < MainForest.NodePool.size(); ++i) {
-    const HuffNode& node = MainForest.NodePool[static_cast<std::size_t>(i)];
-    if (node.left == nullptr && node.right == nullptr) {
-      byValue[static_cast<std::size_t>(node.chr)] = &node;
-    }
-  }
+std::vector<const HuffNode*> LeavesByValue(const Forest& forest) {
   std::vector<const HuffNode*> leaves;
-  for (const HuffNode* leaf : byValue) {
-    if (leaf != nullptr) leaves.push_back(leaf);
+  for (std::int32_t i = 0;
+       i < forest.UsedSlots && static_cast<std::size_t>(i) < forest.NodePool.size(); ++i) {
+    const HuffNode& node = forest.NodePool[static_cast<std::size_t>(i)];
+    if (node.left == nullptr && node.right == nullptr) leaves.push_back(&node);
   }
+  std::sort(leaves.begin(), leaves.end(),
+            [](const HuffNode* a, const HuffNode* b) { return a->chr < b->chr; });
   return leaves;
 }
 
@@ -36,12 +32,14 @@ std::string Fixed6(long double value) {
 
 }  // namespace
 
-int LeastMaxLength() { return LeastFeasibleLength(LeavesByValue().size()); }
+int LeastMaxLength(const Forest& forest) {
+  return LeastFeasibleLength(LeavesByValue(forest).size());
+}
 
-CodeTable BuildCodeTable(const CodeTableOptions& options) {
-  const std::vector<const HuffNode*> leaves = LeavesByValue();
+CodeTable BuildCodeTable(const Forest& forest, const CodeTableOptions& options) {
+  const std::vector<const HuffNode*> leaves = LeavesByValue(forest);
   CodeTable table;
-  table.complete = MainForest.RootList.size() == 1;
+  table.complete = forest.RootList.size() == 1;
 
   std::vector<Count> counts;
   std::vector<int> pathLengths;
@@ -91,14 +89,13 @@ CodeTable BuildCodeTable(const CodeTableOptions& options) {
   return table;
 }
 
-void WriteCodeTable(std::ostream& out, const CodeTableOptions& options) {
-  const CodeTable table = BuildCodeTable(options);
+void WriteCodeTable(std::ostream& out, const Forest& forest, const CodeTableOptions& options) {
+  const CodeTable table = BuildCodeTable(forest, options);
   if (table.rows.empty()) return;
 
   const bool limited = options.maxLength.has_value();
-  char hex[3];
   for (const CodeRow& row : table.rows) {
-    std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(row.value));
+    const std::string hex = SymbolTag(row.value);
     const std::string& code = limited ? *row.limited : row.path;
     const std::string canonical = limited ? *row.limited : row.canonical.value_or("-");
     out << hex << '\t' << row.count << '\t' << code.size() << '\t' << code << '\t' << canonical

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/forest.h"
 #include "model/huff_node.h"
 #include "model/length_limit.h"
 
@@ -51,7 +52,7 @@ struct CodeTable {
 
 // The least maxLength the current model accepts: the least L with 2^L at
 // least the number of byte values that occur (0 for none or one).
-int LeastMaxLength();
+int LeastMaxLength(const Forest& forest);
 
 // REQUIRES: the current forest has been listed (ListRoots), so every leaf in
 // NodePool holds its path as its code; options.maxLength, if given, is at
@@ -60,7 +61,7 @@ int LeastMaxLength();
 //
 // Gathers the table from the model; changes nothing in it. An empty model
 // gives no rows and a total of 0 bytes.
-CodeTable BuildCodeTable(const CodeTableOptions& options);
+CodeTable BuildCodeTable(const Forest& forest, const CodeTableOptions& options);
 
 // REQUIRES and throws: as BuildCodeTable.
 //
@@ -80,4 +81,4 @@ CodeTable BuildCodeTable(const CodeTableOptions& options);
 //   cost, extra bits, extra percent
 // how much it exceeds an optimal code without a limit (percent with six
 // decimals, 0 when that optimum is 0 bits).
-void WriteCodeTable(std::ostream& out, const CodeTableOptions& options = {});
+void WriteCodeTable(std::ostream& out, const Forest& forest, const CodeTableOptions& options = {});

@@ -34,6 +34,11 @@ const char kDumpUsage[] =
     "  --json       print the code table and the forest as one JSON document\n"
     "  --svg        print a picture of the forest as one SVG document\n"
     "  --dot        print the forest as a Graphviz graph (dot -Tsvg renders it)\n"
+    "  --symbols=bytes|utf8  what the leaves are: byte values (bytes, the\n"
+    "               default), or the characters of FILE read as UTF-8 text\n"
+    "               (utf8; a leaf above U+00FF is labelled [U+XXXX]); text that\n"
+    "               is not UTF-8 is an error naming the offset of the first bad\n"
+    "               byte\n"
     "  --orient=down|right  lay the --svg picture or --dot graph out with the\n"
     "               root on top (down, the default) or on the left (right:\n"
     "               the 0-child above the 1-child, levels as columns)\n"
@@ -68,7 +73,8 @@ enum LongOnly {
   kOrient,
   kVersion,
   kEncode,
-  kDecode
+  kDecode,
+  kSymbols
 };
 
 const option kLongOptions[] = {
@@ -81,6 +87,7 @@ const option kLongOptions[] = {
     {"orient", required_argument, nullptr, kOrient},
     {"encode", no_argument, nullptr, kEncode},
     {"decode", no_argument, nullptr, kDecode},
+    {"symbols", required_argument, nullptr, kSymbols},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -169,6 +176,17 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
         }
         break;
       }
+      case kSymbols: {
+        const std::string value = optarg;
+        if (value == "bytes") {
+          options.symbols = SymbolUnit::kBytes;
+        } else if (value == "utf8") {
+          options.symbols = SymbolUnit::kCharacters;
+        } else {
+          return UsageError{"invalid symbol unit '" + Printable(value) + "' (bytes or utf8)"};
+        }
+        break;
+      }
       case kSteps: {
         std::uint64_t k = 0;
         if (!ParseCount(optarg, k)) {
@@ -202,6 +220,10 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
   }
   if (coding && options.steps) {
     return UsageError{std::string("--steps cannot be combined with --") +
+                      (options.output == DumpOutput::kEncode ? "encode" : "decode")};
+  }
+  if (coding && options.symbols == SymbolUnit::kCharacters) {
+    return UsageError{std::string("--symbols=utf8 cannot be combined with --") +
                       (options.output == DumpOutput::kEncode ? "encode" : "decode")};
   }
   if (options.outputFile && !coding) return UsageError{"-o needs --encode or --decode"};

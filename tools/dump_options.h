@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "layout/forest_layout.h"
+#include "model/symbol_unit.h"
 
 // What huffdump prints.
 enum class DumpOutput {
@@ -28,6 +29,8 @@ struct DumpOptions {
   std::optional<int> maxLength;
   // How --svg and --dot lay the tree out: root on top, or root on the left.
   Orientation orientation = Orientation::kDown;
+  // What the leaves are: byte values, or the characters of UTF-8 text.
+  SymbolUnit symbols = SymbolUnit::kBytes;
   // With --encode or --decode: the file to write instead of standard output.
   std::optional<std::string> outputFile;
   bool help = false;

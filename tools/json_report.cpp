@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "model/model_state.h"
+#include "model/utf8.h"
 
 namespace {
 
@@ -24,26 +24,36 @@ json OrNull(const std::optional<T>& value) {
 
 // Depth is bounded by 255 levels (a tree of at most 256 leaves), so plain
 // recursion is safe.
-json NodeObject(const HuffNode& node, const std::string& path) {
+// A byte forest names its leaves' symbols "byte"; a forest of characters
+// "codePoint", with the character beside it.
+json NodeObject(const HuffNode& node, const std::string& path, SymbolUnit unit) {
   json object = {{"path", path}, {"count", node.cnt}};
   const bool leaf = node.left == nullptr && node.right == nullptr;
-  object["byte"] = leaf ? json(node.chr) : json(nullptr);
+  if (unit == SymbolUnit::kCharacters) {
+    object["codePoint"] = leaf ? json(node.chr) : json(nullptr);
+    object["character"] = leaf ? json(EncodeUtf8(node.chr)) : json(nullptr);
+  } else {
+    object["byte"] = leaf ? json(node.chr) : json(nullptr);
+  }
   json children = json::array();
-  if (node.left != nullptr) children.push_back(NodeObject(*node.left, path + "0"));
-  if (node.right != nullptr) children.push_back(NodeObject(*node.right, path + "1"));
+  if (node.left != nullptr) children.push_back(NodeObject(*node.left, path + "0", unit));
+  if (node.right != nullptr) children.push_back(NodeObject(*node.right, path + "1", unit));
   object["children"] = std::move(children);
   return object;
 }
 
 }  // namespace
 
-void WriteJsonReport(std::ostream& out, const CodeTableOptions& options) {
-  const CodeTable table = BuildCodeTable(options);
+void WriteJsonReport(std::ostream& out, const Forest& forest, const CodeTableOptions& options) {
+  const CodeTable table = BuildCodeTable(forest, options);
+  const bool characters = forest.Symbols == SymbolUnit::kCharacters;
 
   json values = json::array();
   for (const CodeRow& row : table.rows) {
-    values.push_back({
-        {"byte", row.value},
+    json value = characters ? json{{"codePoint", row.value}, {"character", EncodeUtf8(row.value)}}
+                            : json{{"byte", row.value}};
+    values.push_back(value);
+    values.back().update(json{
         {"count", row.count},
         {"length", row.path.size()},
         {"code", row.path},
@@ -84,7 +94,9 @@ void WriteJsonReport(std::ostream& out, const CodeTableOptions& options) {
   }
 
   json roots = json::array();
-  for (const HuffNode* root : MainForest.RootList) roots.push_back(NodeObject(*root, ""));
+  for (const HuffNode* root : forest.RootList) {
+    roots.push_back(NodeObject(*root, "", forest.Symbols));
+  }
 
   const json report = {
       {"complete", table.complete},    {"values", std::move(values)}, {"totals", std::move(totals)},

@@ -27,4 +27,4 @@
 //                leaf)
 // Counts are exact 64-bit integers; bit totals too, except beyond 2^64-1
 // (files over 2^56 bytes), where they are written as floating numbers.
-void WriteJsonReport(std::ostream& out, const CodeTableOptions& options = {});
+void WriteJsonReport(std::ostream& out, const Forest& forest, const CodeTableOptions& options = {});

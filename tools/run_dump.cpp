@@ -5,17 +5,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "layout/export_formats.h"
 #include "layout/forest_snapshot.h"
 #include "model/census.h"
+#include "model/character_census.h"
 #include "model/generation.h"
 #include "model/listing.h"
-#include "model/model_state.h"
 #include "tools/code_table.h"
 #include "tools/json_report.h"
 #include "tools/printable.h"
@@ -40,17 +43,42 @@ std::FILE* OpenInput(const std::string& file) {
   return stream;
 }
 
+// Reads `stream` to its end, counting its UTF-8 characters, and closes it.
+// Throws std::system_error on a read error and InvalidUtf8 at the first bad
+// sequence.
+CharacterCounts CountStreamCharacters(std::FILE* stream) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> owned(stream, &std::fclose);
+  Utf8Counter counter;
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), owned.get());
+    counter.Feed(std::string_view(buffer.data(), got));
+    if (got < buffer.size()) break;
+  }
+  if (std::ferror(owned.get()))
+    throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), "read");
+  counter.Finish();
+  return counter.Counts();
+}
+
 int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   if (options.output == DumpOutput::kEncode || options.output == DumpOutput::kDecode) {
     return RunCoding(options, out, err);
   }
-  ResetModel(MainForest);
+  Forest forest;
   std::FILE* stream = OpenInput(options.file);
   if (stream == nullptr) return Fail(err, options.file, std::strerror(errno));
   try {
-    TakeCensus(MainForest, stream);
+    if (options.symbols == SymbolUnit::kCharacters) {
+      BuildCharacterLeaves(forest, CountStreamCharacters(stream));
+    } else {
+      TakeCensus(forest, stream);
+    }
   } catch (const std::system_error& e) {
     return Fail(err, options.file, std::strerror(e.code().value()));
+  } catch (const InvalidUtf8& e) {
+    return Fail(err, options.file,
+                "not UTF-8 text: invalid byte sequence at offset " + std::to_string(e.Offset()));
   }
 
   // Each click is what the Generate button does; clicks past completion
@@ -58,18 +86,19 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
   const bool stepMode = options.steps.has_value();
   const std::uint64_t clicks = stepMode ? *options.steps : 1;
   for (std::uint64_t click = 0; click < clicks; ++click) {
-    if (!ClickGenerate(MainForest, stepMode)) break;
+    if (!ClickGenerate(forest, stepMode)) break;
   }
 
   // Everything goes to a buffer first so that nothing reaches `out` unless
   // the whole run succeeded.
   std::ostringstream listing;
   TextSink sink(listing);
-  ListRoots(MainForest, sink);
-  if (options.maxLength && *options.maxLength < LeastMaxLength()) {
+  ListRoots(forest, sink);
+  if (options.maxLength && *options.maxLength < LeastMaxLength(forest)) {
     err << "huffdump: --max-length " << *options.maxLength << " is too short for "
-        << (MainForest.NodePool.size() + 1) / 2 << " byte values; the least that works is "
-        << LeastMaxLength() << '\n'
+        << (forest.NodePool.size() + 1) / 2
+        << (forest.Symbols == SymbolUnit::kCharacters ? " characters" : " byte values")
+        << "; the least that works is " << LeastMaxLength(forest) << '\n'
         << kDumpTryHelp;
     return 2;
   }
@@ -80,16 +109,16 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
       result << listing.str();
       break;
     case DumpOutput::kCodes:
-      WriteCodeTable(result, tableOptions);
+      WriteCodeTable(result, forest, tableOptions);
       break;
     case DumpOutput::kJson:
-      WriteJsonReport(result, tableOptions);
+      WriteJsonReport(result, forest, tableOptions);
       break;
     case DumpOutput::kSvg:
-      FindExportFormat("svg")->writer(result, TakeSnapshot(MainForest), options.orientation);
+      FindExportFormat("svg")->writer(result, TakeSnapshot(forest), options.orientation);
       break;
     case DumpOutput::kDot:
-      FindExportFormat("dot")->writer(result, TakeSnapshot(MainForest), options.orientation);
+      FindExportFormat("dot")->writer(result, TakeSnapshot(forest), options.orientation);
       break;
     case DumpOutput::kEncode:
     case DumpOutput::kDecode:

@@ -2,20 +2,21 @@
 // message of what is on view once the tree is complete, and a symbol chosen
 // in it, or the node its decoding walk is at, is shown in the tree view and
 // the picture.
+#include "layout/forest_snapshot.h"
 #include "model/model_state.h"
 #include "picture/coding_window.h"
 #include "picture/picture_window.h"
 #include "platform/handler_guard.h"
 #include "ui/main_form.h"
 
-void TForm1::UpdateCoding() {
+void TForm1::UpdateCoding(const ForestSnapshot& snapshot) {
   if (Coding == nullptr) return;
   if (Source.name.empty()) {
     Coding->ClearMessage();
   } else {
     Coding->SetMessage(Source.bytes, Source.totalBytes);
   }
-  Coding->ShowForest();
+  Coding->ShowForest(snapshot);
 }
 
 void TForm1::ShowCodingClick(TObject* /*Sender*/) {
@@ -38,7 +39,7 @@ void TForm1::ShowCodingClick(TObject* /*Sender*/) {
       });
     };
     Coding->addActions(Window()->actions());
-    UpdateCoding();
+    UpdateCoding(TakeSnapshot(MainForest));
   }
   Coding->show();
   Coding->raise();

@@ -1,5 +1,6 @@
 // Showing the forest after a command changed it, and the commands that move
 // it between steps: undo, redo and the picture window's step actions.
+#include "layout/forest_snapshot.h"
 #include "model/history.h"
 #include "model/listing.h"
 #include "model/model_state.h"
@@ -9,6 +10,11 @@
 #include "ui/view_tree_sink.h"
 
 void TForm1::ShowChangedForest() {
+  ForestSnapshot snapshot = ListChangedForest();
+  if (Picture != nullptr) Picture->ShowForest(std::move(snapshot));
+}
+
+ForestSnapshot TForm1::ListChangedForest() {
   // The roots have changed: the old items' links are no longer good, so
   // they are replaced at once.
   Huff_TV->Items->Clear();
@@ -21,15 +27,18 @@ void TForm1::ShowChangedForest() {
   if (MainForest.UsedSlots > leaves) {
     if (TTreeNode* newest = ItemOfSlot(MainForest.UsedSlots - 1)) newest->MakeVisible();
   }
-  UpdatePicture();
+  ForestSnapshot snapshot = TakeSnapshot(MainForest);
+  UpdateCoding(snapshot);
+  return snapshot;
 }
 
 void TForm1::UpdatePicture() {
+  const ForestSnapshot snapshot = TakeSnapshot(MainForest);
   if (Picture != nullptr) {
     Picture->SetSourceName(QString::fromStdString(Source.name));
-    Picture->ShowForest();
+    Picture->ShowForest(snapshot);
   }
-  UpdateCoding();
+  UpdateCoding(snapshot);
 }
 
 TTreeNode* TForm1::ItemOfSlot(int slot) const {
@@ -46,12 +55,12 @@ TTreeNode* TForm1::ItemOfSlot(int slot) const {
   return nullptr;
 }
 
-void TForm1::GoToStepCommand(ForestStep step) {
-  if (MainForest.CensusLeaves.empty()) return;
+std::optional<ForestSnapshot> TForm1::GoToStepCommand(ForestStep step) {
+  if (MainForest.CensusLeaves.empty()) return std::nullopt;
   const ForestStep before = CurrentStep(MainForest);
   GoToStep(MainForest, step);
   History.Record(before, step);
-  ShowChangedForest();
+  return ListChangedForest();
 }
 
 void TForm1::UndoClick(TObject* /*Sender*/) {
@@ -76,14 +85,18 @@ void TForm1::ShowPictureClick(TObject* /*Sender*/) {
         if (TTreeNode* item = ItemOfSlot(slot)) Huff_TV->Select(item);
       });
     };
-    Picture->onGoToStep = [this](ForestStep step) { GuardHandler([&] { GoToStepCommand(step); }); };
+    Picture->onGoToStep = [this](ForestStep step) {
+      std::optional<ForestSnapshot> shown;
+      GuardHandler([&] { shown = GoToStepCommand(step); });
+      return shown;
+    };
     // The main window's shortcut keys (Ctrl+O, Ctrl+Z, Ctrl+Y) work in the
     // picture window too.
     Picture->addActions(Window()->actions());
     ConnectPicture();
   }
   Picture->SetSourceName(QString::fromStdString(Source.name));
-  Picture->ShowForest();
+  Picture->ShowForest(TakeSnapshot(MainForest));
   if (TTreeNode* selected = Huff_TV->Selected();
       selected != nullptr && selected->Data != nullptr && ListedItemsAreCurrent()) {
     Picture->SelectSlot(

@@ -3,10 +3,14 @@
 // (main_form_description.cpp); the class only names them.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "layout/forest_snapshot.h"
 #include "model/byte_count.h"
+#include "model/character_census.h"
 #include "model/history.h"
+#include "model/symbol_unit.h"
 #include "platform/button.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
@@ -67,10 +71,15 @@ class TForm1 : public TForm {
   // Opens the encode/decode window (the tree view's context menu).
   void ShowCodingClick(TObject* Sender);
 
-  // Builds the forest of the UTF-8 bytes `text` holds exactly as if a file
-  // holding them had been opened: a new model, listing, history and picture,
-  // empty read-outs. The picture window's title names "メッセージ".
-  void OpenMessage(const std::string& text);
+  // Builds the forest of the UTF-8 text `text`, of its characters or of its
+  // bytes; the forest of its bytes is exactly that of a file holding them.
+  // A new model, listing, history and picture, empty read-outs. The picture
+  // window's title names "メッセージ".
+  void OpenMessage(const std::string& text, SymbolUnit unit = SymbolUnit::kBytes);
+  // 文字として開く… (the tree view's context menu): as Open, but the file is
+  // read as UTF-8 text and its characters become the leaves. Text that is
+  // not UTF-8 is said in a message box that offers to take it as bytes.
+  void OpenAsTextClick(TObject* Sender);
 
   // The picture window, once it has been opened; owned by the form's window.
   PictureWindow* Picture = nullptr;
@@ -81,20 +90,25 @@ class TForm1 : public TForm {
   explicit TForm1(TComponent* Owner);
 
  private:
-  // Reads the file named in OpenDialog1 and lists its leaves; a read that
+  // Reads the file named in OpenDialog1 (as bytes, or as UTF-8 text for
+  // `unit` kCharacters) and lists its leaves; a read that
   // is cancelled leaves everything empty. Returns the errno when the file
   // could not be opened (nothing else changed then), else 0.
-  int ReadChosenFile();
+  int ReadChosenFile(SymbolUnit unit = SymbolUnit::kBytes);
   // Empties the read-outs and starts a new history, as the Open command
   // does before it reads.
   void StartOpen();
-  // Moves the forest to `step` as one command that can be undone.
-  void GoToStepCommand(ForestStep step);
+  // Moves the forest to `step` as one command that can be undone, and
+  // shows it everywhere but in the picture, which asked for it and is
+  // answered the forest as it now is (nothing when there is none).
+  std::optional<ForestSnapshot> GoToStepCommand(ForestStep step);
   // Shows the forest after it changed: listed again and fully expanded, the
   // newest parent scrolled into sight, Generate enabled unless the tree is
   // complete, and the picture redrawn.
   void ShowChangedForest();
-  // The picture follows the model, when it is open.
+  // ShowChangedForest but for the picture: answers the snapshot taken.
+  ForestSnapshot ListChangedForest();
+  // The picture and the encode/decode window follow the model, when open.
   void UpdatePicture();
   // The item that shows NodePool slot `slot`, or null.
   TTreeNode* ItemOfSlot(int slot) const;
@@ -102,10 +116,13 @@ class TForm1 : public TForm {
   // the leaves listed, Generate enabled, the picture and the encode/decode
   // window updated. `source` names what was counted.
   void ShowNewLeaves(const ByteCounts& counts, MessageSource source);
+  void ShowNewLeaves(const CharacterCounts& counts, MessageSource source);
+  // The rest of ShowNewLeaves once the forest is built.
+  void ShowBuiltLeaves(MessageSource source);
   // A file or text handed over by paste or drop: opened, or made a message.
   void OpenHandedInput(const HandedInput& input);
-  // The encode/decode window follows the model and the message, when open.
-  void UpdateCoding();
+  // The encode/decode window follows the forest and the message, when open.
+  void UpdateCoding(const ForestSnapshot& snapshot);
   // Wires the picture window's requests and drops to this form.
   void ConnectPicture();
 

@@ -7,18 +7,20 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "lesson/message_coding.h"
 #include "model/byte_count_paths.h"
 #include "model/census.h"
+#include "model/character_census.h"
 #include "model/listing.h"
 #include "model/model_state.h"
 #include "picture/coding_window.h"
-#include "picture/message_coding.h"
 #include "picture/picture_window.h"
 #include "platform/handler_guard.h"
 #include "ui/drop_target.h"
 #include "ui/main_form.h"
 #include "ui/message_dialog.h"
 #include "ui/read_job.h"
+#include "ui/symbol_unit_setting.h"
 #include "ui/view_tree_sink.h"
 
 namespace {
@@ -36,18 +38,34 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 }
 
 void TForm1::ShowNewLeaves(const ByteCounts& counts, MessageSource source) {
-  Source = std::move(source);
   Huff_TV->Items->Clear();
   BuildLeaves(MainForest, counts);
+  ShowBuiltLeaves(std::move(source));
+}
+
+void TForm1::ShowNewLeaves(const CharacterCounts& counts, MessageSource source) {
+  Huff_TV->Items->Clear();
+  BuildCharacterLeaves(MainForest, counts);
+  ShowBuiltLeaves(std::move(source));
+}
+
+void TForm1::ShowBuiltLeaves(MessageSource source) {
+  Source = std::move(source);
   ViewTreeSink sink(Huff_TV->Items);
   ListRoots(MainForest, sink);
   GENERATE_BT->Enabled = true;
   UpdatePicture();
 }
 
-void TForm1::OpenMessage(const std::string& text) {
+void TForm1::OpenMessage(const std::string& text, SymbolUnit unit) {
   StartOpen();
   LastMessage = text;
+  if (unit == SymbolUnit::kCharacters) {
+    // Text from the clipboard or a field is always UTF-8.
+    ShowNewLeaves(CountCharacters(text),
+                  {kMessageName, CodedPart(text, SymbolUnit::kCharacters), text.size()});
+    return;
+  }
   ByteCounts counts{};
   CountBlockWith(ChosenCountPath(), reinterpret_cast<const unsigned char*>(text.data()),
                  text.size(), counts);
@@ -56,9 +74,11 @@ void TForm1::OpenMessage(const std::string& text) {
 
 void TForm1::EnterMessageClick(TObject* /*Sender*/) {
   QString text = QString::fromStdString(LastMessage);
+  SymbolUnit unit = StoredSymbolUnit();
   QWidget* over = Picture != nullptr && Picture->isActiveWindow() ? Picture : Window();
-  if (!AskForMessage(over, text)) return;
-  OpenMessage(text.toStdString());
+  if (!AskForMessage(over, text, unit)) return;
+  StoreSymbolUnit(unit);
+  OpenMessage(text.toStdString(), unit);
 }
 
 void TForm1::PasteClick(TObject* /*Sender*/) {
@@ -71,7 +91,7 @@ void TForm1::OpenHandedInput(const HandedInput& input) {
   if (input.isFile) {
     OpenFile(AnsiString(QFile::encodeName(input.file).toStdString()));
   } else {
-    OpenMessage(input.text.toStdString());
+    OpenMessage(input.text.toStdString(), StoredSymbolUnit());
   }
 }
 

@@ -2,14 +2,17 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
-bool AskForMessage(QWidget* parent, QString& text) {
+bool AskForMessage(QWidget* parent, QString& text, SymbolUnit& unit) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("メッセージを入力"));
   dialog.resize(520, 320);
@@ -21,9 +24,20 @@ bool AskForMessage(QWidget* parent, QString& text) {
   field->selectAll();
   // Tab moves on to the buttons instead of being typed into the message.
   field->setTabChangesFocus(true);
-  auto* label = new QLabel(
-      QStringLiteral("木を作る文章を入力してください（UTF-8 のバイトを数えます）:"), &dialog);
+  auto* label = new QLabel(QStringLiteral("木を作る文章を入力してください:"), &dialog);
   label->setBuddy(field);
+
+  // Characters: one leaf per character; bytes: one per byte of its UTF-8.
+  auto* units = new QGroupBox(QStringLiteral("記号の単位"), &dialog);
+  auto* bytes = new QRadioButton(QStringLiteral("バイト"), units);
+  bytes->setObjectName(QStringLiteral("unitBytes"));
+  auto* characters = new QRadioButton(QStringLiteral("文字 (UTF-8)"), units);
+  characters->setObjectName(QStringLiteral("unitCharacters"));
+  (unit == SymbolUnit::kBytes ? bytes : characters)->setChecked(true);
+  auto* unitLayout = new QHBoxLayout(units);
+  unitLayout->addWidget(characters);
+  unitLayout->addWidget(bytes);
+  unitLayout->addStretch(1);
 
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* create = buttons->addButton(QStringLiteral("作成"), QDialogButtonBox::AcceptRole);
@@ -45,10 +59,12 @@ bool AskForMessage(QWidget* parent, QString& text) {
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(label);
   layout->addWidget(field, 1);
+  layout->addWidget(units);
   layout->addWidget(buttons);
   field->setFocus();
 
   if (dialog.exec() != QDialog::Accepted) return false;
   text = field->toPlainText();
+  unit = bytes->isChecked() ? SymbolUnit::kBytes : SymbolUnit::kCharacters;
   return true;
 }

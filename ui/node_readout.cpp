@@ -14,7 +14,7 @@ void TForm1::Huff_TVChange(TObject* /*Sender*/, TTreeNode* Node) {
 
   const HuffNode* node = *static_cast<NodeLink>(Node->Data);
   if (Picture != nullptr) Picture->SelectSlot(static_cast<int>(node - MainForest.NodePool.data()));
-  Node_Chr_ED->Text = AnsiString().sprintf("%hd", node->chr);
+  Node_Chr_ED->Text = AnsiString().sprintf("%d", static_cast<int>(node->chr));
   Node_Cnt_ED->Text = AnsiString().sprintf("%llu", static_cast<unsigned long long>(node->cnt));
   Node_Code_ED->Text = node->code;
 }

@@ -2,11 +2,14 @@
 // picks a file, and its byte values are listed as the leaves of a new forest.
 // The file is read off the user-interface thread, so that a slow or stalled
 // read never freezes the window and can be cancelled.
+#include <QMessageBox>
+#include <QString>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
 
+#include "lesson/message_coding.h"
 #include "model/census.h"
 #include "model/listing.h"
 #include "model/model_state.h"
@@ -55,9 +58,18 @@ void TForm1::OpenFile(const AnsiString& name) {
   }
 }
 
-int TForm1::ReadChosenFile() {
+void TForm1::OpenAsTextClick(TObject* /*Sender*/) {
+  StartOpen();
+  OpenDialog1->Title = "文字として開く";
+  OpenDialog1->Filter = "テキスト ファイル(*.txt)|*.txt|すべてのファイル(*.*)|*.*";
+  if (!OpenDialog1->Execute()) return;
+  ReadChosenFile(SymbolUnit::kCharacters);
+}
+
+int TForm1::ReadChosenFile(SymbolUnit unit) {
   const AnsiString name = OpenDialog1->FileName;
   ReadJob job(name.str());
+  job.unit = unit;
   bool finished = false;
   try {
     finished = RunWithProgress(*this, name, job.progress, [&job] { job.Run(); });
@@ -85,6 +97,27 @@ int TForm1::ReadChosenFile() {
     throw Exception(AnsiString("ファイル「") + name +
                     "」を読み込めませんでした: " + std::generic_category().message(job.readError));
   }
-  ShowNewLeaves(job.counts, {BaseName(name.str()), job.head, job.progress.done});
+  MessageSource source{BaseName(name.str()), job.head, job.progress.done};
+  if (unit == SymbolUnit::kBytes) {
+    ShowNewLeaves(job.counts, std::move(source));
+    return 0;
+  }
+  if (job.invalidUtf8At) {
+    const QString question =
+        QStringLiteral(
+            "「%1」は UTF-8 のテキストではありません（%2 バイト目から不正な並びです）。\n"
+            "バイトとして開きますか？")
+            .arg(QString::fromStdString(name.str()), QString::number(*job.invalidUtf8At));
+    if (QMessageBox::question(Window(), QStringLiteral("文字として開く"), question) ==
+        QMessageBox::Yes) {
+      ShowNewLeaves(job.counts, std::move(source));
+    } else {
+      // Nothing is half-built: the window stays empty, as after a cancel.
+      GENERATE_BT->Enabled = false;
+    }
+    return 0;
+  }
+  source.bytes = CodedPart(source.bytes, SymbolUnit::kCharacters);
+  ShowNewLeaves(job.characters, std::move(source));
   return 0;
 }

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -102,5 +104,41 @@ void ReadJob::Run() {
   }
   // The stream closes the file and frees the cookie from here on.
   static_cast<void>(cookie.release());
-  readError = CountBytes(stream.get(), counts);
+  if (unit == SymbolUnit::kBytes) {
+    readError = CountBytes(stream.get(), counts);
+    return;
+  }
+  CountText(stream.get());
+}
+
+void ReadJob::CountText(std::FILE* stream) {
+  Utf8Counter counter;
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    errno = 0;
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), stream);
+    for (std::size_t i = 0; i < got; ++i) ++counts[static_cast<unsigned char>(buffer[i])];
+    if (!invalidUtf8At) {
+      try {
+        counter.Feed(std::string_view(buffer.data(), got));
+      } catch (const InvalidUtf8& bad) {
+        // The bytes are still counted to the end, so that the file can be
+        // taken as bytes without reading it again.
+        invalidUtf8At = bad.Offset();
+      }
+    }
+    if (got < buffer.size()) break;
+  }
+  if (std::ferror(stream)) {
+    readError = errno != 0 ? errno : EIO;
+    return;
+  }
+  if (!invalidUtf8At) {
+    try {
+      counter.Finish();
+    } catch (const InvalidUtf8& bad) {
+      invalidUtf8At = bad.Offset();
+    }
+  }
+  characters = counter.Counts();
 }

@@ -3,9 +3,13 @@
 // counts afterwards, on the user-interface thread.
 #pragma once
 
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "model/byte_count.h"
+#include "model/character_census.h"
+#include "model/symbol_unit.h"
 #include "platform/background_work.h"
 
 struct ReadJob {
@@ -21,8 +25,13 @@ struct ReadJob {
   // every way out, so no reader of a named pipe stays behind. Throws
   // std::bad_alloc when memory runs out. Runs on the job's thread.
   void Run();
+  // Run's read of text: bytes and characters from `stream` to its end.
+  void CountText(std::FILE* stream);
 
   const std::string name;
+  // kCharacters: the file is read as UTF-8 text, and its characters are
+  // counted besides its bytes.
+  SymbolUnit unit = SymbolUnit::kBytes;
   WorkProgress progress;
   // Results, valid once Run has returned.
   ByteCounts counts{};
@@ -30,6 +39,10 @@ struct ReadJob {
   // window codes.
   static constexpr std::size_t kHeadBytes = 4096;
   std::string head;
+  // With kCharacters: the characters' counts, or where the text stops being
+  // UTF-8 (the byte counts are then still the whole file's).
+  CharacterCounts characters;
+  std::optional<std::uint64_t> invalidUtf8At;
   int openError = 0;  // errno when the file could not be opened; nothing was read
   int readError = 0;  // errno of a read error part-way; the counts are then partial
 };

@@ -134,10 +134,10 @@ class ShapeParser {
     const char c = shape_[pos_++];
     if (c == '.') {
       SnapshotNode& node = snapshot_.nodes.back();
-      node.byte = leaves_++;
+      node.symbol = leaves_++;
       node.count = 1;
       char hex[3];
-      std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(node.byte));
+      std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(node.symbol));
       node.label = path + "[" + hex + "]1";
       return index;
     }

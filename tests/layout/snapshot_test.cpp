@@ -37,9 +37,9 @@ TEST_P(SnapshotOfEveryStep, MatchesTheListingItemForItem) {
       EXPECT_EQ(snapshot.indexOfSlot[static_cast<std::size_t>(node.slot)], static_cast<int>(i));
       if (record->left == nullptr) {
         EXPECT_TRUE(node.IsLeaf()) << at;
-        EXPECT_EQ(node.byte, record->chr) << at;
+        EXPECT_EQ(node.symbol, record->chr) << at;
       } else {
-        EXPECT_EQ(node.byte, -1) << at;
+        EXPECT_EQ(node.symbol, -1) << at;
         ASSERT_GE(node.left, 0) << at;
         ASSERT_GE(node.right, 0) << at;
         EXPECT_EQ(items[static_cast<std::size_t>(node.left)].node, record->left) << at;

@@ -148,7 +148,17 @@ void ExpectSvgShowsTheForest(const std::string& document, const std::string& whe
       EXPECT_EQ(child.HasClass("parent"), !leaf) << at;
       ASSERT_GE(child.children.size(), 2U) << at;
       EXPECT_EQ(child.children[1].name, "text") << at;
-      EXPECT_EQ(child.AllText(), item.label) << at;
+      EXPECT_EQ(child.children[1].AllText(), item.label) << at;
+      // A leaf with a character to see carries it in a title after its text.
+      const bool printable = leaf && record->chr > 0x20 && record->chr < 0x7F;
+      ASSERT_EQ(child.children.size(), printable ? 3U : 2U) << at;
+      if (printable) {
+        EXPECT_EQ(child.children[2].name, "title") << at;
+        EXPECT_EQ(child.children[2].AllText(),
+                  "'" + std::string(1, static_cast<char>(record->chr)) + "'(" +
+                      item.label.substr(item.label.find('[') + 1, 2) + ")")
+            << at;
+      }
 
       PlacedNode& node = placed[next];
       node.box = ShapeBox(child, at);

@@ -10,11 +10,11 @@
 
 namespace {
 
-// The byte value is signed 16-bit, so that every byte value and the parents'
-// -1 fit without sign confusion.
-static_assert(std::is_same_v<decltype(HuffNode::chr), std::int16_t>);
+// The symbol is signed, wide enough for every byte value and code point and
+// the parents' -1 without sign confusion.
+static_assert(std::is_signed_v<decltype(HuffNode::chr)>);
 static_assert(std::numeric_limits<decltype(HuffNode::chr)>::min() < -1 &&
-              std::numeric_limits<decltype(HuffNode::chr)>::max() >= 255);
+              std::numeric_limits<decltype(HuffNode::chr)>::max() >= 0x10FFFF);
 // Counts are unsigned 64-bit, so files of 4 GiB and more keep exact counts.
 static_assert(std::is_same_v<Count, std::uint64_t>);
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <utility>
 
+#include "layout/forest_snapshot.h"
 #include "model/history.h"
 #include "model/model_state.h"
 #include "picture/animation_setting.h"
@@ -48,7 +49,7 @@ class AnimationTest : public PictureTest, public ::testing::WithParamInterface<M
     // The steps go through the model, as the main window takes them.
     window->onGoToStep = [this](ForestStep step) {
       GoToStep(MainForest, step);
-      window->ShowForest();
+      return std::optional<ForestSnapshot>(TakeSnapshot(MainForest));
     };
   }
 
@@ -65,7 +66,7 @@ TEST_P(AnimationTest, NodesGlideFromTheirOldPlacesToTheLayouts) {
   const MoveCase& c = GetParam();
   Open(kBytes);
   GoToStep(MainForest, c.from);
-  window->ShowForest();
+  window->ShowForest(TakeSnapshot(MainForest));
   window->Action(PictureAction::Animate)->setChecked(true);
   // A leaf that is drawn before and after, selected.
   window->SelectSlot(0);
@@ -116,7 +117,7 @@ TEST_P(AnimationTest, NodesGlideFromTheirOldPlacesToTheLayouts) {
   // The same forest drawn without animation has every node at the same
   // place.
   window->Action(PictureAction::Animate)->setChecked(false);
-  window->ShowForest();
+  window->ShowForest(TakeSnapshot(MainForest));
   EXPECT_FALSE(window->Animation()->Running());
   EXPECT_EQ(NodePlaces(), end);
 

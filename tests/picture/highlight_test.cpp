@@ -66,7 +66,7 @@ TEST_F(HighlightTest, TheWalkNodeIsMarkedOverThePathAndBothOutliveARedraw) {
   window->HighlightNode(MainForest.UsedSlots - 1);
   EXPECT_EQ(Marked(NodeItems(), NodeItem::kWalk), std::vector<int>{MainForest.UsedSlots - 1});
   EXPECT_EQ(Marked(NodeItems(), NodeItem::kPath).size(), 4u);
-  window->ShowForest();
+  window->ShowForest(TakeSnapshot(MainForest));
   EXPECT_EQ(Marked(NodeItems(), NodeItem::kWalk), std::vector<int>{MainForest.UsedSlots - 1});
   EXPECT_EQ(Marked(NodeItems(), NodeItem::kPath).size(), 4u);
   window->HighlightNode(-1);

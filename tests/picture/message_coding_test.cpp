@@ -1,6 +1,6 @@
 // Coding a message with a complete tree and walking the bits back: the walk
 // decodes every message to itself, one bit per step.
-#include "picture/message_coding.h"
+#include "lesson/message_coding.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,10 @@
 #include <string>
 
 #include "layout/forest_snapshot.h"
+#include "model/character_census.h"
 #include "model/generation.h"
 #include "model/model_state.h"
+#include "model/utf8.h"
 #include "tests/model/test_files.h"
 
 namespace {
@@ -82,7 +84,59 @@ TEST(MessageCodingTest, SymbolsArePrintableCharactersOrHex) {
   const std::pair<unsigned char, const char*> cases[] = {
       {'a', "a"}, {'~', "~"}, {' ', "␣"}, {'\n', "0A"}, {0x00, "00"}, {0x7f, "7F"}, {0xe3, "E3"},
   };
-  for (const auto& [byte, text] : cases) EXPECT_EQ(SymbolText(byte), text) << int{byte};
+  for (const auto& [byte, text] : cases) {
+    EXPECT_EQ(SymbolText(byte, SymbolUnit::kBytes), text) << int{byte};
+  }
+}
+
+// Characters show as themselves where there is something to see, and by
+// their code where there is not or the font lacks them.
+TEST(MessageCodingTest, CharactersShowThemselvesOrTheirCode) {
+  const struct {
+    int value;
+    bool drawable;
+    const char* text;
+  } cases[] = {
+      {0x3082, true, "も"},     {0x3082, false, "U+3082"}, {0xE9, true, "é"},
+      {0x200B, true, "U+200B"}, {0x3000, true, "U+3000"},  {0x85, true, "85"},
+      {0x1F600, true, "😀"},     {0x20, true, "␣"},         {0x0A, true, "0A"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SymbolText(c.value, SymbolUnit::kCharacters, c.drawable), c.text) << c.value;
+  }
+}
+
+// A forest of characters codes the message character by character, and the
+// walk decodes whole characters.
+TEST(MessageCodingTest, CharactersAreCodedAndDecodedWhole) {
+  const std::string message = "すもももももももものうち";
+  Forest forest;
+  BuildCharacterLeaves(forest, CountCharacters(message));
+  ClickGenerate(forest, false);
+  const ForestSnapshot tree = TakeSnapshot(forest);
+  const MessageCode code = EncodeMessage(tree, message);
+  ASSERT_EQ(code.symbols.size(), 12u);
+  EXPECT_EQ(code.symbols[1], 0x3082);
+  std::string bits;
+  for (const std::string& c : code.codes) bits += c;
+  EXPECT_EQ(code.bits, bits);
+  const DecodingWalk walk = WalkDecoding(tree, code.bits, code.symbols.size());
+  EXPECT_EQ(walk.decoded, message);
+  // Every step ends on a whole character: the decoded text so far is UTF-8.
+  for (const std::size_t done : walk.decodedAfter) {
+    EXPECT_FALSE(FirstInvalidUtf8(std::string_view(walk.decoded).substr(0, done))) << done;
+  }
+}
+
+// Only whole characters are coded from a long text.
+TEST(MessageCodingTest, ALongTextIsCutAtACharacter) {
+  const std::string text(kCodedMessageBytes + 10, 'a');
+  std::string japanese;
+  while (japanese.size() < kCodedMessageBytes + 10) japanese += "も";
+  EXPECT_EQ(CodedPart(text, SymbolUnit::kCharacters).size(), kCodedMessageBytes);
+  const std::string cut = CodedPart(japanese, SymbolUnit::kCharacters);
+  EXPECT_EQ(cut.size(), kCodedMessageBytes / 3 * 3);
+  EXPECT_EQ(CodedPart(japanese, SymbolUnit::kBytes).size(), kCodedMessageBytes);
 }
 
 }  // namespace

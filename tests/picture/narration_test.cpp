@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "layout/forest_snapshot.h"
+#include "lesson/step_narration.h"
 #include "model/generation.h"
 #include "model/model_state.h"
-#include "picture/step_narration.h"
 #include "tests/model/test_files.h"
 
 namespace {
@@ -41,33 +41,33 @@ const NarrationCase kCases[] = {
      "abracadabra",
      {1, false},
      ForestStep{0, false},
-     {"先頭の2つ", "「[64]1」と「[63]1」", "「[ROOT]2」"},
+     {"先頭の2つ", "「'd'(64)」(1回)と「'c'(63)」(1回)", "「[ROOT]2」"},
      {"戻りました", "移りました", "完成"}},
     {"AParentMergesAsARoot",
      "abracadabra",
      {2, false},
      ForestStep{1, false},
-     {"「[ROOT]2」と「[72]2」", "「[ROOT]4」"},
+     {"「[ROOT]2」と「'r'(72)」(2回)", "「[ROOT]4」"},
      {"[NODE]"}},
     {"LastMergeCompletesTheTree",
      "abracadabra",
      {4, true},
      ForestStep{3, false},
-     {"「[61]5」と「[ROOT]6」", "「[ROOT]11」", "木が完成しました", "合計 23 ビット",
+     {"「'a'(61)」(5回)と「[ROOT]6」", "「[ROOT]11」", "木が完成しました", "合計 23 ビット",
       "2.091 ビット"},
      {"移りました"}},
     {"OneStepBack",
      "abracadabra",
      {2, false},
      ForestStep{3, false},
-     {"1つ前のステップ 2 に戻りました", "最後の組み合わせ", "「[ROOT]2」と「[72]2」",
+     {"1つ前のステップ 2 に戻りました", "最後の組み合わせ", "「[ROOT]2」と「'r'(72)」(2回)",
       "「[ROOT]4」"},
      {"完成"}},
     {"JumpToTheCompleteTree",
      "abracadabra",
      {4, true},
      ForestStep{0, false},
-     {"ステップ 0 から完成した木に移りました", "「[61]5」と「[ROOT]6」", "「[ROOT]11」",
+     {"ステップ 0 から完成した木に移りました", "「'a'(61)」(5回)と「[ROOT]6」", "「[ROOT]11」",
       "合計 23 ビット"},
      {}},
     {"BackToTheStart",

@@ -4,6 +4,7 @@
 #include <QGraphicsView>
 #include <QTest>
 
+#include "layout/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/model_state.h"
 #include "picture/animation_setting.h"
@@ -18,7 +19,10 @@ void PictureTest::SetUp() {
   SetAnimationEnabled(false);
   window = std::make_unique<PictureWindow>();
   window->onNodeSelected = [this](int slot) { selections.push_back(slot); };
-  window->onGoToStep = [this](ForestStep step) { stepCalls.push_back(step); };
+  window->onGoToStep = [this](ForestStep step) {
+    stepCalls.push_back(step);
+    return std::optional<ForestSnapshot>();
+  };
   window->resize(1000, 700);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -31,17 +35,17 @@ void PictureTest::TearDown() {
 
 void PictureTest::Open(const std::string& bytes) {
   OpenBytes(bytes);
-  window->ShowForest();
+  window->ShowForest(TakeSnapshot(MainForest));
 }
 
 void PictureTest::Step(int clicks) {
   for (int i = 0; i < clicks; ++i) ClickGenerate(MainForest, true);
-  window->ShowForest();
+  window->ShowForest(TakeSnapshot(MainForest));
 }
 
 void PictureTest::Complete() {
   ClickGenerate(MainForest, false);
-  window->ShowForest();
+  window->ShowForest(TakeSnapshot(MainForest));
 }
 
 std::vector<NodeItem*> PictureTest::NodeItems() const {

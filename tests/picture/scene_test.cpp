@@ -27,7 +27,7 @@ bool IsRoot(const HuffNode* node) {
 QString ExpectedFirstLine(const HuffNode& node) {
   if (node.left != nullptr) return IsRoot(&node) ? "[ROOT]" : "[NODE]";
   QString text = QString::asprintf("%02X", static_cast<unsigned>(node.chr));
-  if (node.chr >= 0x20 && node.chr < 0x7F) text += QString(" '%1'").arg(QChar(node.chr));
+  if (node.chr > 0x20 && node.chr < 0x7F) text += QString(" '%1'").arg(QChar(node.chr));
   return text;
 }
 

@@ -3,6 +3,7 @@
 #include <QGraphicsView>
 #include <QTest>
 
+#include "layout/forest_snapshot.h"
 #include "model/history.h"
 #include "model/model_state.h"
 #include "picture/node_item.h"
@@ -77,7 +78,7 @@ TEST_F(SelectionTest, ClickingTheBackgroundKeepsTheSelection) {
 TEST_F(SelectionTest, RedrawingFromTheSelectionHandlerIsSafe) {
   window->onNodeSelected = [this](int slot) {
     selections.push_back(slot);
-    window->ShowForest();
+    window->ShowForest(TakeSnapshot(MainForest));
   };
   ClickNode(3);
   QTRY_COMPARE(window->ItemOfSlot(3)->isSelected(), true);
@@ -126,7 +127,7 @@ TEST_F(SelectionTest, ANewForestKeepsTheSelectedNodeWhileItExists) {
   EXPECT_FALSE(window->InformationText().isEmpty());
 
   GoToStep(MainForest, {1, false});  // Slot 5 is not in use there.
-  window->ShowForest();
+  window->ShowForest(TakeSnapshot(MainForest));
   EXPECT_EQ(window->SelectedSlot(), -1);
   EXPECT_EQ(SelectedItems(), 0);
   EXPECT_TRUE(window->InformationText().isEmpty());

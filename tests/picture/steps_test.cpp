@@ -5,6 +5,7 @@
 #include <QTest>
 #include <optional>
 
+#include "layout/forest_snapshot.h"
 #include "model/model_state.h"
 #include "picture/node_item.h"
 #include "picture_fixture.h"
@@ -81,7 +82,7 @@ TEST_P(StepsTest, LabelAndActionsFollowTheStep) {
   Open(c.values == 1 ? BytesWithCounts({{'x', 3}})
                      : BytesWithCounts({{'a', 1}, {'b', 1}, {'c', 2}, {'d', 4}}));
   GoToStep(MainForest, c.at);
-  window->ShowForest();
+  window->ShowForest(TakeSnapshot(MainForest));
   EXPECT_EQ(window->StepText(), QString::fromUtf8(c.label));
 
   const std::pair<PictureAction, Target> actions[] = {
@@ -125,7 +126,7 @@ TEST_F(PictureTest, ANewWindowIsEmptyUntilItShowsTheForest) {
   PictureWindow fresh;
   EXPECT_TRUE(fresh.Scene()->items().isEmpty());
   EXPECT_FALSE(fresh.Action(PictureAction::ForwardStep)->isEnabled());
-  fresh.ShowForest();
+  fresh.ShowForest(TakeSnapshot(MainForest));
   EXPECT_EQ(fresh.Scene()->items().size(), 2);
   EXPECT_TRUE(fresh.Action(PictureAction::ForwardStep)->isEnabled());
 }
@@ -135,7 +136,7 @@ TEST_F(PictureTest, ANewWindowIsEmptyUntilItShowsTheForest) {
 TEST_F(PictureTest, StepShortcutsWalkThroughTheTree) {
   window->onGoToStep = [this](ForestStep step) {
     GoToStep(MainForest, step);
-    window->ShowForest();
+    return std::optional<ForestSnapshot>(TakeSnapshot(MainForest));
   };
   Open(BytesWithCounts({{'a', 1}, {'b', 1}, {'c', 2}, {'d', 4}}));
   window->activateWindow();

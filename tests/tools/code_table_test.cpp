@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/model_state.h"
 #include "tests/model/test_files.h"
 #include "tests/tools/listed_model.h"
 
@@ -136,19 +137,19 @@ int LongestPath(const CodeTable& table) {
 // within it and costs at least as much as the next looser one.
 TEST(CodeTableTest, LimitsCostNothingUntilTheyCutTheTreesLongestCode) {
   ListThisProgram(-1);
-  const CodeTable tree = BuildCodeTable({});
+  const CodeTable tree = BuildCodeTable(MainForest, {});
   ASSERT_TRUE(tree.treeBits.has_value());
   const int longest = LongestPath(tree);
   for (const int limit : {longest, longest + 1, 64}) {
-    const CodeTable table = BuildCodeTable({limit});
+    const CodeTable table = BuildCodeTable(MainForest, {limit});
     EXPECT_EQ(DecimalText(*table.limitedBits), DecimalText(*tree.treeBits)) << "limit " << limit;
     EXPECT_EQ(DecimalText(*table.optimalBits), DecimalText(*tree.treeBits)) << "limit " << limit;
   }
 
   WideCount looser = *tree.treeBits;
-  for (int limit = longest - 1; limit >= LeastMaxLength(); --limit) {
+  for (int limit = longest - 1; limit >= LeastMaxLength(MainForest); --limit) {
     SCOPED_TRACE("limit " + std::to_string(limit));
-    const CodeTable table = BuildCodeTable({limit});
+    const CodeTable table = BuildCodeTable(MainForest, {limit});
     for (const CodeRow& row : table.rows) EXPECT_LE(row.limited->size(), std::size_t(limit));
     EXPECT_GE(*table.limitedBits, looser);
     looser = *table.limitedBits;
@@ -168,7 +169,7 @@ TEST(CodeTableTest, LeastMaxLengthIsTheLeastLimitAccepted) {
        {Case{"", 0}, Case{"aaa", 0}, Case{"AAB", 1}, Case{"abracadabra", 3}, Case{"ABCCDDDD", 2}}) {
     SCOPED_TRACE(c.bytes);
     ListAfterClicks(c.bytes, -1);
-    EXPECT_EQ(LeastMaxLength(), c.least);
+    EXPECT_EQ(LeastMaxLength(MainForest), c.least);
     EXPECT_NO_THROW(TableText({c.least}));
     EXPECT_THROW(TableText({c.least - 1}), std::invalid_argument);
   }

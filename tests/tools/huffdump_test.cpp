@@ -92,8 +92,38 @@ INSTANTIATE_TEST_SUITE_P(
                  "00\t3\t0\t\t\ntotal\t3\t0\t0.000000\t0.000000\n"},
         DumpCase{"EmptyFilePrintsNothing", "", {}, ""},
         DumpCase{"EmptyFileHasNoCodeTable", "", {"--codes"}, ""},
-        DumpCase{"DashDashEndsOptions", "A", {"--"}, "[41]1\n"}),
+        DumpCase{"DashDashEndsOptions", "A", {"--"}, "[41]1\n"},
+        // Characters: ASCII text gives the tree of its bytes; others are
+        // labelled by code point and coded as one symbol each.
+        DumpCase{"Utf8AsciiIsTheByteTree", "abracadabra", {"--symbols=utf8"}, kAbracadabraTree},
+        DumpCase{"Utf8Japanese",
+                 "すもももももももものうち",
+                 {"--symbols", "utf8"},
+                 "[ROOT]12\n  0[NODE]4\n    00[NODE]2\n      000[U+3061]1\n"
+                 "      001[U+306E]1\n    01[NODE]2\n      010[U+3046]1\n"
+                 "      011[U+3059]1\n  1[U+3082]8\n"},
+        DumpCase{"Utf8CodeTable",
+                 "éée",
+                 {"--symbols=utf8", "--codes"},
+                 "65\t1\t1\t0\t0\nE9\t2\t1\t1\t1\ntotal\t3\t3\t1.000000\t0.918296\n"},
+        DumpCase{"Utf8Steps", "aもも", {"--symbols=utf8", "--steps=0"}, "[61]1\n[U+3082]2\n"},
+        DumpCase{
+            "BytesStayTheDefault", "éé", {"--symbols=bytes"}, "[ROOT]4\n  0[A9]2\n  1[C3]2\n"}),
     [](const ::testing::TestParamInfo<DumpCase>& param) { return param.param.name; });
+
+// Text that is not UTF-8 is one line naming the offset of the first bad
+// sequence, with nothing on standard output.
+TEST(HuffdumpTest, InvalidUtf8IsNamedByItsOffset) {
+  const InputFile file("abc\xE3\x81");
+  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--symbols=utf8", file.path()});
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "huffdump: " + file.path() + ": not UTF-8 text: invalid byte sequence at offset 3\n");
+  const ProcessResult json = RunProcess(HUFFDUMP_PATH, {"--symbols=utf8", "--json", file.path()});
+  EXPECT_EQ(json.exitStatus, 1);
+  EXPECT_EQ(json.out, "");
+}
 
 TEST(HuffdumpTest, NamesTheFileAndTheReasonWhenItCannotBeOpened) {
   const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"/nonexistent/input.bin"});

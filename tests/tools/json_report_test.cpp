@@ -18,7 +18,7 @@ using nlohmann::json;
 
 json Report(const CodeTableOptions& options = {}) {
   std::ostringstream out;
-  WriteJsonReport(out, options);
+  WriteJsonReport(out, MainForest, options);
   return json::parse(out.str());
 }
 
@@ -104,7 +104,7 @@ class JsonReportOf : public ::testing::TestWithParam<ReportCase> {};
 // every kind of limit: none, the least feasible, and looser ones.
 TEST_P(JsonReportOf, HoldsTheSameNumbersAsTheTsvTable) {
   GetParam().list();
-  std::vector<CodeTableOptions> optionsList = {{}, {LeastMaxLength()}, {11}, {15}};
+  std::vector<CodeTableOptions> optionsList = {{}, {LeastMaxLength(MainForest)}, {11}, {15}};
   for (const CodeTableOptions& options : optionsList) {
     SCOPED_TRACE(options.maxLength ? "limit " + std::to_string(*options.maxLength) : "no limit");
     const json report = Report(options);

@@ -57,6 +57,6 @@ void ListThisProgram(int stepClicks) {
 
 std::string TableText(const CodeTableOptions& options) {
   std::ostringstream out;
-  WriteCodeTable(out, options);
+  WriteCodeTable(out, MainForest, options);
   return out.str();
 }

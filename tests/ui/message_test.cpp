@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -17,7 +18,9 @@
 
 #include "command_fixture.h"
 #include "modal_answerer.h"
+#include "model/model_state.h"
 #include "picture/picture_window.h"
+#include "ui/symbol_unit_setting.h"
 
 namespace {
 
@@ -33,8 +36,10 @@ class MessageTest : public CommandTest {
 
   // Types `text` into the dialog that `trigger` opens and chooses 作成 (or
   // キャンセル). Returns the text the dialog held when it opened.
+  // Answers the dialog with `text` counted in `unit`; most tests count
+  // bytes, to compare with a file of the same bytes.
   QString EnterMessage(const std::function<void()>& trigger, const QString& text,
-                       bool create = true) {
+                       bool create = true, SymbolUnit unit = SymbolUnit::kBytes) {
     QString offered;
     ModalAnswerer answerer([&](QWidget* modal) {
       auto* dialog = qobject_cast<QDialog*>(modal);
@@ -45,6 +50,13 @@ class MessageTest : public CommandTest {
       EXPECT_EQ(field->accessibleName(), QStringLiteral("メッセージ"));
       offered = field->toPlainText();
       field->setPlainText(text);
+      offeredUnit = dialog->findChild<QRadioButton*>("unitBytes")->isChecked()
+                        ? SymbolUnit::kBytes
+                        : SymbolUnit::kCharacters;
+      auto* choice = dialog->findChild<QRadioButton*>(
+          unit == SymbolUnit::kBytes ? "unitBytes" : "unitCharacters");
+      ASSERT_NE(choice, nullptr);
+      choice->setChecked(true);
       auto* button = dialog->findChild<QPushButton*>(create ? "create" : "cancel");
       ASSERT_NE(button, nullptr);
       EXPECT_EQ(button->text(), create ? QStringLiteral("作成") : QStringLiteral("キャンセル"));
@@ -58,9 +70,12 @@ class MessageTest : public CommandTest {
     return offered;
   }
 
-  void EnterMessage(const QString& text) {
-    EnterMessage([this] { TreeAction("メッセージを入力…")->trigger(); }, text);
+  void EnterMessage(const QString& text, SymbolUnit unit = SymbolUnit::kBytes) {
+    EnterMessage([this] { TreeAction("メッセージを入力…")->trigger(); }, text, true, unit);
   }
+
+  // The unit the dialog offered when it was last answered.
+  SymbolUnit offeredUnit = SymbolUnit::kCharacters;
 
   PictureWindow* OpenPicture() {
     TreeAction("木の図を表示")->trigger();
@@ -90,6 +105,30 @@ struct MessageCase {
   const char* what;
   std::string bytes;
 };
+
+// Counted as characters, a Japanese message has one leaf per character,
+// labelled by its code point, and the choice is offered again next time.
+TEST_F(MessageTest, CharactersAreTheDefaultAndTheChoiceIsRemembered) {
+  StoreSymbolUnit(SymbolUnit::kCharacters);
+  EnterMessage(QStringLiteral("すもももももももものうち"), SymbolUnit::kCharacters);
+  EXPECT_EQ(offeredUnit, SymbolUnit::kCharacters);
+  EXPECT_EQ(Listing(), "[U+3046]1\n[U+3059]1\n[U+3061]1\n[U+306E]1\n[U+3082]8\n");
+  EXPECT_EQ(MainForest.Symbols, SymbolUnit::kCharacters);
+
+  EnterMessage(QStringLiteral("すもも"), SymbolUnit::kBytes);
+  EXPECT_EQ(MainForest.Symbols, SymbolUnit::kBytes);
+  EnterMessage(QStringLiteral("すもも"), SymbolUnit::kBytes);
+  EXPECT_EQ(offeredUnit, SymbolUnit::kBytes);
+  StoreSymbolUnit(SymbolUnit::kCharacters);
+}
+
+// The read-out of a character leaf gives its code point in decimal.
+TEST_F(MessageTest, TheReadOutGivesACharactersCodePoint) {
+  EnterMessage(QStringLiteral("もも"), SymbolUnit::kCharacters);
+  Select("[U+3082]2");
+  EXPECT_EQ(ReadOuts(), (std::vector<std::string>{"12418", "2", ""}));
+  StoreSymbolUnit(SymbolUnit::kCharacters);
+}
 
 TEST_F(MessageTest, AMessageListsExactlyAsAFileOfTheSameBytes) {
   const MessageCase cases[] = {

@@ -183,6 +183,19 @@ INSTANTIATE_TEST_SUITE_P(Commands, PlaybackStopTest, ::testing::ValuesIn(kStops)
 // taken with 1つ進む: the narration names the first two roots of the listing
 // before the step, by their labels, and the new root the listing shows
 // after it; at the start the number of values, at the end the total bits.
+// How the narration names a root the listing shows as `label`: a parent by
+// its label, a leaf of a byte forest by its character (printable ASCII but
+// the space), its code and its count.
+std::string NarratedName(const std::string& label) {
+  if (label.rfind("[ROOT]", 0) == 0) return "「" + label + "」";
+  const std::size_t close = label.find(']');
+  const std::string code = label.substr(1, close - 1);
+  const int value = std::stoi(code, nullptr, 16);
+  const std::string character =
+      value > 0x20 && value < 0x7F ? "'" + std::string(1, static_cast<char>(value)) + "'" : "";
+  return "「" + character + "(" + code + ")」(" + label.substr(close + 1) + "回)";
+}
+
 TEST_F(PlaybackTest, NarrationNamesTheMergedRootsAtEveryStep) {
   for (const char* name : {"README.md", "docs/screenshot.png"}) {
     const std::string file = std::string(HUFFVIEW_SOURCE_DIR) + "/" + name;
@@ -200,7 +213,7 @@ TEST_F(PlaybackTest, NarrationNamesTheMergedRootsAtEveryStep) {
       const std::vector<std::string> after = Roots();
       ASSERT_EQ(after.size(), before.size() - 1) << name;
       const std::string text = picture->NarrationText().toStdString();
-      const std::string merged = "「" + before[0] + "」と「" + before[1] + "」";
+      const std::string merged = NarratedName(before[0]) + "と" + NarratedName(before[1]);
       const std::string root = "[ROOT]" + std::to_string(CountOf(before[0]) + CountOf(before[1]));
       EXPECT_NE(text.find(merged), std::string::npos) << name << ": " << text;
       EXPECT_NE(text.find("「" + root + "」"), std::string::npos) << name << ": " << text;

@@ -1,4 +1,4 @@
-#include "picture/step_navigation.h"
+#include "lesson/step_navigation.h"
 
 StepTargets StepTargetsFrom(ForestStep current, std::size_t mergesToComplete, bool modelEmpty) {
   StepTargets targets;

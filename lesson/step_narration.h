@@ -5,6 +5,7 @@
 // model without a window.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,10 +17,14 @@
 //
 // The narration (UTF-8) for the forest `now`, reached from `from` (nothing:
 // a new forest, or the first one shown):
-//   - right after Open (step 0): how many distinct byte values there are,
+//   - right after Open (step 0): how many distinct byte values (or
+//     characters) there are,
 //     each a leaf;
-//   - after a merge: the two roots it joined, labelled exactly as the
-//     listing showed them just before it ("[65]4", "[ROOT]8"), the new root
+//   - after a merge: the two roots it joined, a parent labelled exactly as
+//     the listing showed it just before ("[ROOT]8"), a leaf by its
+//     character and code, then its count (「'e'(65)」(4回), 「'も'(U+3082)」,
+//     「(0A)」 where there is no character to see or `drawable` says the
+//     font lacks it), the new root
 //     as listed now, and why those two: they were the first two roots, the
 //     two of least count in the order the sort leaves equal counts;
 //   - at the complete tree, also the total size in bits and the average
@@ -29,7 +34,8 @@
 //     told as the last one done.
 // An empty model gives an empty text.
 std::string NarrateStep(const ForestSnapshot& now, ForestStep step,
-                        const std::optional<ForestStep>& from);
+                        const std::optional<ForestStep>& from,
+                        const std::function<bool(int)>& drawable = {});
 
 // The label `node` has, or had, as a root: listed at the top level, without
 // a path, "[ROOT]" for a parent ("0[NODE]4" -> "[ROOT]4", "10[62]2" ->

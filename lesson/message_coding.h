@@ -8,14 +8,26 @@
 #include <vector>
 
 #include "layout/forest_snapshot.h"
+#include "model/symbol_unit.h"
 
 // The longest message the encode/decode window codes: a longer message, or
 // a file, is coded from its first this many bytes.
 constexpr std::size_t kCodedMessageBytes = 4096;
 
+// The message's symbols in order: its bytes, or for a forest of characters
+// the code points of its UTF-8 text (a byte that is not part of a
+// well-formed character stands for itself).
+std::vector<int> MessageSymbols(const std::string& message, SymbolUnit unit);
+
+// The part of `message` that is coded: its first kCodedMessageBytes bytes,
+// cut back to the start of a character in a forest of characters.
+std::string CodedPart(const std::string& message, SymbolUnit unit);
+
 struct MessageCode {
-  // Per byte of the message, in order: the snapshot index of its leaf and
-  // its code (the leaf's path, exactly as the listing gives it).
+  // Per symbol of the message (MessageSymbols), in order: its value, the
+  // snapshot index of its leaf and its code (the leaf's path, exactly as
+  // the listing gives it).
+  std::vector<int> symbols;
   std::vector<int> leaves;
   std::vector<std::string> codes;
   // Every code concatenated, nothing else.
@@ -27,7 +39,8 @@ struct MessageCode {
 
 // REQUIRES: `tree` holds exactly one root (the tree is complete) and a leaf
 // for every byte value in `message`.
-// Codes `message` byte by byte with the tree's codes. A tree of one leaf
+// Codes `message` symbol by symbol (bytes or characters, as the tree's
+// leaves are) with the tree's codes. A tree of one leaf
 // gives every byte the empty code.
 MessageCode EncodeMessage(const ForestSnapshot& tree, const std::string& message);
 
@@ -59,7 +72,8 @@ struct CharacterSpan {
 };
 std::vector<CharacterSpan> MultiByteCharacters(const std::string& message);
 
-// What the window shows for one byte of the message: the character for a
-// printable ASCII byte ("␣" for the space, which would show as nothing), and
-// two uppercase hexadecimal digits otherwise.
-std::string SymbolText(unsigned char byte);
+// What the window shows for one symbol of the message: its character where
+// it has one to see and `drawable` (the font has it), "␣" for the space,
+// which would show as nothing, and otherwise its code as the listing writes
+// it ("0A", "U+200B").
+std::string SymbolText(int symbol, SymbolUnit unit, bool drawable = true);

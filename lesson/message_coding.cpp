@@ -1,36 +1,73 @@
-#include "picture/message_coding.h"
+#include "lesson/message_coding.h"
 
-#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
+
+#include "model/listing.h"
+#include "model/symbol_text.h"
+#include "model/utf8.h"
+
+namespace {
+
+// The text of one decoded symbol.
+std::string TextOf(int symbol, SymbolUnit unit) {
+  if (unit == SymbolUnit::kCharacters) return EncodeUtf8(symbol);
+  return std::string(1, static_cast<char>(symbol));
+}
+
+}  // namespace
+
+std::vector<int> MessageSymbols(const std::string& message, SymbolUnit unit) {
+  std::vector<int> symbols;
+  symbols.reserve(message.size());
+  std::size_t pos = 0;
+  while (pos < message.size()) {
+    std::optional<Utf8Character> c;
+    if (unit == SymbolUnit::kCharacters) c = DecodeUtf8At(message, pos);
+    if (!c) c = Utf8Character{static_cast<unsigned char>(message[pos]), 1};
+    symbols.push_back(c->codePoint);
+    pos += c->length;
+  }
+  return symbols;
+}
+
+std::string CodedPart(const std::string& message, SymbolUnit unit) {
+  if (message.size() <= kCodedMessageBytes) return message;
+  std::size_t end = kCodedMessageBytes;
+  // A character is coded whole or not at all.
+  if (unit == SymbolUnit::kCharacters) {
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+  }
+  return message.substr(0, end);
+}
 
 MessageCode EncodeMessage(const ForestSnapshot& tree, const std::string& message) {
   assert(tree.roots.size() == 1);
-  std::array<int, 256> leafOf{};
-  leafOf.fill(-1);
+  std::unordered_map<int, int> leafOf;
   for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
     const SnapshotNode& node = tree.nodes[i];
-    if (node.IsLeaf()) leafOf[static_cast<std::size_t>(node.byte)] = static_cast<int>(i);
+    if (node.IsLeaf()) leafOf[node.symbol] = static_cast<int>(i);
   }
   MessageCode code;
-  code.leaves.reserve(message.size());
-  code.codes.reserve(message.size());
-  std::array<std::uint64_t, 256> counts{};
-  for (const char c : message) {
-    const auto byte = static_cast<unsigned char>(c);
-    const int leaf = leafOf[byte];
-    assert(leaf >= 0);
-    ++counts[byte];
+  code.symbols = MessageSymbols(message, tree.unit);
+  code.leaves.reserve(code.symbols.size());
+  code.codes.reserve(code.symbols.size());
+  std::unordered_map<int, std::uint64_t> counts;
+  for (const int symbol : code.symbols) {
+    const auto found = leafOf.find(symbol);
+    assert(found != leafOf.end());
+    const int leaf = found->second;
+    ++counts[symbol];
     code.leaves.push_back(leaf);
     code.codes.push_back(tree.nodes[static_cast<std::size_t>(leaf)].path);
     code.bits += code.codes.back();
   }
-  const auto total = static_cast<double>(message.size());
-  for (const std::uint64_t count : counts) {
-    if (count > 0)
-      code.entropyBits +=
-          static_cast<double>(count) * std::log2(total / static_cast<double>(count));
+  const auto total = static_cast<double>(code.symbols.size());
+  for (const auto& entry : counts) {
+    const auto count = static_cast<double>(entry.second);
+    code.entropyBits += count * std::log2(total / count);
   }
   return code;
 }
@@ -44,7 +81,7 @@ DecodingWalk WalkDecoding(const ForestSnapshot& tree, const std::string& bits,
   if (top.IsLeaf()) {
     // Every code is empty: each step decodes one byte without reading.
     for (std::size_t i = 0; i < symbols; ++i) {
-      walk.decoded += static_cast<char>(top.byte);
+      walk.decoded += TextOf(top.symbol, tree.unit);
       walk.nodes.push_back(root);
       walk.decodedAfter.push_back(walk.decoded.size());
     }
@@ -58,7 +95,7 @@ DecodingWalk WalkDecoding(const ForestSnapshot& tree, const std::string& bits,
     const SnapshotNode& node = tree.nodes[static_cast<std::size_t>(at)];
     at = bit == '0' ? node.left : node.right;
     const SnapshotNode& reached = tree.nodes[static_cast<std::size_t>(at)];
-    if (reached.IsLeaf()) walk.decoded += static_cast<char>(reached.byte);
+    if (reached.IsLeaf()) walk.decoded += TextOf(reached.symbol, tree.unit);
     walk.nodes.push_back(at);
     walk.decodedAfter.push_back(walk.decoded.size());
   }
@@ -88,9 +125,8 @@ std::vector<CharacterSpan> MultiByteCharacters(const std::string& message) {
   return spans;
 }
 
-std::string SymbolText(unsigned char byte) {
-  if (byte == ' ') return "␣";
-  if (byte > ' ' && byte < 0x7f) return std::string(1, static_cast<char>(byte));
-  const char* const digits = "0123456789ABCDEF";
-  return {digits[byte >> 4], digits[byte & 15]};
+std::string SymbolText(int symbol, SymbolUnit unit, bool drawable) {
+  if (symbol == ' ') return "␣";
+  if (drawable && ShowsAsCharacter(symbol, unit)) return EncodeUtf8(symbol);
+  return SymbolTag(symbol);
 }
