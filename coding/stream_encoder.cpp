@@ -87,34 +87,47 @@ std::uint64_t StreamEncoder::Encode(const std::uint8_t* data, std::size_t size, 
       out.resize(std::max(written + blockRoom, out.size() + out.size() / 2));
       writer.Rebase(out.data() + written);
     }
-    const std::uint8_t* p = data + at;
-    switch (perFlush_) {
-      case 0:
-        EncodeLong(p, n, codes_, writer);
-        break;
-      case 1:
-        EncodeShort<1>(p, n, shortCodes_, writer);
-        break;
-      case 2:
-        EncodeShort<2>(p, n, shortCodes_, writer);
-        break;
-      case 3:
-        EncodeShort<3>(p, n, shortCodes_, writer);
-        break;
-      case 4:
-        EncodeShort<4>(p, n, shortCodes_, writer);
-        break;
-      case 5:
-        EncodeShort<5>(p, n, shortCodes_, writer);
-        break;
-      default:
-        EncodeShort<6>(p, n, shortCodes_, writer);
-        break;
-    }
+    EncodeRange(data + at, n, writer);
   }
   const auto end = static_cast<std::size_t>(writer.Finish() - out.data());
   out.resize(end);
   return end - start;
+}
+
+void StreamEncoder::EncodeRange(const std::uint8_t* p, std::size_t n, BitWriter& writer) const {
+  switch (perFlush_) {
+    case 0:
+      EncodeLong(p, n, codes_, writer);
+      break;
+    case 1:
+      EncodeShort<1>(p, n, shortCodes_, writer);
+      break;
+    case 2:
+      EncodeShort<2>(p, n, shortCodes_, writer);
+      break;
+    case 3:
+      EncodeShort<3>(p, n, shortCodes_, writer);
+      break;
+    case 4:
+      EncodeShort<4>(p, n, shortCodes_, writer);
+      break;
+    case 5:
+      EncodeShort<5>(p, n, shortCodes_, writer);
+      break;
+    default:
+      EncodeShort<6>(p, n, shortCodes_, writer);
+      break;
+  }
+}
+
+std::uint8_t* StreamEncoder::EncodeTo(const std::uint8_t* data, std::size_t size, std::size_t k,
+                                      std::uint8_t* out) const {
+  const auto bounds = SegmentBounds(size);
+  const auto from = static_cast<std::size_t>(bounds[k]);
+  const auto to = static_cast<std::size_t>(bounds[k + 1]);
+  BitWriter writer(out);
+  EncodeRange(data + from, to - from, writer);
+  return writer.Finish();
 }
 
 std::array<std::uint64_t, kStreams> EncodeStreams(const std::uint8_t* data, std::size_t size,

@@ -1,5 +1,7 @@
 #include "tools/file_code_lengths.h"
 
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -70,4 +72,28 @@ CodeLengths LimitedCodeLengthsOf(const ByteCounts& counts, int maxLength) {
   CodeLengths lengths = NoCodes();
   for (std::size_t i = 0; i < values.size(); ++i) lengths[values[i]] = limited[i];
   return lengths;
+}
+
+LengthLimitTooShort::LengthLimitTooShort(int limit_, std::size_t values_, int least_)
+    : std::runtime_error("--max-length " + std::to_string(limit_) + " is too short for " +
+                         std::to_string(values_) + " byte values; the least that works is " +
+                         std::to_string(least_)),
+      limit(limit_),
+      values(values_),
+      least(least_) {}
+
+CodeLengths BlockCodeLengths(const std::uint8_t* data, std::size_t size,
+                             std::optional<int> maxLength) {
+  ByteCounts counts{};
+  CountBlockWith(ChosenCountPath(), data, size, counts);
+  if (maxLength) {
+    std::size_t values = 0;
+    for (const Count c : counts) values += c != 0 ? 1 : 0;
+    const int least = LeastFeasibleLength(values);
+    if (*maxLength < least) throw LengthLimitTooShort(*maxLength, values, least);
+    return LimitedCodeLengthsOf(counts, *maxLength);
+  }
+  static std::mutex model;
+  const std::lock_guard<std::mutex> lock(model);
+  return TreeCodeLengths(counts);
 }
