@@ -33,7 +33,13 @@ void EncodeBlockStream(ByteSource& source, ByteSink& sink, const ChooseBlockCode
   std::copy(kContainerMagic.begin(), kContainerMagic.end(), header);
   header[kContainerMagic.size()] = kBlockFormatVersion;
   StoreLittleEndian(&header[kBlockSizeAt], options.blockSize, 4);
-  sink.Write(header, sizeof header);
+  // The header goes out with the first record, so that a failure on the
+  // first block leaves no output at all.
+  bool headerWritten = false;
+  const auto writeHeader = [&] {
+    if (!headerWritten) sink.Write(header, sizeof header);
+    headerWritten = true;
+  };
 
   std::vector<std::unique_ptr<EncodeSlot>> slots;
   const auto slotCount = static_cast<std::size_t>(options.threads) + 2;
@@ -66,6 +72,7 @@ void EncodeBlockStream(ByteSource& source, ByteSink& sink, const ChooseBlockCode
     slot.done.get();
     const bool same = previous && *previous == slot.block.lengths;
     const RecordSpan record = FinishBlockRecord(slot.block, same);
+    writeHeader();
     sink.Write(record.data, record.size);
     crc = Crc32Combine(crc, slot.block.crc, slot.size);
     total += slot.size;
@@ -75,5 +82,6 @@ void EncodeBlockStream(ByteSource& source, ByteSink& sink, const ChooseBlockCode
   std::uint8_t end[kEndRecordSize] = {kEndRecord};
   StoreLittleEndian(&end[1], total, 8);
   StoreLittleEndian(&end[9], crc, 4);
+  writeHeader();
   sink.Write(end, sizeof end);
 }
