@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -182,7 +183,14 @@ int RunCoding(const DumpOptions& options, std::ostream& out, std::ostream& err) 
     err << "huffdump: " << e.what() << '\n' << kDumpTryHelp;
     return 2;
   } catch (const std::bad_alloc&) {
-    return Fail(err, options.file, "the original length is too large to hold in memory");
+    // Only a version 1 file is held whole; blocks take a bounded amount.
+    return Fail(err, options.file,
+                options.output == DumpOutput::kDecode
+                    ? "the original length is too large to hold in memory"
+                    : std::strerror(ENOMEM));
+  } catch (const std::system_error& e) {
+    // No thread could be started.
+    return Fail(err, options.file, e.code().message());
   }
   if (file) {
     if (const auto error = file->Commit()) return Fail(err, *options.outputFile, *error);
