@@ -14,6 +14,15 @@
 #include "coding/byte_io.h"
 #include "coding/code_lengths.h"
 
+// With one thread the blocks are coded on the caller's own thread, between
+// its reads and writes, one block at a time; with more, a pool of that many
+// threads codes them while the caller reads and writes, with two blocks
+// more than threads in memory.
+inline int PoolThreads(int threads) { return threads == 1 ? 0 : threads; }
+inline std::size_t SlotsFor(int threads) {
+  return threads == 1 ? 1 : static_cast<std::size_t>(threads) + 2;
+}
+
 struct BlockStreamOptions {
   // REQUIRES: kMinBlockSize <= blockSize <= kMaxBlockSize.
   std::size_t blockSize = kDefaultBlockSize;
@@ -29,8 +38,8 @@ using ChooseBlockCode = std::function<CodeLengths(const std::uint8_t* data, std:
 // Encodes all that `source` gives into `sink`: the header, the blocks in
 // order (each record written once it is finished; a block whose code is the
 // previous block's says so instead of repeating it), and the end record.
-// The output is the same for any number of threads. Holds about
-// threads + 2 blocks in memory at a time. What `source`, `sink` or `choose`
+// The output is the same for any number of threads. Holds SlotsFor(threads)
+// blocks in memory at a time. What `source`, `sink` or `choose`
 // throw is thrown on, once every thread has stopped.
 void EncodeBlockStream(ByteSource& source, ByteSink& sink, const ChooseBlockCode& choose,
                        const BlockStreamOptions& options);

@@ -228,10 +228,10 @@ std::optional<std::string> DecodeVersion2(Reader& reader, ByteSink& sink, int th
   }
 
   std::vector<std::unique_ptr<DecodeSlot>> slots;
-  const auto slotCount = static_cast<std::size_t>(threads) + 2;
+  const auto slotCount = SlotsFor(threads);
   for (std::size_t i = 0; i < slotCount; ++i) slots.push_back(std::make_unique<DecodeSlot>());
   // Declared after the slots, so that its threads stop before the slots go.
-  WorkerPool pool(threads);
+  WorkerPool pool(PoolThreads(threads));
 
   std::uint64_t read = 0;
   std::uint64_t written = 0;

@@ -42,10 +42,10 @@ void EncodeBlockStream(ByteSource& source, ByteSink& sink, const ChooseBlockCode
   };
 
   std::vector<std::unique_ptr<EncodeSlot>> slots;
-  const auto slotCount = static_cast<std::size_t>(options.threads) + 2;
+  const auto slotCount = SlotsFor(options.threads);
   for (std::size_t i = 0; i < slotCount; ++i) slots.push_back(std::make_unique<EncodeSlot>());
   // Declared after the slots, so that its threads stop before the slots go.
-  WorkerPool pool(options.threads);
+  WorkerPool pool(PoolThreads(options.threads));
 
   std::uint64_t read = 0;
   std::uint64_t written = 0;

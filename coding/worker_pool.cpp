@@ -19,6 +19,10 @@ WorkerPool::~WorkerPool() {
 std::future<void> WorkerPool::Submit(std::function<void()> job) {
   std::packaged_task<void()> task(std::move(job));
   std::future<void> done = task.get_future();
+  if (threads_.empty()) {
+    task();
+    return done;
+  }
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back(std::move(task));

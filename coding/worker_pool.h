@@ -13,7 +13,8 @@
 
 class WorkerPool {
  public:
-  // REQUIRES: threads >= 1.
+  // With 0 threads, Submit runs each job itself, on the caller's thread.
+  // REQUIRES: threads >= 0.
   explicit WorkerPool(int threads);
   // Runs the jobs already given to their end, then joins the threads.
   ~WorkerPool();
