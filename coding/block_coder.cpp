@@ -26,11 +26,20 @@ void EncodeBlock(const std::uint8_t* data, std::size_t size, const CodeLengths& 
   std::size_t room = kMaxBlockHead + kCrcBytes;
   for (std::size_t k = 0; k < kStreams; ++k) room += encoder.StreamRoom(bounds[k + 1] - bounds[k]);
   block.record.Reserve(room);
-  std::uint8_t* at = block.record.data() + kMaxBlockHead;
+  // Each stream is written side by side with the others in a region of
+  // its own, then the later ones are moved down behind the earlier ones.
+  std::array<std::uint8_t*, kStreams> starts{};
+  starts[0] = block.record.data() + kMaxBlockHead;
+  for (std::size_t k = 1; k < kStreams; ++k) {
+    starts[k] = starts[k - 1] + encoder.StreamRoom(bounds[k] - bounds[k - 1]);
+  }
+  const auto ends = encoder.EncodeSideBySide(data, size, starts);
+  std::uint8_t* at = starts[0];
   for (std::size_t k = 0; k < kStreams; ++k) {
-    std::uint8_t* end = encoder.EncodeTo(data, size, k, at);
-    block.streamSizes[k] = static_cast<std::uint32_t>(end - at);
-    at = end;
+    const auto length = static_cast<std::size_t>(ends[k] - starts[k]);
+    if (at != starts[k]) std::memmove(at, starts[k], length);
+    block.streamSizes[k] = static_cast<std::uint32_t>(length);
+    at += length;
   }
 }
 

@@ -46,6 +46,30 @@ void EncodeLong(const std::uint8_t* p, std::size_t n, const std::array<CodeBits,
   }
 }
 
+// The first n bytes of each segment at p[k], K codes per lane and flush,
+// the lanes' writers taking turns code by code.
+template <int K>
+void EncodeLanes(const std::array<const std::uint8_t*, kStreams>& p, std::size_t n,
+                 const std::array<StreamEncoder::ShortCode, 256>& codes,
+                 std::array<BitWriter, kStreams>& w) {
+  std::size_t i = 0;
+  for (; i + K <= n; i += K) {
+    for (int k = 0; k < K; ++k) {
+      for (std::size_t lane = 0; lane < kStreams; ++lane) {
+        const StreamEncoder::ShortCode& code = codes[p[lane][i + static_cast<std::size_t>(k)]];
+        w[lane].Put(code.bits, code.length);
+      }
+    }
+    for (std::size_t lane = 0; lane < kStreams; ++lane) w[lane].Flush();
+  }
+  for (; i < n; ++i) {
+    for (std::size_t lane = 0; lane < kStreams; ++lane) {
+      w[lane].Put(codes[p[lane][i]].bits, codes[p[lane][i]].length);
+      w[lane].Flush();
+    }
+  }
+}
+
 }  // namespace
 
 SegmentBoundsArray SegmentBounds(std::uint64_t size) {
@@ -128,6 +152,46 @@ std::uint8_t* StreamEncoder::EncodeTo(const std::uint8_t* data, std::size_t size
   BitWriter writer(out);
   EncodeRange(data + from, to - from, writer);
   return writer.Finish();
+}
+
+std::array<std::uint8_t*, kStreams> StreamEncoder::EncodeSideBySide(
+    const std::uint8_t* data, std::size_t size,
+    const std::array<std::uint8_t*, kStreams>& starts) const {
+  std::array<std::uint8_t*, kStreams> ends{};
+  const auto bounds = SegmentBounds(size);
+  // The last segment is the shortest: all four lanes run while it lasts.
+  const auto common = static_cast<std::size_t>(bounds[kStreams] - bounds[kStreams - 1]);
+  if (perFlush_ < 2 || common == 0) {
+    for (std::size_t k = 0; k < kStreams; ++k) ends[k] = EncodeTo(data, size, k, starts[k]);
+    return ends;
+  }
+  std::array<BitWriter, kStreams> w = {BitWriter(starts[0]), BitWriter(starts[1]),
+                                       BitWriter(starts[2]), BitWriter(starts[3])};
+  std::array<const std::uint8_t*, kStreams> p{};
+  for (std::size_t k = 0; k < kStreams; ++k) p[k] = data + bounds[k];
+  switch (perFlush_) {
+    case 2:
+      EncodeLanes<2>(p, common, shortCodes_, w);
+      break;
+    case 3:
+      EncodeLanes<3>(p, common, shortCodes_, w);
+      break;
+    case 4:
+      EncodeLanes<4>(p, common, shortCodes_, w);
+      break;
+    case 5:
+      EncodeLanes<5>(p, common, shortCodes_, w);
+      break;
+    default:
+      EncodeLanes<6>(p, common, shortCodes_, w);
+      break;
+  }
+  for (std::size_t k = 0; k < kStreams; ++k) {
+    const auto rest = static_cast<std::size_t>(bounds[k + 1] - bounds[k]) - common;
+    EncodeRange(p[k] + common, rest, w[k]);
+    ends[k] = w[k].Finish();
+  }
+  return ends;
 }
 
 std::array<std::uint64_t, kStreams> EncodeStreams(const std::uint8_t* data, std::size_t size,

@@ -54,6 +54,16 @@ class StreamEncoder {
   std::uint8_t* EncodeTo(const std::uint8_t* data, std::size_t size, std::size_t k,
                          std::uint8_t* out) const;
 
+  // REQUIRES: every byte of data[0..size) has a code, and each
+  // starts[k][0..StreamRoom(length of segment k)) is writable; the regions
+  // do not overlap.
+  // Writes the kStreams streams of data[0..size), stream k at starts[k],
+  // side by side: the four writers do not wait on each other, so a CPU
+  // overlaps their work. Returns the end of each stream.
+  std::array<std::uint8_t*, kStreams> EncodeSideBySide(
+      const std::uint8_t* data, std::size_t size,
+      const std::array<std::uint8_t*, kStreams>& starts) const;
+
   // A code that fits in one BitWriter::Put, right-aligned.
   struct ShortCode {
     std::uint64_t bits = 0;
