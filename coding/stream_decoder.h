@@ -49,9 +49,13 @@ class DecodeTable {
   LongCode DecodeLong(const Stream& s, std::uint32_t entry) const;
   // Decodes the rest of one stream's segment, one code at a time.
   void DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* end) const;
-  // Decodes the kLanes streams side by side while each has room for a
-  // whole round; leaves the rest to DecodeTail. Its loop is built twice,
-  // for any x86-64 and for CPUs with BMI2, and chosen at run time.
+  // Decodes N streams side by side while each has room for a whole round;
+  // leaves the rest to DecodeTail. Its loop is built twice, for any x86-64
+  // and for CPUs with BMI2, and chosen at run time. All four streams go
+  // side by side first; as the lanes take the same number of rounds, a
+  // stream of short codes ends before one of long codes, and what is left
+  // of the others then goes one stream at a time.
+  template <std::size_t N>
   struct Lanes;
 
   // Streams decoded side by side: all four (two were measured slower).
