@@ -49,9 +49,14 @@ void EncodeLong(const std::uint8_t* p, std::size_t n, const std::array<CodeBits,
 // The first n bytes of each segment at p[k], K codes per lane and flush,
 // the lanes' writers taking turns code by code.
 template <int K>
-void EncodeLanes(const std::array<const std::uint8_t*, kStreams>& p, std::size_t n,
-                 const std::array<StreamEncoder::ShortCode, 256>& codes,
-                 std::array<BitWriter, kStreams>& w) {
+inline __attribute__((always_inline)) void EncodeLanes(
+    const std::array<const std::uint8_t*, kStreams>& p, std::size_t n,
+    const std::array<StreamEncoder::ShortCode, 256>& codes,
+    std::array<BitWriter, kStreams>& lanes) {
+  // A copy that nothing outside takes the address of, so that the
+  // compiler may keep the writers in registers: the bytes they store
+  // could otherwise be the writers themselves.
+  std::array<BitWriter, kStreams> w = lanes;
   std::size_t i = 0;
   for (; i + K <= n; i += K) {
     for (int k = 0; k < K; ++k) {
@@ -68,6 +73,43 @@ void EncodeLanes(const std::array<const std::uint8_t*, kStreams>& p, std::size_t
       w[lane].Flush();
     }
   }
+  lanes = w;
+}
+
+// The lanes' loop for K codes per flush, built for any x86-64 and, where
+// the compiler can, for CPUs with BMI2, whose shifts take their count from
+// any register: with four writers' state live at once, that leaves
+// registers free that the plain shifts tie up.
+template <int K>
+void EncodeLanesPlain(const std::array<const std::uint8_t*, kStreams>& p, std::size_t n,
+                      const std::array<StreamEncoder::ShortCode, 256>& codes,
+                      std::array<BitWriter, kStreams>& w) {
+  EncodeLanes<K>(p, n, codes, w);
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define HUFF_ENCODE_BMI2 1
+template <int K>
+__attribute__((target("bmi,bmi2"))) void EncodeLanesBmi2(
+    const std::array<const std::uint8_t*, kStreams>& p, std::size_t n,
+    const std::array<StreamEncoder::ShortCode, 256>& codes, std::array<BitWriter, kStreams>& w) {
+  EncodeLanes<K>(p, n, codes, w);
+}
+#endif
+
+template <int K>
+void EncodeLanesChosen(const std::array<const std::uint8_t*, kStreams>& p, std::size_t n,
+                       const std::array<StreamEncoder::ShortCode, 256>& codes,
+                       std::array<BitWriter, kStreams>& w) {
+#ifdef HUFF_ENCODE_BMI2
+  static const bool bmi2 =
+      __builtin_cpu_supports("bmi") != 0 && __builtin_cpu_supports("bmi2") != 0;
+  if (bmi2) {
+    EncodeLanesBmi2<K>(p, n, codes, w);
+    return;
+  }
+#endif
+  EncodeLanesPlain<K>(p, n, codes, w);
 }
 
 }  // namespace
@@ -171,19 +213,19 @@ std::array<std::uint8_t*, kStreams> StreamEncoder::EncodeSideBySide(
   for (std::size_t k = 0; k < kStreams; ++k) p[k] = data + bounds[k];
   switch (perFlush_) {
     case 2:
-      EncodeLanes<2>(p, common, shortCodes_, w);
+      EncodeLanesChosen<2>(p, common, shortCodes_, w);
       break;
     case 3:
-      EncodeLanes<3>(p, common, shortCodes_, w);
+      EncodeLanesChosen<3>(p, common, shortCodes_, w);
       break;
     case 4:
-      EncodeLanes<4>(p, common, shortCodes_, w);
+      EncodeLanesChosen<4>(p, common, shortCodes_, w);
       break;
     case 5:
-      EncodeLanes<5>(p, common, shortCodes_, w);
+      EncodeLanesChosen<5>(p, common, shortCodes_, w);
       break;
     default:
-      EncodeLanes<6>(p, common, shortCodes_, w);
+      EncodeLanesChosen<6>(p, common, shortCodes_, w);
       break;
   }
   for (std::size_t k = 0; k < kStreams; ++k) {
