@@ -149,9 +149,9 @@ HUFF_ALWAYS_INLINE void StoreTwoValues(std::uint8_t* p, std::uint32_t entry) {
 
 template <std::size_t N>
 struct DecodeTable::Lanes {
-  // A round: five lookups of at most 11 bits per stream, each giving at
-  // most two values, from one window of at least 57 bits.
-  static constexpr int kLookups = 5;
+  // A round: as many lookups of kFastBits bits per stream as one window
+  // of at least 57 bits holds (four of 12), each giving at most two values.
+  static constexpr int kLookups = 57 / kFastBits;
   static constexpr std::uint64_t kRoundBits = std::uint64_t{kLookups} * kFastBits;
   static_assert(kRoundBits <= 57, "a round's lookups fit in one window");
   // A lookup stores two bytes even when it gives one, so a round may

@@ -20,7 +20,10 @@
 
 class DecodeTable {
  public:
-  static constexpr int kFastBits = 11;
+  // 12 bits rather than 11: on binary data fewer codes take the slow path
+  // (best of 3 on the loaded machine: 493 to 560 MB/s on shared libraries,
+  // 452 to 546 on mixed data, text alike).
+  static constexpr int kFastBits = 12;
 
   // REQUIRES: CheckCodeLengths(lengths) accepts them and at least two
   // values have codes.
