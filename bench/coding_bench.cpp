@@ -1,22 +1,26 @@
-// coding_bench: huffdump's coder next to zlib's Huffman-only mode on the same
-// 64 MiB buffers in memory, with the ratios and the sizes, in one run.
+// coding_bench: huffdump's block coder next to zstd's Huffman coder (huff0)
+// and zlib's Huffman-only mode, side by side on the same 64 MiB buffers in
+// memory, with the rates, the ratios and the sizes, in one run.
 //
-//   coding_bench [--mib=N] [--repeats=N]
+//   coding_bench [--mib=N] [--repeats=N] [--threads=N]
 //
 // Two buffers of N MiB (default 64): text, the readable text files under
 // /usr/share/doc and /usr/share/common-licenses taken in turn until the
 // buffer is full, and binary, the shared libraries under /usr/lib taken the
 // same way (a pseudo-random stand-in of skewed bytes where none are found).
 // On each, as the best of --repeats rounds (default 3), taken in turns:
-//   - ours, encoding: the byte count, the tree's code lengths and the
-//     container (CRC-32 included), as huffdump --encode does it in memory;
-//   - ours, decoding: the container back to the bytes, CRC-32 checked;
-//   - zlib, encoding: deflate at level 1 with Z_HUFFMAN_ONLY, one call;
-//   - zlib, decoding: inflate of that, one call.
-// Rates are in MB/s (10^6 bytes of original per second) of wall time, then
-// per second of CPU time of all the process's threads (ours uses a second
-// thread for large inputs; zlib one); each with the ratios. Then the sizes: our container, zlib's
-// stream, and the code table's total bits / 8.
+//   - ours, one thread: format version 2 as huffdump --encode writes it
+//     (1 MiB blocks, each counted, its tree built and coded, CRC-32s
+//     included), from memory to memory, and its decoding, every check made;
+//   - ours, all threads: the same on --threads threads (default: one per
+//     core), blocks coded by the pool while this thread reads and writes;
+//   - huff0: HUF_compress4X_repeat on each 128 KiB block with a new 11-bit
+//     table, and the decoding with its one-symbol (X1) and two-symbol (X2)
+//     decoders;
+//   - zlib: deflate at level 1 with Z_HUFFMAN_ONLY, one call; inflate.
+// Rates are in MB/s (10^6 bytes of original per second) of wall time. Then
+// the ratios, and the sizes: ours (1 MiB and 128 KiB blocks), huff0's
+// blocks, zlib's stream.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -32,12 +36,12 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_flags.h"
-#include "coding/container.h"
-#include "model/byte_count_paths.h"
-#include "model/length_limit.h"
+#include "bench/huff0.h"
+#include "coding/block_stream.h"
 #include "tools/file_code_lengths.h"
 
 namespace {
@@ -132,9 +136,28 @@ void RunRounds(std::vector<Measurement>& all, int repeats) {
   }
 }
 
-Bytes OurEncode(const Bytes& input) {
-  const ByteCounts counts = CountBytesOf(input.data(), input.size());
-  return EncodeContainer(input.data(), input.size(), TreeCodeLengths(counts));
+// Our format version 2, in memory; `out` keeps its capacity between calls,
+// as a reused output buffer would.
+void OurEncode(const Bytes& input, int threads, std::size_t blockSize, Bytes& out) {
+  out.clear();
+  MemorySource source(input.data(), input.size());
+  VectorSink sink(out);
+  EncodeBlockStream(
+      source, sink,
+      [](const std::uint8_t* data, std::size_t size) {
+        return BlockCodeLengths(data, size, std::nullopt);
+      },
+      BlockStreamOptions{blockSize, threads});
+}
+
+void OurDecode(const Bytes& encoded, int threads, Bytes& out) {
+  out.clear();
+  MemorySource source(encoded.data(), encoded.size());
+  VectorSink sink(out);
+  if (DecodeAnyVersion(source, sink, threads)) {
+    std::fprintf(stderr, "coding_bench: our decoding failed\n");
+    std::exit(1);
+  }
 }
 
 Bytes ZlibEncode(const Bytes& input) {
@@ -162,61 +185,77 @@ void ZlibDecode(const Bytes& encoded, Bytes& out) {
   inflateEnd(&z);
 }
 
+enum Column {
+  kOursEnc,
+  kOursDec,
+  kAllEnc,
+  kAllDec,
+  kHuffEnc,
+  kHuffX1,
+  kHuffX2,
+  kZlibEnc,
+  kZlibDec
+};
+constexpr const char* kColumnNames[] = {"ours1 enc",  "ours1 dec", "oursN enc",
+                                        "oursN dec",  "huff0 enc", "huf X1 dec",
+                                        "huf X2 dec", "zlib enc",  "zlib dec"};
+constexpr int kColumns = 9;
+
 struct Report {
   std::string name;
-  double encode = 0, decode = 0, zlibEncode = 0, zlibDecode = 0;
-  // The same from CPU time (all threads): what each costs in work, which a
-  // busy machine disturbs less than the wall time.
-  double encodeCpu = 0, decodeCpu = 0, zlibEncodeCpu = 0, zlibDecodeCpu = 0;
-  std::size_t ours = 0, zlib = 0;
-  std::string totalBytes;
+  double rates[kColumns] = {};
+  std::size_t ours = 0, ours128 = 0, huff0 = 0, zlib = 0;
 };
 
-Report Measure(const std::string& name, const Bytes& input, int repeats) {
-  Bytes ours = OurEncode(input);
-  const Bytes zlib = ZlibEncode(input);
+Report Measure(const std::string& name, const Bytes& input, int repeats, int threads) {
+  Bytes ours;
+  Bytes oursAll;
+  OurEncode(input, 1, kDefaultBlockSize, ours);
+  OurEncode(input, threads, kDefaultBlockSize, oursAll);
   Bytes decoded;
-  Bytes zlibDecoded(input.size());
-  if (DecodeContainer(ours.data(), ours.size(), decoded) || decoded != input) {
+  OurDecode(ours, threads, decoded);
+  if (oursAll != ours || decoded != input) {
     std::fprintf(stderr, "coding_bench: our round trip failed on the %s buffer\n", name.c_str());
     std::exit(1);
   }
+  Huff0Encoded huff0;
+  Huff0Encode(input.data(), input.size(), huff0);
+  Bytes huffDecoded(input.size());
+  for (const bool two : {false, true}) {
+    Huff0Decode(huff0, two, huffDecoded.data(), huffDecoded.size());
+    if (huffDecoded != input) std::abort();
+  }
+  const Bytes zlib = ZlibEncode(input);
+  Bytes zlibDecoded(input.size());
   ZlibDecode(zlib, zlibDecoded);
   if (zlibDecoded != input) std::abort();
 
   std::vector<Measurement> all = {
-      {"ours, encode", input.size(), [&] { ours = OurEncode(input); }},
-      {"ours, decode", input.size(),
-       [&] { (void)DecodeContainer(ours.data(), ours.size(), decoded); }},
-      {"zlib, encode", input.size(), [&] { (void)ZlibEncode(input); }},
-      {"zlib, decode", input.size(), [&] { ZlibDecode(zlib, zlibDecoded); }},
+      {kColumnNames[kOursEnc], input.size(), [&] { OurEncode(input, 1, kDefaultBlockSize, ours); }},
+      {kColumnNames[kOursDec], input.size(), [&] { OurDecode(ours, 1, decoded); }},
+      {kColumnNames[kAllEnc], input.size(),
+       [&] { OurEncode(input, threads, kDefaultBlockSize, oursAll); }},
+      {kColumnNames[kAllDec], input.size(), [&] { OurDecode(ours, threads, decoded); }},
+      {kColumnNames[kHuffEnc], input.size(),
+       [&] { Huff0Encode(input.data(), input.size(), huff0); }},
+      {kColumnNames[kHuffX1], input.size(),
+       [&] { Huff0Decode(huff0, false, huffDecoded.data(), huffDecoded.size()); }},
+      {kColumnNames[kHuffX2], input.size(),
+       [&] { Huff0Decode(huff0, true, huffDecoded.data(), huffDecoded.size()); }},
+      {kColumnNames[kZlibEnc], input.size(), [&] { (void)ZlibEncode(input); }},
+      {kColumnNames[kZlibDec], input.size(), [&] { ZlibDecode(zlib, zlibDecoded); }},
   };
   RunRounds(all, repeats);
 
-  ByteCounts counts{};
-  CountBlockWith(ChosenCountPath(), input.data(), input.size(), counts);
-  const CodeLengths lengths = TreeCodeLengths(counts);
-  std::vector<Count> present;
-  std::vector<int> presentLengths;
-  for (std::size_t v = 0; v < 256; ++v) {
-    if (counts[v] == 0) continue;
-    present.push_back(counts[v]);
-    presentLengths.push_back(lengths[v]);
-  }
-  const WideCount bits = EncodedBits(present, presentLengths);
   Report report;
   report.name = name;
-  report.encode = all[0].Rate();
-  report.decode = all[1].Rate();
-  report.zlibEncode = all[2].Rate();
-  report.zlibDecode = all[3].Rate();
-  report.encodeCpu = all[0].CpuRate();
-  report.decodeCpu = all[1].CpuRate();
-  report.zlibEncodeCpu = all[2].CpuRate();
-  report.zlibDecodeCpu = all[3].CpuRate();
+  for (int c = 0; c < kColumns; ++c) report.rates[c] = all[static_cast<std::size_t>(c)].Rate();
   report.ours = ours.size();
+  Bytes small;
+  OurEncode(input, threads, kHuff0Block, small);
+  report.ours128 = small.size();
+  report.huff0 = huff0.total;
   report.zlib = zlib.size();
-  report.totalBytes = DecimalText((bits + 7) / 8);
   return report;
 }
 
@@ -225,8 +264,11 @@ Report Measure(const std::string& name, const Bytes& input, int repeats) {
 int main(int argc, char** argv) {
   const long mib = Flag(argc, argv, "--mib", 64);
   const int repeats = static_cast<int>(Flag(argc, argv, "--repeats", 3));
-  if (mib < 1 || repeats < 1) {
-    std::fprintf(stderr, "usage: coding_bench [--mib=N] [--repeats=N]\n");
+  const int threads =
+      static_cast<int>(Flag(argc, argv, "--threads",
+                            static_cast<long>(std::max(1u, std::thread::hardware_concurrency()))));
+  if (mib < 1 || repeats < 1 || threads < 1) {
+    std::fprintf(stderr, "usage: coding_bench [--mib=N] [--repeats=N] [--threads=N]\n");
     return 2;
   }
   const std::size_t size = static_cast<std::size_t>(mib) << 20;
@@ -243,30 +285,35 @@ int main(int argc, char** argv) {
       [](const std::string& name) { return name.find(".so") != std::string::npos; }, binaryFiles);
 
   const Report reports[] = {
-      Measure("text", FillFrom(textFiles, size, true), repeats),
-      Measure("binary", FillFrom(binaryFiles, size, false), repeats),
+      Measure("text", FillFrom(textFiles, size, true), repeats, threads),
+      Measure("binary", FillFrom(binaryFiles, size, false), repeats, threads),
   };
   std::printf(
-      "coding_bench: %ld MiB buffers in memory, best of %d rounds; MB/s of original bytes\n\n", mib,
-      repeats);
-  std::printf("%-8s %12s %12s %12s %12s %9s %9s\n", "buffer", "ours enc", "zlib enc", "ours dec",
-              "zlib dec", "enc ratio", "dec ratio");
+      "coding_bench: %ld MiB buffers in memory, best of %d rounds, oursN on %d threads; MB/s of "
+      "original bytes\n\n",
+      mib, repeats, threads);
+  std::printf("%-8s", "buffer");
+  for (const char* column : kColumnNames) std::printf(" %10s", column);
+  std::printf("\n");
   for (const Report& r : reports) {
-    std::printf("%-8s %12.0f %12.0f %12.0f %12.0f %8.2fx %8.2fx\n", r.name.c_str(), r.encode,
-                r.zlibEncode, r.decode, r.zlibDecode, r.encode / r.zlibEncode,
-                r.decode / r.zlibDecode);
+    std::printf("%-8s", r.name.c_str());
+    for (const double rate : r.rates) std::printf(" %10.0f", rate);
+    std::printf("\n");
   }
-  std::printf("\nBy CPU time of all threads (MB per CPU second):\n");
+  std::printf("\n%-8s %14s %14s %14s %14s\n", "buffer", "ours1/huff0 e", "ours1/huff0 d",
+              "oursN/zlib e", "oursN/zlib d");
   for (const Report& r : reports) {
-    std::printf("%-8s %12.0f %12.0f %12.0f %12.0f %8.2fx %8.2fx\n", r.name.c_str(), r.encodeCpu,
-                r.zlibEncodeCpu, r.decodeCpu, r.zlibDecodeCpu, r.encodeCpu / r.zlibEncodeCpu,
-                r.decodeCpu / r.zlibDecodeCpu);
+    const double bestHuff = std::max(r.rates[kHuffX1], r.rates[kHuffX2]);
+    std::printf("%-8s %13.2fx %13.2fx %13.2fx %13.2fx\n", r.name.c_str(),
+                r.rates[kOursEnc] / r.rates[kHuffEnc], r.rates[kOursDec] / bestHuff,
+                r.rates[kAllEnc] / r.rates[kZlibEnc], r.rates[kAllDec] / r.rates[kZlibDec]);
   }
-  std::printf("\n%-8s %14s %14s %16s %10s\n", "buffer", "ours (bytes)", "zlib (bytes)",
-              "total bits / 8", "ours-total");
+  std::printf("\n%-8s %14s %14s %14s %14s %14s\n", "buffer", "ours 1M", "ours 128K", "huff0 128K",
+              "zlib", "ours1M/huff0");
   for (const Report& r : reports) {
-    std::printf("%-8s %14zu %14zu %16s %10lld\n", r.name.c_str(), r.ours, r.zlib,
-                r.totalBytes.c_str(), static_cast<long long>(r.ours) - std::stoll(r.totalBytes));
+    std::printf("%-8s %14zu %14zu %14zu %14zu %13.2f%%\n", r.name.c_str(), r.ours, r.ours128,
+                r.huff0, r.zlib,
+                100.0 * static_cast<double>(r.ours) / static_cast<double>(r.huff0));
   }
   return 0;
 }

@@ -147,11 +147,11 @@ HUFF_ALWAYS_INLINE void StoreTwoValues(std::uint8_t* p, std::uint32_t entry) {
 
 }  // namespace
 
+template <std::size_t N>
 struct DecodeTable::Lanes {
-  static constexpr std::size_t N = kLanes;
-  // A round: five lookups of at most 11 bits per stream, each giving at
-  // most two values, from one window of at least 57 bits.
-  static constexpr int kLookups = 5;
+  // A round: as many lookups of kFastBits bits per stream as one window
+  // of at least 57 bits holds (four of 12), each giving at most two values.
+  static constexpr int kLookups = 57 / kFastBits;
   static constexpr std::uint64_t kRoundBits = std::uint64_t{kLookups} * kFastBits;
   static_assert(kRoundBits <= 57, "a round's lookups fit in one window");
   // A lookup stores two bytes even when it gives one, so a round may
@@ -278,7 +278,14 @@ std::optional<std::string> DecodeTable::Decode(const std::uint8_t* streams,
     e[k] = out + bounds[k + 1];
   }
   static_assert(kLanes == kStreams, "the lanes take every stream");
-  Lanes::Dispatch(*this, s, o, e);
+  Lanes<kLanes>::Dispatch(*this, s, o, e);
+  for (std::size_t k = 0; k < kStreams; ++k) {
+    std::array<Stream, 1> one = {s[k]};
+    std::array<std::uint8_t*, 1> oneOut = {o[k]};
+    Lanes<1>::Dispatch(*this, one, oneOut, {e[k]});
+    s[k] = one[0];
+    o[k] = oneOut[0];
+  }
   for (std::size_t k = 0; k < kStreams; ++k) DecodeTail(s[k], o[k], e[k]);
 
   for (std::size_t k = 0; k < kStreams; ++k) {

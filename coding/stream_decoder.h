@@ -20,7 +20,10 @@
 
 class DecodeTable {
  public:
-  static constexpr int kFastBits = 11;
+  // 12 bits rather than 11: on binary data fewer codes take the slow path
+  // (best of 3 on the loaded machine: 493 to 560 MB/s on shared libraries,
+  // 452 to 546 on mixed data, text alike).
+  static constexpr int kFastBits = 12;
 
   // REQUIRES: CheckCodeLengths(lengths) accepts them and at least two
   // values have codes.
@@ -49,9 +52,13 @@ class DecodeTable {
   LongCode DecodeLong(const Stream& s, std::uint32_t entry) const;
   // Decodes the rest of one stream's segment, one code at a time.
   void DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* end) const;
-  // Decodes the kLanes streams side by side while each has room for a
-  // whole round; leaves the rest to DecodeTail. Its loop is built twice,
-  // for any x86-64 and for CPUs with BMI2, and chosen at run time.
+  // Decodes N streams side by side while each has room for a whole round;
+  // leaves the rest to DecodeTail. Its loop is built twice, for any x86-64
+  // and for CPUs with BMI2, and chosen at run time. All four streams go
+  // side by side first; as the lanes take the same number of rounds, a
+  // stream of short codes ends before one of long codes, and what is left
+  // of the others then goes one stream at a time.
+  template <std::size_t N>
   struct Lanes;
 
   // Streams decoded side by side: all four (two were measured slower).

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "coding/bit_writer.h"
 #include "coding/code_lengths.h"
 
 constexpr std::size_t kStreams = 4;
@@ -39,6 +40,30 @@ class StreamEncoder {
   std::uint64_t Encode(const std::uint8_t* data, std::size_t size, std::size_t k,
                        std::vector<std::uint8_t>& out) const;
 
+  // The bytes that stream k of an input whose segment k holds `segment`
+  // bytes may take, at the longest code, with the room that EncodeTo's
+  // stores need behind it.
+  std::size_t StreamRoom(std::uint64_t segment) const {
+    return static_cast<std::size_t>((segment * static_cast<std::uint64_t>(longest_) + 7) / 8) + 16;
+  }
+
+  // REQUIRES: every byte of data[0..size) has a code, and out[0..StreamRoom
+  // (length of segment k)) is writable.
+  // Writes stream k of the input data[0..size) at `out`, its final place,
+  // and returns its end. What lies beyond the end may be overwritten.
+  std::uint8_t* EncodeTo(const std::uint8_t* data, std::size_t size, std::size_t k,
+                         std::uint8_t* out) const;
+
+  // REQUIRES: every byte of data[0..size) has a code, and each
+  // starts[k][0..StreamRoom(length of segment k)) is writable; the regions
+  // do not overlap.
+  // Writes the kStreams streams of data[0..size), stream k at starts[k],
+  // side by side: the four writers do not wait on each other, so a CPU
+  // overlaps their work. Returns the end of each stream.
+  std::array<std::uint8_t*, kStreams> EncodeSideBySide(
+      const std::uint8_t* data, std::size_t size,
+      const std::array<std::uint8_t*, kStreams>& starts) const;
+
   // A code that fits in one BitWriter::Put, right-aligned.
   struct ShortCode {
     std::uint64_t bits = 0;
@@ -46,6 +71,10 @@ class StreamEncoder {
   };
 
  private:
+  // Encodes p[0..n) through `writer`, with the loop that suits the longest
+  // code. REQUIRES: room behind the writer for n codes of the longest.
+  void EncodeRange(const std::uint8_t* p, std::size_t n, BitWriter& writer) const;
+
   std::array<CodeBits, 256> codes_;
   std::array<ShortCode, 256> shortCodes_{};
   int longest_ = 0;

@@ -18,6 +18,7 @@ targets=(
   order
   count
   decode
+  decode_stream
   roundtrip
   length_limit
   canonical

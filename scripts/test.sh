@@ -50,8 +50,9 @@ cmake --build --preset asan -j "$jobs"
 begin "Tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 ctest --preset asan -j "$jobs"
 
-# The census's helper thread, the Open command's read and its cancel, and the
-# window tests that read files; only their test programs are built.
+# The census's helper thread, the Open command's read and its cancel, the
+# coder's pool of threads, and the window tests that read files; only their
+# test programs are built.
 begin "Build (ThreadSanitizer, the tests that use threads)"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs"

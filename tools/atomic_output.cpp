@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -18,30 +19,54 @@ mode_t NewFileMode() {
 
 }  // namespace
 
+AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {}
+
+AtomicFile::~AtomicFile() {
+  if (fd_ >= 0) close(fd_);
+  if (!temp_.empty()) unlink(temp_.c_str());
+}
+
+std::optional<std::string> AtomicFile::Open() {
+  const std::size_t slash = path_.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : path_.substr(0, slash + 1);
+  std::string temp = folder + ".huffdump-XXXXXX";
+  fd_ = mkstemp(temp.data());
+  if (fd_ < 0) return std::string(std::strerror(errno));
+  temp_ = temp;
+  struct stat existing {};
+  const mode_t mode =
+      stat(path_.c_str(), &existing) == 0 ? existing.st_mode & 07777 : NewFileMode();
+  if (fchmod(fd_, mode) != 0) return std::string(std::strerror(errno));
+  return std::nullopt;
+}
+
+int AtomicFile::Write(const std::uint8_t* p, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd_, p + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+std::optional<std::string> AtomicFile::Commit() {
+  int error = fsync(fd_) == 0 ? 0 : errno;
+  if (close(fd_) != 0 && error == 0) error = errno;
+  fd_ = -1;
+  if (error == 0 && std::rename(temp_.c_str(), path_.c_str()) != 0) error = errno;
+  if (error != 0) return std::string(std::strerror(error));
+  temp_.clear();
+  return std::nullopt;
+}
+
 std::optional<std::string> ReplaceFile(const std::string& path,
                                        const std::vector<std::uint8_t>& bytes) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  std::string temp = folder + ".huffdump-XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return std::string(std::strerror(errno));
-
-  struct stat existing {};
-  const mode_t mode = stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : NewFileMode();
-  int error = fchmod(fd, mode) == 0 ? 0 : errno;
-  std::size_t done = 0;
-  while (error == 0 && done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n > 0) done += static_cast<std::size_t>(n);
-  }
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    unlink(temp.c_str());
+  AtomicFile file(path);
+  if (auto error = file.Open()) return error;
+  if (const int error = file.Write(bytes.data(), bytes.size())) {
     return std::string(std::strerror(error));
   }
-  return std::nullopt;
+  return file.Commit();
 }

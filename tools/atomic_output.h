@@ -2,15 +2,38 @@
 // never a part, and a failure leaves the old one as it was.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// Writes `bytes` to a new temporary file in the folder of `path`, flushes
-// it to disk and renames it to `path`. A new file gets the usual mode
-// (0666 less the umask); an existing one keeps its mode. Returns nothing on
-// success, else the OS's reason; the temporary file is then removed and
-// `path` untouched.
+// A new temporary file in the folder of `path`, written piece by piece and
+// renamed to `path` only by Commit. A new file gets the usual mode (0666
+// less the umask); an existing one keeps its mode. Dropped without Commit,
+// or when Commit fails, the temporary file is removed and `path` untouched.
+class AtomicFile {
+ public:
+  explicit AtomicFile(std::string path);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  // Creates the temporary file. Returns nothing, or the OS's reason.
+  std::optional<std::string> Open();
+  // REQUIRES: Open succeeded. Returns 0, or the errno of the failure.
+  int Write(const std::uint8_t* p, std::size_t size);
+  // Flushes the file to disk and renames it to the path. Returns nothing on
+  // success, else the OS's reason.
+  std::optional<std::string> Commit();
+
+ private:
+  std::string path_;
+  std::string temp_;
+  int fd_ = -1;
+};
+
+// Writes `bytes` to `path` through an AtomicFile. Returns nothing on
+// success, else the OS's reason.
 std::optional<std::string> ReplaceFile(const std::string& path,
                                        const std::vector<std::uint8_t>& bytes);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "coding/block_format.h"
 #include "tools/printable.h"
 
 const char kDumpUsage[] =
@@ -42,9 +43,16 @@ const char kDumpUsage[] =
     "  --orient=down|right  lay the --svg picture or --dot graph out with the\n"
     "               root on top (down, the default) or on the left (right:\n"
     "               the 0-child above the 1-child, levels as columns)\n"
-    "  --encode     write FILE encoded with the canonical code of the tree's code\n"
-    "               lengths (with --max-length=L, of the limited code's); the\n"
-    "               format is described in docs/encoded-format.md\n"
+    "  --encode     write FILE encoded block by block, each block with the\n"
+    "               canonical code of the tree of its own byte counts (with\n"
+    "               --max-length=L, of the limited code's); the format is\n"
+    "               described in docs/encoded-format.md\n"
+    "  --block-size=N  with --encode, original bytes per block: 64K to 64M,\n"
+    "               with the suffix K (1024) or M (1048576); default 1M\n"
+    "  --one-code   with --encode, one code for the whole FILE, the one that\n"
+    "               --codes shows; FILE is read twice, so it cannot be -\n"
+    "  --threads=N  with --encode or --decode, code blocks on N threads\n"
+    "               (default: one per core); the output is the same for any N\n"
     "  --decode     write the original bytes of FILE, an encoded file; damage\n"
     "               (wrong magic number or version, bad code lengths, a stream\n"
     "               too short, bytes left over, a CRC-32 mismatch) is named on\n"
@@ -74,7 +82,10 @@ enum LongOnly {
   kVersion,
   kEncode,
   kDecode,
-  kSymbols
+  kSymbols,
+  kBlockSize,
+  kOneCode,
+  kThreads
 };
 
 const option kLongOptions[] = {
@@ -88,6 +99,9 @@ const option kLongOptions[] = {
     {"encode", no_argument, nullptr, kEncode},
     {"decode", no_argument, nullptr, kDecode},
     {"symbols", required_argument, nullptr, kSymbols},
+    {"block-size", required_argument, nullptr, kBlockSize},
+    {"one-code", no_argument, nullptr, kOneCode},
+    {"threads", required_argument, nullptr, kThreads},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -100,6 +114,19 @@ bool ParseCount(const char* text, std::uint64_t& value) {
   const unsigned long long parsed = std::strtoull(text, &end, 10);
   if (errno != 0 || *end != '\0') return false;
   value = parsed;
+  return true;
+}
+
+// A count with an optional suffix K (2^10) or M (2^20).
+bool ParseSize(const std::string& text, std::uint64_t& value) {
+  std::string digits = text;
+  std::uint64_t unit = 1;
+  if (!digits.empty() && (digits.back() == 'K' || digits.back() == 'M')) {
+    unit = digits.back() == 'K' ? std::uint64_t{1} << 10 : std::uint64_t{1} << 20;
+    digits.pop_back();
+  }
+  if (!ParseCount(digits.c_str(), value) || value > (std::uint64_t{1} << 40)) return false;
+  value *= unit;
   return true;
 }
 
@@ -165,6 +192,26 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
         options.maxLength = static_cast<int>(bits);
         break;
       }
+      case kBlockSize: {
+        std::uint64_t size = 0;
+        if (!ParseSize(optarg, size) || size < kMinBlockSize || size > kMaxBlockSize) {
+          return UsageError{"invalid block size '" + Printable(optarg) + "' (64K to 64M)"};
+        }
+        options.blockSize = static_cast<std::size_t>(size);
+        break;
+      }
+      case kOneCode:
+        options.oneCode = true;
+        break;
+      case kThreads: {
+        std::uint64_t threads = 0;
+        if (!ParseCount(optarg, threads) || threads < 1 || threads > kMaxThreads) {
+          return UsageError{"invalid number of threads '" + Printable(optarg) + "' (1 to " +
+                            std::to_string(kMaxThreads) + ")"};
+        }
+        options.threads = static_cast<int>(threads);
+        break;
+      }
       case kOrient: {
         const std::string value = optarg;
         if (value == "down") {
@@ -227,6 +274,13 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
                       (options.output == DumpOutput::kEncode ? "encode" : "decode")};
   }
   if (options.outputFile && !coding) return UsageError{"-o needs --encode or --decode"};
+  if (options.blockSize && options.output != DumpOutput::kEncode) {
+    return UsageError{"--block-size needs --encode"};
+  }
+  if (options.oneCode && options.output != DumpOutput::kEncode) {
+    return UsageError{"--one-code needs --encode"};
+  }
+  if (options.threads && !coding) return UsageError{"--threads needs --encode or --decode"};
   if (options.outputFile && options.outputFile->empty()) {
     return UsageError{"-o needs a file name"};
   }
@@ -237,5 +291,8 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
                       "'"};
   }
   options.file = args[static_cast<std::size_t>(optind)];
+  if (options.oneCode && options.file == "-") {
+    return UsageError{"--one-code reads FILE twice, which standard input cannot be"};
+  }
   return options;
 }

@@ -31,12 +31,22 @@ struct DumpOptions {
   Orientation orientation = Orientation::kDown;
   // What the leaves are: byte values, or the characters of UTF-8 text.
   SymbolUnit symbols = SymbolUnit::kBytes;
+  // With --encode: the original bytes per block; none: the default.
+  std::optional<std::size_t> blockSize;
+  // With --encode: one code for the whole file, the one --codes shows.
+  bool oneCode = false;
+  // With --encode or --decode: the threads that code blocks; none: one per
+  // core.
+  std::optional<int> threads;
   // With --encode or --decode: the file to write instead of standard output.
   std::optional<std::string> outputFile;
   bool help = false;
   bool version = false;
   std::string file;  // "-" reads standard input
 };
+
+// The most threads --threads takes.
+constexpr int kMaxThreads = 256;
 
 // One line naming what is wrong with the command line.
 struct UsageError {

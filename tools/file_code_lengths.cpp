@@ -1,5 +1,6 @@
 #include "tools/file_code_lengths.h"
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -8,7 +9,7 @@
 #include "model/generation.h"
 #include "model/length_limit.h"
 #include "model/listing.h"
-#include "model/model_state.h"
+#include "model/forest.h"
 #include "model/tree_sink.h"
 
 namespace {
@@ -43,15 +44,17 @@ ByteCounts CountBytesOf(const std::uint8_t* data, std::size_t size) {
 }
 
 CodeLengths TreeCodeLengths(const ByteCounts& counts) {
-  ResetModel(MainForest);
-  BuildLeaves(MainForest, counts);
-  ClickGenerate(MainForest, false);
+  // A forest of its own: blocks on several threads build their trees at
+  // once.
+  Forest forest;
+  BuildLeaves(forest, counts);
+  ClickGenerate(forest, false);
   DiscardingSink sink;
-  ListRoots(MainForest, sink);
+  ListRoots(forest, sink);
   CodeLengths lengths = NoCodes();
   for (std::int32_t i = 0;
-       i < MainForest.UsedSlots && static_cast<std::size_t>(i) < MainForest.NodePool.size(); ++i) {
-    const HuffNode& node = MainForest.NodePool[static_cast<std::size_t>(i)];
+       i < forest.UsedSlots && static_cast<std::size_t>(i) < forest.NodePool.size(); ++i) {
+    const HuffNode& node = forest.NodePool[static_cast<std::size_t>(i)];
     if (node.left == nullptr && node.right == nullptr) {
       lengths[static_cast<std::size_t>(node.chr)] = static_cast<int>(node.code.size());
     }
@@ -71,4 +74,26 @@ CodeLengths LimitedCodeLengthsOf(const ByteCounts& counts, int maxLength) {
   CodeLengths lengths = NoCodes();
   for (std::size_t i = 0; i < values.size(); ++i) lengths[values[i]] = limited[i];
   return lengths;
+}
+
+LengthLimitTooShort::LengthLimitTooShort(int limit_, std::size_t values_, int least_)
+    : std::runtime_error("--max-length " + std::to_string(limit_) + " is too short for " +
+                         std::to_string(values_) + " byte values; the least that works is " +
+                         std::to_string(least_)),
+      limit(limit_),
+      values(values_),
+      least(least_) {}
+
+CodeLengths BlockCodeLengths(const std::uint8_t* data, std::size_t size,
+                             std::optional<int> maxLength) {
+  ByteCounts counts{};
+  CountBlockWith(ChosenCountPath(), data, size, counts);
+  if (maxLength) {
+    std::size_t values = 0;
+    for (const Count c : counts) values += c != 0 ? 1 : 0;
+    const int least = LeastFeasibleLength(values);
+    if (*maxLength < least) throw LengthLimitTooShort(*maxLength, values, least);
+    return LimitedCodeLengthsOf(counts, *maxLength);
+  }
+  return TreeCodeLengths(counts);
 }

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 
 #include "coding/code_lengths.h"
 #include "model/byte_count.h"
@@ -21,3 +23,19 @@ CodeLengths TreeCodeLengths(const ByteCounts& counts);
 // The lengths of the optimal code with no code longer than maxLength, as
 // `huffdump --max-length` shows them. The model is not touched.
 CodeLengths LimitedCodeLengthsOf(const ByteCounts& counts, int maxLength);
+
+// A length limit below the least that the byte values to code allow.
+struct LengthLimitTooShort : std::runtime_error {
+  LengthLimitTooShort(int limit_, std::size_t values_, int least_);
+  int limit;
+  std::size_t values;
+  int least;
+};
+
+// The lengths that --encode gives one block: TreeCodeLengths of its counts,
+// or with `maxLength` LimitedCodeLengthsOf them; throws LengthLimitTooShort
+// when the limit is below the least that the block's values allow. Safe to
+// call on several threads at once: the model, of which the process has
+// one, is taken by one call at a time.
+CodeLengths BlockCodeLengths(const std::uint8_t* data, std::size_t size,
+                             std::optional<int> maxLength);

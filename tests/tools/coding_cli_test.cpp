@@ -1,6 +1,7 @@
 // huffdump --encode and --decode as a user runs them: round trips through the
 // program, the code lengths it chooses, -o and its atomic replacement, usage
-// errors, and one line naming each kind of damage.
+// errors, and files of format version 1: they still decode, and each kind of
+// damage in them is named on one line.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -72,9 +73,11 @@ TEST_F(CodingCliTest, FilesRoundTripThroughStandardInputAndOutput) {
                                            ReadWhole(std::string(SOURCE_DIR) + "/README.md"),
                                            Binary(100000)};
   for (const std::string& input : inputs) {
-    for (const std::vector<std::string>& options :
-         {std::vector<std::string>{"--encode"}, {"--encode", "--max-length", "8"}}) {
-      SCOPED_TRACE(options.size() == 1 ? "tree lengths" : "limited to 8 bits");
+    for (const std::vector<std::string>& options : {std::vector<std::string>{"--encode"},
+                                                    {"--encode", "--max-length", "8"},
+                                                    {"--encode", "--one-code"},
+                                                    {"--encode", "--one-code", "--max-length=8"}}) {
+      SCOPED_TRACE(options.back());
       SCOPED_TRACE(input.size());
       std::vector<std::string> args = options;
       args.push_back(File("in", input));
@@ -91,9 +94,10 @@ TEST_F(CodingCliTest, FilesRoundTripThroughStandardInputAndOutput) {
   }
 }
 
-// The length bytes of the container are exactly the length column of
-// --codes, in the same (ascending value) order; with --max-length, that of
-// the limited table.
+// A file shorter than a block is one block with its own code: its length
+// bytes, behind the 9 bytes of header and the record's kind, length and
+// bitmap, are exactly the length column of --codes, in the same (ascending
+// value) order; with --max-length, that of the limited table.
 TEST_F(CodingCliTest, EncodesWithTheLengthsTheCodeTableShows) {
   const std::string input = File("in", ReadWhole(std::string(SOURCE_DIR) + "/README.md"));
   for (const std::vector<std::string>& limit :
@@ -118,14 +122,40 @@ TEST_F(CodingCliTest, EncodesWithTheLengthsTheCodeTableShows) {
       if (value != "total" && value != "cost") lengths += static_cast<char>(length);
     }
     ASSERT_GT(lengths.size(), 10u);
-    ASSERT_GT(container.size(), 49 + lengths.size());
-    EXPECT_EQ(container.substr(49, lengths.size()), lengths);
+    constexpr std::size_t kLengthsAt = 9 + 1 + 4 + 32;
+    ASSERT_GT(container.size(), kLengthsAt + lengths.size());
+    EXPECT_EQ(container[9], '\x01');
+    EXPECT_EQ(container.substr(kLengthsAt, lengths.size()), lengths);
   }
+}
+
+// A file of format version 1 written before --encode moved to version 2.
+std::string Version1(const std::string& name) {
+  return ReadWhole(std::string(SOURCE_DIR) + "/tests/coding/v1/" + name);
+}
+
+TEST_F(CodingCliTest, Version1FilesStillDecodeFromFilesAndPipes) {
+  for (const char* name : {"abracadabra", "zzz", "empty", "mixed"}) {
+    SCOPED_TRACE(name);
+    const std::string original = Version1(name);
+    const std::string encoded = File("in.v1", Version1(std::string(name) + ".v1"));
+    const ProcessResult fromFile = RunProcess(HUFFDUMP_PATH, {"--decode", encoded});
+    EXPECT_EQ(fromFile.exitStatus, 0) << fromFile.err;
+    EXPECT_TRUE(fromFile.out == original);
+    RunOptions piped;
+    piped.input = encoded;
+    const ProcessResult fromPipe = RunProcess(HUFFDUMP_PATH, {"--decode", "-"}, piped);
+    EXPECT_TRUE(fromPipe.out == original);
+  }
+  const ProcessResult limited =
+      RunProcess(HUFFDUMP_PATH, {"--decode", File("l.v1", Version1("mixed-limit9.v1"))});
+  EXPECT_EQ(limited.exitStatus, 0) << limited.err;
+  EXPECT_TRUE(limited.out == Version1("mixed"));
 }
 
 struct DamageCase {
   const char* name;
-  std::string input;  // The file that is encoded, then damaged.
+  const char* file;  // The version 1 file that is damaged.
   void (*damage)(std::string& encoded);
   const char* message;
 };
@@ -133,7 +163,7 @@ struct DamageCase {
 class DamagedInput : public CodingCliTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedInput, NamesTheDamageOnOneLineWithExitStatus1) {
-  std::string encoded = Encoded(File("in", GetParam().input));
+  std::string encoded = Version1(GetParam().file);
   GetParam().damage(encoded);
   const std::string bad = File("bad.hd", encoded);
   const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--decode", bad});
@@ -147,30 +177,30 @@ TEST_P(DamagedInput, NamesTheDamageOnOneLineWithExitStatus1) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedInput,
     ::testing::Values(
-        DamageCase{"WrongMagic", "abracadabra", [](std::string& e) { e[0] = 'h'; },
+        DamageCase{"WrongMagic", "abracadabra.v1", [](std::string& e) { e[0] = 'h'; },
                    "not an encoded file (wrong magic number)"},
-        DamageCase{"WrongVersion", "abracadabra", [](std::string& e) { e[4] = 2; },
-                   "unsupported format version 2"},
-        DamageCase{"HeaderCutShort", "abracadabra", [](std::string& e) { e.resize(30); },
+        DamageCase{"WrongVersion", "abracadabra.v1", [](std::string& e) { e[4] = 3; },
+                   "unsupported format version 3"},
+        DamageCase{"HeaderCutShort", "abracadabra.v1", [](std::string& e) { e.resize(30); },
                    "the header ends too early"},
-        DamageCase{"LengthsLeaveCodesUnused", "abracadabra", [](std::string& e) { e[49] = 2; },
+        DamageCase{"LengthsLeaveCodesUnused", "abracadabra.v1", [](std::string& e) { e[49] = 2; },
                    "the code lengths form no prefix code (code lengths leave part of the code "
                    "space unused)"},
-        DamageCase{"LengthsOverfill", "abracadabra", [](std::string& e) { e[53] = 2; },
+        DamageCase{"LengthsOverfill", "abracadabra.v1", [](std::string& e) { e[53] = 2; },
                    "the code lengths form no prefix code (code lengths overfill the code space)"},
-        DamageCase{"StreamTooShort", "abracadabra", [](std::string& e) { e.pop_back(); },
+        DamageCase{"StreamTooShort", "abracadabra.v1", [](std::string& e) { e.pop_back(); },
                    "the bit stream ends too early"},
-        DamageCase{"StreamLengthBeyondTheFile", "abracadabra", [](std::string& e) { e[54] = 100; },
-                   "the bit stream ends too early"},
-        DamageCase{"BytesLeftOver", "abracadabra", [](std::string& e) { e += '\0'; },
+        DamageCase{"StreamLengthBeyondTheFile", "abracadabra.v1",
+                   [](std::string& e) { e[54] = 100; }, "the bit stream ends too early"},
+        DamageCase{"BytesLeftOver", "abracadabra.v1", [](std::string& e) { e += '\0'; },
                    "bytes left over after the bit stream"},
-        DamageCase{"PaddingNotZero", "abracadabra", [](std::string& e) { e.back() |= 1; },
+        DamageCase{"PaddingNotZero", "abracadabra.v1", [](std::string& e) { e.back() |= 1; },
                    "padding bits after the bit stream are not zero"},
-        DamageCase{"CrcMismatch", "abracadabra", [](std::string& e) { e[13] ^= 1; },
+        DamageCase{"CrcMismatch", "abracadabra.v1", [](std::string& e) { e[13] ^= 1; },
                    "CRC-32 mismatch (stored 17eaf9b6, decoded bytes give 17eaf9b7)"},
-        DamageCase{"LengthWithoutValues", "", [](std::string& e) { e[5] = 5; },
+        DamageCase{"LengthWithoutValues", "empty.v1", [](std::string& e) { e[5] = 5; },
                    "no byte value has a code, yet the original length is 5"},
-        DamageCase{"BytesAfterAOneValueHeader", "zzz", [](std::string& e) { e += 'z'; },
+        DamageCase{"BytesAfterAOneValueHeader", "zzz.v1", [](std::string& e) { e += 'z'; },
                    "bytes left over after the header"}),
     [](const ::testing::TestParamInfo<DamageCase>& param) {
       return std::string(param.param.name);
@@ -191,7 +221,7 @@ TEST_F(CodingCliTest, OutputFileIsWrittenWholeAndNoScratchFileStays) {
 TEST_F(CodingCliTest, FailureLeavesAnExistingOutputFileAsItWas) {
   const std::string out = File("out", "keep me");
   std::string damaged = Encoded(File("in", "abracadabra"));
-  damaged[13] ^= 1;  // CRC-32: found only after the whole stream is decoded
+  damaged.back() ^= 1;  // The whole CRC-32: checked only at the very end
   const std::string bad = File("bad.hd", damaged);
   const std::vector<std::vector<std::string>> failures = {
       {"--decode", bad, "-o", out},
@@ -248,7 +278,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "--max-length cannot be combined with --decode"},
         UsageCase{{"-o", "out"}, "-o needs --encode or --decode"},
         UsageCase{{"--codes", "-o", "out"}, "-o needs --encode or --decode"},
-        UsageCase{{"--encode", "-o"}, "missing FILE operand"}));
+        UsageCase{{"--encode", "-o"}, "missing FILE operand"},
+        UsageCase{{"--encode", "--block-size", "63K"}, "invalid block size '63K' (64K to 64M)"},
+        UsageCase{{"--encode", "--block-size=65M"}, "invalid block size '65M' (64K to 64M)"},
+        UsageCase{{"--encode", "--block-size=1G"}, "invalid block size '1G' (64K to 64M)"},
+        UsageCase{{"--encode", "--block-size=K"}, "invalid block size 'K' (64K to 64M)"},
+        UsageCase{{"--decode", "--block-size=1M"}, "--block-size needs --encode"},
+        UsageCase{{"--decode", "--one-code"}, "--one-code needs --encode"},
+        UsageCase{{"--encode", "--threads=0"}, "invalid number of threads '0' (1 to 256)"},
+        UsageCase{{"--decode", "--threads=257"}, "invalid number of threads '257' (1 to 256)"},
+        UsageCase{{"--codes", "--threads=2"}, "--threads needs --encode or --decode"}));
+
+TEST(CodingUsageTest, OneCodeOnStandardInputIsAUsageError) {
+  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--encode", "--one-code", "-"});
+  EXPECT_EQ(r.exitStatus, 2);
+  EXPECT_EQ(r.err,
+            "huffdump: --one-code reads FILE twice, which standard input cannot be\n"
+            "Try 'huffdump --help'.\n");
+}
 
 TEST(CodingUsageTest, MaxLengthTooShortForTheFileIsAUsageError) {
   const ProcessResult r = RunProcess(
