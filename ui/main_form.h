@@ -20,6 +20,7 @@
 class CodingWindow;
 struct HandedInput;
 class PictureWindow;
+class QString;
 
 class TForm1 : public TForm {
  public:
@@ -67,10 +68,12 @@ class TForm1 : public TForm {
   // Opens the encode/decode window (the tree view's context menu).
   void ShowCodingClick(TObject* Sender);
 
-  // Builds the forest of the UTF-8 bytes `text` holds exactly as if a file
+  // Builds the forest of the UTF-8 bytes of `text` exactly as if a file
   // holding them had been opened: a new model, listing, history and picture,
-  // empty read-outs. The picture window's title names "メッセージ".
-  void OpenMessage(const std::string& text);
+  // empty read-outs. The picture window's title names "メッセージ". The
+  // bytes are counted off the window's thread as a file is read; a count
+  // that is cancelled changes nothing.
+  void OpenMessage(const QString& text);
 
   // The picture window, once it has been opened; owned by the form's window.
   PictureWindow* Picture = nullptr;
