@@ -318,6 +318,44 @@ TEST_F(MessageTest, DroppedTextBecomesAMessageAndADroppedFileIsOpened) {
   EXPECT_FALSE(enter.isAccepted());
 }
 
+// Counts how often its text is taken: a drag from another program hands its
+// data over each time it is asked.
+class CountingMimeData : public QMimeData {
+ public:
+  int TextTaken() const { return textTaken_; }
+
+ protected:
+  QVariant retrieveData(const QString& type, QMetaType preferred) const override {
+    if (type.startsWith(QStringLiteral("text/plain"))) ++textTaken_;
+    return QMimeData::retrieveData(type, preferred);
+  }
+
+ private:
+  mutable int textTaken_ = 0;
+};
+
+TEST_F(MessageTest, ADragOfTextTakesTheTextOnlyWhenDropped) {
+  CountingMimeData text;
+  text.setText(QStringLiteral("mississippi"));
+  QWidget* target = Form1->Window();
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  for (int move = 0; move < 5; ++move) {
+    QDragMoveEvent drag(at + QPoint(move, move), Qt::CopyAction, &text, Qt::LeftButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drag);
+    EXPECT_TRUE(drag.isAccepted());
+  }
+  EXPECT_EQ(text.TextTaken(), 0);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  WaitFor([this] { return Listing() == "[6D]1\n[70]2\n[69]4\n[73]4\n"; });
+  EXPECT_GT(text.TextTaken(), 0);
+}
+
 // ---------------------------------------------------------------------------
 // A large pasted text is counted off the window's thread, as a file is read.
 
