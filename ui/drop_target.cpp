@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
 std::optional<HandedInput> InputOf(const QMimeData& data) {
   if (data.hasUrls()) {
@@ -20,6 +21,16 @@ std::optional<HandedInput> InputOf(const QMimeData& data) {
 }
 
 namespace {
+
+// Whether `data` holds something InputOf takes, found without taking a text
+// over: a drag from another program hands its data over on every request,
+// and a drag moves many times.
+bool Offers(const QMimeData& data) {
+  if (data.hasText()) return true;
+  if (!data.hasUrls()) return false;
+  const QList<QUrl> urls = data.urls();
+  return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
 
 // Watches the drags of the whole program and takes those over `owner`'s
 // window: a control inside it that takes drops of its own (a read-only
@@ -41,7 +52,7 @@ class DropFilter : public QObject {
       case QEvent::DragEnter:
       case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);
-        if (drag->mimeData() == nullptr || !InputOf(*drag->mimeData())) return false;
+        if (drag->mimeData() == nullptr || !Offers(*drag->mimeData())) return false;
         drag->acceptProposedAction();
         return true;
       }

@@ -24,6 +24,7 @@
 class CodingWindow;
 struct HandedInput;
 class PictureWindow;
+class QString;
 
 class TForm1 : public TForm {
  public:
@@ -71,11 +72,12 @@ class TForm1 : public TForm {
   // Opens the encode/decode window (the tree view's context menu).
   void ShowCodingClick(TObject* Sender);
 
-  // Builds the forest of the UTF-8 text `text`, of its characters or of its
-  // bytes; the forest of its bytes is exactly that of a file holding them.
+  // Builds the forest of `text`, of its characters or of the bytes of its
+  // UTF-8; the forest of its bytes is exactly that of a file holding them.
   // A new model, listing, history and picture, empty read-outs. The picture
-  // window's title names "メッセージ".
-  void OpenMessage(const std::string& text, SymbolUnit unit = SymbolUnit::kBytes);
+  // window's title names "メッセージ". The text is counted off the window's
+  // thread as a file is read; a count that is cancelled changes nothing.
+  void OpenMessage(const QString& text, SymbolUnit unit = SymbolUnit::kBytes);
   // 文字として開く… (the tree view's context menu): as Open, but the file is
   // read as UTF-8 text and its characters become the leaves. Text that is
   // not UTF-8 is said in a message box that offers to take it as bytes.

@@ -6,19 +6,23 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <cstdio>
+#include <system_error>
 
 #include "lesson/message_coding.h"
-#include "model/byte_count_paths.h"
 #include "model/census.h"
 #include "model/character_census.h"
 #include "model/listing.h"
 #include "model/model_state.h"
 #include "picture/coding_window.h"
 #include "picture/picture_window.h"
+#include "platform/background_work.h"
+#include "platform/exception.h"
 #include "platform/handler_guard.h"
 #include "ui/drop_target.h"
 #include "ui/main_form.h"
 #include "ui/message_dialog.h"
+#include "ui/message_job.h"
 #include "ui/read_job.h"
 #include "ui/symbol_unit_setting.h"
 #include "ui/view_tree_sink.h"
@@ -57,19 +61,21 @@ void TForm1::ShowBuiltLeaves(MessageSource source) {
   UpdatePicture();
 }
 
-void TForm1::OpenMessage(const std::string& text, SymbolUnit unit) {
+void TForm1::OpenMessage(const QString& text, SymbolUnit unit) {
+  // Counted before anything changes, so that a cancelled count leaves the
+  // window as it was.
+  MessageJob job(text);
+  job.unit = unit;
+  if (!RunWithProgress(*this, kMessageName, job.progress, [&job] { job.Run(); })) return;
   StartOpen();
-  LastMessage = text;
+  LastMessage = std::move(job.bytes);
   if (unit == SymbolUnit::kCharacters) {
-    // Text from the clipboard or a field is always UTF-8.
-    ShowNewLeaves(CountCharacters(text),
-                  {kMessageName, CodedPart(text, SymbolUnit::kCharacters), text.size()});
+    ShowNewLeaves(job.characters, {kMessageName, CodedPart(LastMessage, SymbolUnit::kCharacters),
+                                   LastMessage.size()});
     return;
   }
-  ByteCounts counts{};
-  CountBlockWith(ChosenCountPath(), reinterpret_cast<const unsigned char*>(text.data()),
-                 text.size(), counts);
-  ShowNewLeaves(counts, {kMessageName, text.substr(0, kCodedMessageBytes), text.size()});
+  ShowNewLeaves(job.counts,
+                {kMessageName, LastMessage.substr(0, kCodedMessageBytes), LastMessage.size()});
 }
 
 void TForm1::EnterMessageClick(TObject* /*Sender*/) {
@@ -78,7 +84,7 @@ void TForm1::EnterMessageClick(TObject* /*Sender*/) {
   QWidget* over = Picture != nullptr && Picture->isActiveWindow() ? Picture : Window();
   if (!AskForMessage(over, text, unit)) return;
   StoreSymbolUnit(unit);
-  OpenMessage(text.toStdString(), unit);
+  OpenMessage(text, unit);
 }
 
 void TForm1::PasteClick(TObject* /*Sender*/) {
@@ -88,10 +94,19 @@ void TForm1::PasteClick(TObject* /*Sender*/) {
 }
 
 void TForm1::OpenHandedInput(const HandedInput& input) {
-  if (input.isFile) {
-    OpenFile(AnsiString(QFile::encodeName(input.file).toStdString()));
-  } else {
-    OpenMessage(input.text.toStdString(), StoredSymbolUnit());
+  if (!input.isFile) {
+    OpenMessage(input.text, StoredSymbolUnit());
+    return;
+  }
+  // Opened as with Open, but a desktop user who pasted or dropped the file
+  // sees no standard error: the window says why it was not opened, too.
+  const AnsiString name(QFile::encodeName(input.file).toStdString());
+  StartOpen();
+  OpenDialog1->FileName = name;
+  if (const int error = ReadChosenFile(); error != 0) {
+    const std::string reason = std::generic_category().message(error);
+    std::fprintf(stderr, "huffview: %s: %s\n", name.c_str(), reason.c_str());
+    throw Exception(AnsiString("ファイル「") + name + "」を開けませんでした: " + reason.c_str());
   }
 }
 

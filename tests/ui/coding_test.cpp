@@ -131,7 +131,7 @@ TEST_F(CodingTest, ASymbolRowShowsCharactersAndHexAndTheSizeLineItsRatioAndBound
   EXPECT_TRUE(Part<QLineEdit>("size")->isReadOnly());
 
   // A byte of a multi-byte character shows in hex and names its character.
-  Form1->OpenMessage("a\xc3\xa9");
+  Form1->OpenMessage(QString::fromUtf8("a\xc3\xa9"));
   ClickGenerate();
   ASSERT_EQ(table->columnCount(), 3);
   EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("C3"));
@@ -163,7 +163,7 @@ TEST_F(CodingTest, EmptyUntilTheTreeIsCompleteAlsoThroughUndoAndRedo) {
   EXPECT_EQ(Bits(), complete);
   EXPECT_TRUE(Part<QPushButton>("walkForward")->isEnabled());
 
-  Form1->OpenMessage("");
+  Form1->OpenMessage(QString());
   EXPECT_TRUE(Status().contains(QStringLiteral("メッセージが空です"))) << Status().toStdString();
 }
 

@@ -1,6 +1,8 @@
 // A message of one's own: typed into the メッセージを入力 dialog, pasted or
-// dropped, it makes exactly the forest a file of the same bytes makes; a
-// file pasted or dropped is opened as with Open.
+// dropped, it makes exactly the forest a file of the same bytes makes,
+// counted off the window's thread however large it is; a file pasted or
+// dropped is opened as with Open, and one that cannot be opened is said in
+// the window.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -9,20 +11,53 @@
 #include <QGraphicsView>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "command_fixture.h"
 #include "modal_answerer.h"
 #include "model/model_state.h"
 #include "picture/picture_window.h"
+#include "ui/message_job.h"
 #include "ui/symbol_unit_setting.h"
 
 namespace {
+
+// A text of exactly `utf8Size` bytes in UTF-8, of one- to four-byte
+// characters, in which the halves of a four-byte character (a surrogate
+// pair) lie on either side of every boundary between the count's pieces.
+QString LargeText(std::size_t utf8Size) {
+  static const char32_t kAlphabet[] = {U'a', U'e', U'z', U' ', U'\n', U'é', U'ß', U'ハ', U'木'};
+  // A block of 4,096 units, ending in a surrogate pair: the pieces start at
+  // multiples of the block's length, and the one unit put first moves the
+  // pairs across those boundaries.
+  constexpr qsizetype kBlockUnits = 4096;
+  static_assert(MessageJob::kPieceUnits % kBlockUnits == 0);
+  QString block;
+  std::uint32_t state = 12345;
+  while (block.size() < kBlockUnits - 2) {
+    state = state * 1103515245u + 12345u;
+    const char32_t c = kAlphabet[(state >> 16) % std::size(kAlphabet)];
+    block += QString::fromUcs4(&c, 1);
+  }
+  const char32_t pair = U'😀';
+  block += QString::fromUcs4(&pair, 1);
+  const std::size_t blockBytes = static_cast<std::size_t>(block.toUtf8().size());
+  QString text =
+      QStringLiteral("x") + block.repeated(static_cast<qsizetype>((utf8Size - 1) / blockBytes));
+  const std::size_t size = static_cast<std::size_t>(text.toUtf8().size());
+  text += QString(static_cast<qsizetype>(utf8Size - size), QLatin1Char('y'));
+  return text;
+}
 
 class MessageTest : public CommandTest {
  protected:
@@ -321,5 +356,173 @@ TEST_F(MessageTest, DroppedTextBecomesAMessageAndADroppedFileIsOpened) {
   QCoreApplication::sendEvent(Form1->Window(), &enter);
   EXPECT_FALSE(enter.isAccepted());
 }
+
+// Counts how often its text is taken: a drag from another program hands its
+// data over each time it is asked.
+class CountingMimeData : public QMimeData {
+ public:
+  int TextTaken() const { return textTaken_; }
+
+ protected:
+  QVariant retrieveData(const QString& type, QMetaType preferred) const override {
+    if (type.startsWith(QStringLiteral("text/plain"))) ++textTaken_;
+    return QMimeData::retrieveData(type, preferred);
+  }
+
+ private:
+  mutable int textTaken_ = 0;
+};
+
+TEST_F(MessageTest, ADragOfTextTakesTheTextOnlyWhenDropped) {
+  CountingMimeData text;
+  text.setText(QStringLiteral("mississippi"));
+  QWidget* target = Form1->Window();
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  for (int move = 0; move < 5; ++move) {
+    QDragMoveEvent drag(at + QPoint(move, move), Qt::CopyAction, &text, Qt::LeftButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drag);
+    EXPECT_TRUE(drag.isAccepted());
+  }
+  EXPECT_EQ(text.TextTaken(), 0);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  WaitFor([this] { return Listing() == "[6D]1\n[70]2\n[69]4\n[73]4\n"; });
+  EXPECT_GT(text.TextTaken(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// A large pasted text is counted off the window's thread, as a file is read.
+
+constexpr std::size_t kLargePaste = std::size_t{64} << 20;
+
+TEST_F(MessageTest, APasted64MiBTextIsCountedWhileTheWindowAnswersEvents) {
+  const QString text = LargeText(kLargePaste);
+  QGuiApplication::clipboard()->setText(text);
+  Form1->Window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+  // A timer's events, answered by the window's event loop; while the count
+  // runs, the window's controls are disabled.
+  int answeredDuringCount = 0;
+  QTimer probe;
+  probe.setInterval(5);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (!Form1->Window()->isEnabled()) ++answeredDuringCount;
+  });
+  probe.start();
+  QTest::keyClick(Form1->Window(), Qt::Key_V, Qt::ControlModifier);
+  probe.stop();
+  EXPECT_GT(answeredDuringCount, 0) << "the window answered nothing during the count";
+  EXPECT_TRUE(Form1->Window()->isEnabled());
+
+  const std::string twin = WriteFile("twin", text.toUtf8());
+  EXPECT_EQ(Listing(), HuffdumpListing(twin, 0));
+  SetStepMode(false);
+  ClickGenerate();
+  EXPECT_EQ(Listing(), HuffdumpListing(twin, -1));
+}
+
+TEST_F(MessageTest, CancellingTheCountOfAPasted64MiBTextLeavesEverythingAsBefore) {
+  // Before the paste: a message given, then a file opened, one merge made,
+  // a leaf selected, the picture open.
+  EnterMessage(QStringLiteral("abracadabra"));
+  Open(WriteFile("previous.bin", "ABBCCC"));
+  const std::string opened = Listing();
+  SetStepMode(true);
+  ClickGenerate();
+  Select(QStringLiteral("[43]3"));
+  PictureWindow* picture = OpenPicture();
+  ASSERT_NE(picture, nullptr);
+  const std::string listing = Listing();
+  const std::vector<std::string> readOuts = ReadOuts();
+  ASSERT_NE(readOuts, (std::vector<std::string>{"", "", ""}));
+  const bool generate = GenerateEnabled();
+  const QString pictureSource = picture->SourceName();
+
+  QGuiApplication::clipboard()->setText(LargeText(kLargePaste));
+  Form1->Window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+  // Cancel is pressed as soon as the count runs (the window's controls are
+  // then disabled), in the progress dialog that is up from the count's start
+  // and shown after half a second: pressed whether shown yet or not, so that
+  // the press comes during the count however quick the machine is.
+  bool pressed = false;
+  QTimer presser;
+  presser.setInterval(2);
+  QObject::connect(&presser, &QTimer::timeout, [&] {
+    if (pressed || Form1->Window()->isEnabled()) return;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QProgressDialog*>(window);
+      auto* cancel = dialog != nullptr ? dialog->findChild<QPushButton*>() : nullptr;
+      if (cancel == nullptr) continue;
+      EXPECT_EQ(cancel->text(), QStringLiteral("キャンセル"));
+      cancel->click();
+      pressed = true;
+    }
+  });
+  presser.start();
+  QTest::keyClick(Form1->Window(), Qt::Key_V, Qt::ControlModifier);
+  presser.stop();
+  ASSERT_TRUE(pressed) << "no progress dialog during the count";
+
+  EXPECT_TRUE(Form1->Window()->isEnabled());
+  EXPECT_EQ(Listing(), listing);
+  EXPECT_EQ(ReadOuts(), readOuts);
+  EXPECT_EQ(GenerateEnabled(), generate);
+  EXPECT_EQ(picture->SourceName(), pictureSource);
+  // The history is the file's still: the merge can be undone.
+  QTest::keyClick(Form1->Window(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Listing(), opened);
+  // The dialog offers the message given before, not the text pasted.
+  EXPECT_EQ(EnterMessage([this] { TreeAction("メッセージを入力…")->trigger(); },
+                         QStringLiteral("abc"), false),
+            QStringLiteral("abracadabra"));
+}
+
+// ---------------------------------------------------------------------------
+// A pasted or dropped file that cannot be opened: the window says so, with
+// the name and the reason, and so does standard error.
+
+class UnopenableHandedFile : public MessageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnopenableHandedFile, IsSaidInTheWindowAndOnStandardError) {
+  const bool dropped = GetParam();
+  Open(WriteFile("previous.bin", "ABBCCC"));
+  const std::string missing = MissingFile();
+  const QUrl url = QUrl::fromLocalFile(QString::fromStdString(missing));
+  MessageBoxRecorder recorder;
+  ::testing::internal::CaptureStderr();
+  if (dropped) {
+    QMimeData files;
+    files.setUrls({url});
+    Drop(Form1->Window(), &files);
+    WaitFor([&] { return !recorder.Boxes().empty(); });
+  } else {
+    auto* copied = new QMimeData;
+    copied->setUrls({url});
+    QGuiApplication::clipboard()->setMimeData(copied);
+    Form1->Window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+    QTest::keyClick(Form1->Window(), Qt::Key_V, Qt::ControlModifier);
+  }
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+
+  ASSERT_EQ(recorder.Boxes().size(), 1u);
+  EXPECT_EQ(recorder.Boxes()[0].text.toStdString(),
+            "ファイル「" + missing + "」を開けませんでした: " + std::strerror(ENOENT));
+  EXPECT_NE(errors.find("huffview: " + missing + ": " + std::strerror(ENOENT) + "\n"),
+            std::string::npos)
+      << errors;
+  EXPECT_TRUE(Form1->Window()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageTest, UnopenableHandedFile, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? "Dropped" : "Pasted";
+                         });
 
 }  // namespace
