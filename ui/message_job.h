@@ -31,7 +31,7 @@ struct MessageJob {
   WorkProgress progress;
   // Results, valid once Run has returned without a cancel.
   ByteCounts counts{};
-  std::string bytes;  // the text in UTF-8
+  std::string bytes;           // the text in UTF-8
   CharacterCounts characters;  // with kCharacters
 
   // UTF-16 units encoded at a time: small enough that a cancel is answered

@@ -401,6 +401,8 @@ TEST_F(MessageTest, ADragOfTextTakesTheTextOnlyWhenDropped) {
 constexpr std::size_t kLargePaste = std::size_t{64} << 20;
 
 TEST_F(MessageTest, APasted64MiBTextIsCountedWhileTheWindowAnswersEvents) {
+  // Counted as bytes, to compare with a file of the same bytes.
+  StoreSymbolUnit(SymbolUnit::kBytes);
   const QString text = LargeText(kLargePaste);
   QGuiApplication::clipboard()->setText(text);
   Form1->Window()->activateWindow();
@@ -424,6 +426,7 @@ TEST_F(MessageTest, APasted64MiBTextIsCountedWhileTheWindowAnswersEvents) {
   SetStepMode(false);
   ClickGenerate();
   EXPECT_EQ(Listing(), HuffdumpListing(twin, -1));
+  StoreSymbolUnit(SymbolUnit::kCharacters);
 }
 
 TEST_F(MessageTest, CancellingTheCountOfAPasted64MiBTextLeavesEverythingAsBefore) {
