@@ -34,7 +34,7 @@ bool ShowsAsCharacter(std::int32_t value, SymbolUnit unit) {
 std::string QuotedCharacter(std::int32_t value) { return "'" + EncodeUtf8(value) + "'"; }
 
 std::string SymbolName(std::int32_t value, SymbolUnit unit, bool drawable) {
-  const std::string code = "(" + SymbolTag(value) + ")";
+  std::string code = "(" + SymbolTag(value) + ")";
   if (!drawable || !ShowsAsCharacter(value, unit)) return code;
   return QuotedCharacter(value) + code;
 }
