@@ -22,7 +22,8 @@ class SnapshotWalk {
     node.slot = static_cast<int>(&record - pool_);
     node.parent = parent;
     snapshot_.nodes.push_back(std::move(node));
-    if (!leaf) {
+    // A merge always sets both children.
+    if (record.left != nullptr && record.right != nullptr) {
       path_.push_back('0');
       const int left = Copy(*record.left, index);
       path_.back() = '1';
