@@ -6,10 +6,10 @@
 
 #include "model/byte_count_paths.h"
 #include "model/census.h"
+#include "model/forest.h"
 #include "model/generation.h"
 #include "model/length_limit.h"
 #include "model/listing.h"
-#include "model/forest.h"
 #include "model/tree_sink.h"
 
 namespace {
