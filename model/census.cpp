@@ -28,17 +28,6 @@ void BuildLeaves(Forest& forest, const ByteCounts& counts) {
     NodePool.push_back(leaf);
   }
 
-  // All 256 records are ordered, zero counts included: the order that equal
-  // counts end in depends on it, so dropping the zeros first would change
-  // the tree.
-  OrderByCount(NodePool.data(), NodePool.data() + NodePool.size());
-
-  const HuffNode zeroProbe;
-  std::size_t firstUsed = 0;
-  while (firstUsed < NodePool.size() && !CountDiffers(NodePool[firstUsed], zeroProbe)) {
-    ++firstUsed;
-  }
-  NodePool.erase(NodePool.begin(), NodePool.begin() + static_cast<std::ptrdiff_t>(firstUsed));
   FinishLeaves(forest);
   forest.Symbols = SymbolUnit::kBytes;
 }
@@ -46,6 +35,17 @@ void BuildLeaves(Forest& forest, const ByteCounts& counts) {
 void FinishLeaves(Forest& forest) {
   std::vector<HuffNode>& NodePool = forest.NodePool;
   std::vector<HuffNode*>& RootList = forest.RootList;
+  // Every census record is ordered, zero counts included: the order that
+  // equal counts end in depends on it, so dropping the zeros first would
+  // change the tree.
+  OrderByCount(NodePool.data(), NodePool.data() + NodePool.size());
+  const HuffNode zeroProbe;
+  std::size_t firstUsed = 0;
+  while (firstUsed < NodePool.size() && !CountDiffers(NodePool[firstUsed], zeroProbe)) {
+    ++firstUsed;
+  }
+  NodePool.erase(NodePool.begin(), NodePool.begin() + static_cast<std::ptrdiff_t>(firstUsed));
+
   const std::size_t n = NodePool.size();
   forest.UsedSlots = static_cast<std::int32_t>(n);
   // The one and only sizing for the whole tree: no pointer into the pool is

@@ -21,9 +21,10 @@
 // All counts zero leave the model empty (n = 0, UsedSlots = 0).
 void BuildLeaves(Forest& forest, const ByteCounts& counts);
 
-// REQUIRES: NodePool holds exactly the n leaves, ordered, zero counts
-// dropped, and RootList is empty.
-// Sizes the pool to 2n-1 records, points RootList entry i at slot i, sets
+// REQUIRES: NodePool holds the census records, one per symbol in the
+// census's order, zero counts included, and RootList is empty.
+// Orders the records with OrderByCount() and drops those of count zero,
+// leaving n leaves; then sizes the pool to 2n-1 records, points RootList entry i at slot i, sets
 // UsedSlots to n and keeps a copy of the leaves as CensusLeaves. Shared by
 // the census of bytes and that of characters.
 void FinishLeaves(Forest& forest);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/census.h"
-#include "model/order_by_count.h"
 #include "model/utf8.h"
 
 namespace {
@@ -104,13 +103,6 @@ void BuildCharacterLeaves(Forest& forest, const CharacterCounts& counts) {
     leaf.cnt = counts.high.at(value);
     pool.push_back(leaf);
   }
-  // As for bytes: every record takes part in the sort, the zeros too, since
-  // the order equal counts end in depends on it.
-  OrderByCount(pool.data(), pool.data() + pool.size());
-  const HuffNode zeroProbe;
-  std::size_t firstUsed = 0;
-  while (firstUsed < pool.size() && !CountDiffers(pool[firstUsed], zeroProbe)) ++firstUsed;
-  pool.erase(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(firstUsed));
   FinishLeaves(forest);
   forest.Symbols = SymbolUnit::kCharacters;
 }
