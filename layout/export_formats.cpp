@@ -5,9 +5,9 @@
 
 const std::vector<ExportFormat>& ExportFormats() {
   static const std::vector<ExportFormat> formats = {
-      {"svg", "svg", "SVG 画像 (*.svg)", WriteSvgPicture},
-      {"png", "png", "PNG 画像 (*.png)", nullptr},
-      {"dot", "dot", "Graphviz DOT (*.dot *.gv)", WriteDot},
+      {"svg", "svg", "SVG", "*.svg", true, WriteSvgPicture},
+      {"png", "png", "PNG", "*.png", true, nullptr},
+      {"dot", "dot", "Graphviz DOT", "*.dot *.gv", false, WriteDot},
   };
   return formats;
 }

@@ -15,9 +15,11 @@ using DocumentWriter = void (*)(std::ostream& out, const ForestSnapshot& snapsho
                                 Orientation orientation);
 
 struct ExportFormat {
-  std::string name;    // "svg", "png", "dot": huffdump's option without "--".
-  std::string suffix;  // The file name's suffix, without the dot.
-  std::string filter;  // The save dialog's filter, "SVG 画像 (*.svg)" (UTF-8).
+  std::string name;      // "svg", "png", "dot": huffdump's option without "--".
+  std::string suffix;    // The file name's suffix, without the dot.
+  std::string label;     // The format's name for people: "SVG", "Graphviz DOT".
+  std::string patterns;  // The save dialog's file name patterns: "*.dot *.gv".
+  bool image = false;    // A picture (the dialog words it "an SVG image").
   // The text writer; null for a raster image, which only the window can
   // draw (its scene, through Qt).
   DocumentWriter writer = nullptr;

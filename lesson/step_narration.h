@@ -1,41 +1,78 @@
-// The narration line of the picture window: what the last step did, and
-// why, in one or two sentences, from the forest as it is now.
+// What the narration line of the picture window tells: what the last step
+// did, and why, from the forest as it is now.
 //
-// Standard library only, so that every sentence can be checked against the
-// model without a window.
+// Standard library only, so that what is told can be checked against the
+// model without a window; the window words it in its language.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "layout/forest_snapshot.h"
 #include "model/history.h"
+#include "model/symbol_unit.h"
+
+// What the narration says of one of the two roots a merge joined.
+struct NarratedRoot {
+  bool leaf = false;
+  // A parent's label as a root ("[ROOT]8").
+  std::string label;
+  // A leaf's symbol, and whether the font can draw its character.
+  int symbol = 0;
+  bool drawable = true;
+  std::uint64_t count = 0;
+};
+
+// How the step shown was reached from the one shown before.
+enum class StepMove {
+  kForward,  // a new forest, the same step, or one step forward
+  kOneBack,  // one step back
+  kJump,     // any other move: a jump, several steps, an undo
+};
+
+// What happened at the step shown.
+enum class StepEvent {
+  kNothing,  // an empty model: nothing to say
+  kLeaves,   // step 0: the leaves, one per distinct symbol, are the roots
+  kOneLeaf,  // a single distinct symbol: its leaf is the tree
+  kMerge,    // a merge joined two roots into a new one
+};
+
+// The narration of a step as a record, for the window to word: what the
+// last step did, and why, from the forest as it is now.
+struct StepNarration {
+  StepMove move = StepMove::kForward;
+  ForestStep from{};  // where the forest came from, for kOneBack and kJump
+  ForestStep to{};
+  StepEvent event = StepEvent::kNothing;
+  SymbolUnit unit = SymbolUnit::kBytes;
+  int leaves = 0;  // the distinct symbols, for kLeaves
+  // For kMerge: the two roots joined, the 0-child first, and the new root's
+  // label as listed now. They were the first two roots, the two of least
+  // count in the order the sort leaves equal counts.
+  NarratedRoot left;
+  NarratedRoot right;
+  std::string parent;
+  // At the complete tree: the coded size in bits, exact up to 2^64 bits,
+  // and the average code length in bits per symbol.
+  bool complete = false;
+  long double totalBits = 0;
+  long double averageBits = 0;
+};
 
 // REQUIRES: `now` is TakeSnapshot()'s with the model at `step`; `from`,
 // when given, is a step of the same file's forest (SameLeaves).
 //
-// The narration (UTF-8) for the forest `now`, reached from `from` (nothing:
-// a new forest, or the first one shown):
-//   - right after Open (step 0): how many distinct byte values (or
-//     characters) there are,
-//     each a leaf;
-//   - after a merge: the two roots it joined, a parent labelled exactly as
-//     the listing showed it just before ("[ROOT]8"), a leaf by its
-//     character and code, then its count (「'e'(65)」(4回), 「'も'(U+3082)」,
-//     「(0A)」 where there is no character to see or `drawable` says the
-//     font lacks it), the new root
-//     as listed now, and why those two: they were the first two roots, the
-//     two of least count in the order the sort leaves equal counts;
-//   - at the complete tree, also the total size in bits and the average
-//     code length;
-//   - when `from` is not the step just before (a jump, one step back, an
-//     undo), first where the forest went from where, and the merge then
-//     told as the last one done.
-// An empty model gives an empty text.
-std::string NarrateStep(const ForestSnapshot& now, ForestStep step,
-                        const std::optional<ForestStep>& from,
-                        const std::function<bool(int)>& drawable = {});
+// The narration of the forest `now`, reached from `from` (nothing: a new
+// forest, or the first one shown). A leaf is named by its symbol and count;
+// `drawable` says whether the font has a character (all do when it is
+// empty). When `from` is not the step just before, the merge told is the
+// last one done. An empty model gives kNothing.
+StepNarration NarrateStep(const ForestSnapshot& now, ForestStep step,
+                          const std::optional<ForestStep>& from,
+                          const std::function<bool(int)>& drawable = {});
 
 // The label `node` has, or had, as a root: listed at the top level, without
 // a path, "[ROOT]" for a parent ("0[NODE]4" -> "[ROOT]4", "10[62]2" ->

@@ -1,5 +1,6 @@
 #include "picture/coding_window.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -24,9 +25,14 @@
 
 namespace {
 
-const char* const kTitle = "符号化と復号";
-const char* const kNoMessage =
-    "メッセージがありません。メッセージを入力するか、ファイルを開いてください。";
+// The context of this file's texts in the translations.
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(CodingWindow)
+};
+
+const char* const kTitle = QT_TRANSLATE_NOOP("CodingWindow", "符号化と復号");
+const char* const kNoMessage = QT_TRANSLATE_NOOP(
+    "CodingWindow", "メッセージがありません。メッセージを入力するか、ファイルを開いてください。");
 
 // Consecutive symbols are told apart by these backgrounds, in turn.
 const QColor kSymbolColours[] = {QColor(0xe2, 0xee, 0xff), QColor(0xff, 0xef, 0xc8)};
@@ -37,25 +43,25 @@ const QColor kSelectedBitsColour(0xb8, 0xe6, 0xc4);
 
 QString Thousands(std::uint64_t n) { return QLocale(QLocale::English).toString(n); }
 
-QLineEdit* ReadOnlyLine(QWidget* parent, const char* name, const char* accessibleName) {
+QLineEdit* ReadOnlyLine(QWidget* parent, const char* name, const QString& accessibleName) {
   auto* line = new QLineEdit(parent);
   line->setObjectName(QString::fromLatin1(name));
-  line->setAccessibleName(QString::fromUtf8(accessibleName));
+  line->setAccessibleName(accessibleName);
   line->setReadOnly(true);
   return line;
 }
 
-QPlainTextEdit* ReadOnlyText(QWidget* parent, const char* name, const char* accessibleName) {
+QPlainTextEdit* ReadOnlyText(QWidget* parent, const char* name, const QString& accessibleName) {
   auto* text = new QPlainTextEdit(parent);
   text->setObjectName(QString::fromLatin1(name));
-  text->setAccessibleName(QString::fromUtf8(accessibleName));
+  text->setAccessibleName(accessibleName);
   text->setReadOnly(true);
   text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   return text;
 }
 
-QLabel* LabelFor(QWidget* buddy, const char* text) {
-  auto* label = new QLabel(QString::fromUtf8(text), buddy->parentWidget());
+QLabel* LabelFor(QWidget* buddy, const QString& text) {
+  auto* label = new QLabel(text, buddy->parentWidget());
   label->setBuddy(buddy);
   return label;
 }
@@ -112,23 +118,23 @@ class CodingWindowPrivate {
 
 CodingWindowPrivate::CodingWindowPrivate(CodingWindow* window)
     : q(window),
-      status(ReadOnlyLine(window, "codingStatus", "状態")),
+      status(ReadOnlyLine(window, "codingStatus", Text::tr("状態"))),
       symbols(new QTableWidget(window)),
-      bits(ReadOnlyText(window, "bits", "ビット列")),
-      size(ReadOnlyLine(window, "size", "大きさ")),
-      walkStart(new QPushButton(QStringLiteral("最初へ"), window)),
-      walkBack(new QPushButton(QStringLiteral("1ビット戻る"), window)),
-      walkForward(new QPushButton(QStringLiteral("1ビット進む"), window)),
-      walkPlay(new QPushButton(QStringLiteral("再生"), window)),
+      bits(ReadOnlyText(window, "bits", Text::tr("ビット列"))),
+      size(ReadOnlyLine(window, "size", Text::tr("大きさ"))),
+      walkStart(new QPushButton(Text::tr("最初へ"), window)),
+      walkBack(new QPushButton(Text::tr("1ビット戻る"), window)),
+      walkForward(new QPushButton(Text::tr("1ビット進む"), window)),
+      walkPlay(new QPushButton(Text::tr("再生"), window)),
       speed(new QDoubleSpinBox(window)),
-      position(ReadOnlyLine(window, "walkPosition", "位置")),
-      decoded(ReadOnlyText(window, "decoded", "復号結果")) {
+      position(ReadOnlyLine(window, "walkPosition", Text::tr("位置"))),
+      decoded(ReadOnlyText(window, "decoded", Text::tr("復号結果"))) {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
   symbols->setObjectName(QStringLiteral("symbols"));
-  symbols->setAccessibleName(QStringLiteral("記号と符号"));
+  symbols->setAccessibleName(Text::tr("記号と符号"));
   symbols->setRowCount(2);
-  symbols->setVerticalHeaderLabels({QStringLiteral("記号"), QStringLiteral("符号")});
+  symbols->setVerticalHeaderLabels({Text::tr("記号"), Text::tr("符号")});
   symbols->setEditTriggers(QAbstractItemView::NoEditTriggers);
   symbols->setSelectionBehavior(QAbstractItemView::SelectColumns);
   symbols->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -148,13 +154,13 @@ CodingWindowPrivate::CodingWindowPrivate(CodingWindow* window)
   walkForward->setObjectName(QStringLiteral("walkForward"));
   walkPlay->setObjectName(QStringLiteral("walkPlay"));
   speed->setObjectName(QStringLiteral("speed"));
-  speed->setAccessibleName(QStringLiteral("速さ"));
+  speed->setAccessibleName(Text::tr("速さ"));
   speed->setRange(kMinStepsPerSecond, kMaxStepsPerSecond);
   speed->setSingleStep(0.5);
   speed->setDecimals(1);
-  speed->setSuffix(QStringLiteral(" ステップ/秒"));
+  speed->setSuffix(Text::tr(" ステップ/秒"));
 
-  auto* walkBox = new QGroupBox(QStringLiteral("復号をステップ実行"), window);
+  auto* walkBox = new QGroupBox(Text::tr("復号をステップ実行"), window);
   auto* buttons = new QHBoxLayout;
   for (QWidget* control : {static_cast<QWidget*>(walkStart), static_cast<QWidget*>(walkBack),
                            static_cast<QWidget*>(walkForward), static_cast<QWidget*>(walkPlay)}) {
@@ -165,24 +171,24 @@ CodingWindowPrivate::CodingWindowPrivate(CodingWindow* window)
   position->setParent(walkBox);
   decoded->setParent(walkBox);
   buttons->addSpacing(12);
-  buttons->addWidget(LabelFor(speed, "速さ"));
+  buttons->addWidget(LabelFor(speed, Text::tr("速さ")));
   buttons->addWidget(speed);
   buttons->addSpacing(12);
-  buttons->addWidget(LabelFor(position, "位置"));
+  buttons->addWidget(LabelFor(position, Text::tr("位置")));
   buttons->addWidget(position, 1);
   auto* walkLayout = new QVBoxLayout(walkBox);
   walkLayout->addLayout(buttons);
-  walkLayout->addWidget(LabelFor(decoded, "復号結果"));
+  walkLayout->addWidget(LabelFor(decoded, Text::tr("復号結果")));
   walkLayout->addWidget(decoded, 1);
 
   auto* layout = new QVBoxLayout(window);
   layout->addWidget(status);
-  layout->addWidget(LabelFor(symbols, "記号と符号"));
+  layout->addWidget(LabelFor(symbols, Text::tr("記号と符号")));
   layout->addWidget(symbols);
-  layout->addWidget(LabelFor(bits, "ビット列"));
+  layout->addWidget(LabelFor(bits, Text::tr("ビット列")));
   layout->addWidget(bits, 1);
   bits->setMinimumHeight(bits->fontMetrics().height() * 4);
-  layout->addWidget(LabelFor(size, "大きさ"));
+  layout->addWidget(LabelFor(size, Text::tr("大きさ")));
   layout->addWidget(size);
   layout->addWidget(walkBox, 1);
 
@@ -243,10 +249,10 @@ void CodingWindowPrivate::Fill() {
   walkPosition = 0;
 
   if (coded.size() < sourceBytes) {
-    status->setText(QStringLiteral("全 %1 バイトのうち、先頭の %2 バイトを符号化しています。")
+    status->setText(Text::tr("全 %1 バイトのうち、先頭の %2 バイトを符号化しています。")
                         .arg(Thousands(sourceBytes), Thousands(coded.size())));
   } else {
-    status->setText(QStringLiteral("メッセージ %1 バイトを、完成した木の符号で符号化しています。")
+    status->setText(Text::tr("メッセージ %1 バイトを、完成した木の符号で符号化しています。")
                         .arg(Thousands(coded.size())));
   }
 
@@ -265,17 +271,17 @@ void CodingWindowPrivate::Fill() {
     auto* bitsItem = new QTableWidgetItem(QString::fromStdString(code.codes[i]));
     const QColor& background = kSymbolColours[i % 2];
     QString tip = characters
-                      ? QStringLiteral("%1 文字目: %2、符号 %3")
+                      ? Text::tr("%1 文字目: %2、符号 %3")
                             .arg(QString::number(i + 1),
                                  QString::fromStdString(SymbolName(value, snapshot.unit, drawable)),
                                  bitsItem->text())
-                      : QStringLiteral("%1 バイト目: 0x%2、符号 %3")
+                      : Text::tr("%1 バイト目: 0x%2、符号 %3")
                             .arg(QString::number(i + 1))
                             .arg(QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper())
                             .arg(bitsItem->text());
     // A byte of a multi-byte character says which character it belongs to.
     if (const CharacterSpan span = characters ? CharacterSpan{} : spans[i]; span.length > 0) {
-      tip += QStringLiteral("（文字「%1」の UTF-8 の %2 / %3 バイト）")
+      tip += Text::tr("（文字「%1」の UTF-8 の %2 / %3 バイト）")
                  .arg(QString::fromUtf8(coded.data() + span.start,
                                         static_cast<qsizetype>(span.length)))
                  .arg(i - span.start + 1)
@@ -301,11 +307,11 @@ void CodingWindowPrivate::Fill() {
   const double ratio =
       original == 0 ? 0
                     : 100.0 * static_cast<double>(code.bits.size()) / static_cast<double>(original);
-  size->setText(
-      QStringLiteral("符号化後 %1 ビット ／ 元 %2 ビット（%3 バイト × 8） ／ 比率 %4 % ／ "
-                     "エントロピーによる下限 %5 ビット")
-          .arg(Thousands(code.bits.size()), Thousands(original), Thousands(coded.size()),
-               QString::number(ratio, 'f', 1), QString::number(code.entropyBits, 'f', 1)));
+  size->setText(Text::tr("符号化後 %1 ビット ／ 元 %2 ビット（%3 バイト × 8） ／ 比率 %4 % ／ "
+                         "エントロピーによる下限 %5 ビット")
+                    .arg(Thousands(code.bits.size()), Thousands(original), Thousands(coded.size()),
+                         QString::number(ratio, 'f', 1),
+                         QString::number(code.entropyBits, 'f', 1)));
   position->clear();
   decoded->clear();
   UpdateWalkButtons();
@@ -327,7 +333,7 @@ void CodingWindowPrivate::ShowWalk() {
   const bool oneLeaf = !snapshot.nodes.empty() &&
                        snapshot.nodes[static_cast<std::size_t>(snapshot.roots.front())].IsLeaf();
   position->setText(QStringLiteral("%1 %2 / %3")
-                        .arg(oneLeaf ? QStringLiteral("記号") : QStringLiteral("ビット"),
+                        .arg(oneLeaf ? Text::tr("記号") : Text::tr("ビット"),
                              Thousands(walkPosition), Thousands(steps)));
   const std::size_t done = walkPosition == 0 ? 0 : walk.decodedAfter[walkPosition - 1];
   decoded->setPlainText(QString::fromUtf8(walk.decoded.data(), static_cast<qsizetype>(done)));
@@ -389,21 +395,21 @@ void CodingWindowPrivate::Play() {
   player.setInterval(PlaybackIntervalMs());
   // Played again from the start once it has reached the end.
   if (walkPosition >= walk.nodes.size()) q->WalkTo(0);
-  walkPlay->setText(QStringLiteral("一時停止"));
+  walkPlay->setText(Text::tr("一時停止"));
   player.start();
 }
 
 void CodingWindowPrivate::Pause() {
   player.stop();
-  walkPlay->setText(QStringLiteral("再生"));
+  walkPlay->setText(Text::tr("再生"));
 }
 
 CodingWindow::CodingWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), d_(new CodingWindowPrivate(this)) {
-  setWindowTitle(QString::fromUtf8(kTitle));
+  setWindowTitle(Text::tr(kTitle));
   resize(820, 560);
   d_->speed->setValue(PlaybackStepsPerSecond());
-  d_->Empty(QString::fromUtf8(kNoMessage));
+  d_->Empty(Text::tr(kNoMessage));
   d_->FitTableHeight();
 }
 
@@ -424,10 +430,10 @@ void CodingWindow::ClearMessage() {
 void CodingWindow::ShowForest(const ForestSnapshot& snapshot) {
   d_->selectedColumn = -1;
   if (snapshot.nodes.empty()) {
-    d_->Empty(d_->hasMessage ? QStringLiteral("メッセージが空です。符号化するバイトがありません。")
-                             : QString::fromUtf8(kNoMessage));
+    d_->Empty(d_->hasMessage ? Text::tr("メッセージが空です。符号化するバイトがありません。")
+                             : Text::tr(kNoMessage));
   } else if (!snapshot.step.done) {
-    d_->Empty(QStringLiteral(
+    d_->Empty(Text::tr(
         "木がまだ完成していません。生成で木を完成させると、ここに符号化と復号が表示されます。"));
   } else {
     d_->snapshot = snapshot;

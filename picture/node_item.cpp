@@ -1,10 +1,20 @@
 #include "picture/node_item.h"
 
+#include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
 #include "picture/node_style.h"
+
+namespace {
+
+// The context of this file's texts in the translations.
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(PictureWindow)
+};
+
+}  // namespace
 
 NodeItem::NodeItem(const SnapshotNode& node, const NodeBox& box, const NodeStyle& style)
     : style_(style),
@@ -78,7 +88,7 @@ void NodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
 
 void NodeItem::SetFolded(int leaves) {
   folded_ = true;
-  lines_.first = QStringLiteral("葉 %1").arg(leaves);
+  lines_.first = Text::tr("葉 %1").arg(leaves);
   update();
 }
 

@@ -1,5 +1,6 @@
 #include "picture/node_text.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <algorithm>
@@ -10,6 +11,11 @@
 #include "model/symbol_text.h"
 
 namespace {
+
+// The context of this file's texts in the translations.
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(NodeText)
+};
 
 QString Hex(int byte) { return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper(); }
 
@@ -32,7 +38,7 @@ constexpr std::array<const char*, 32> kControlNames{
 QString Quoted(int value) { return QString::fromStdString(QuotedCharacter(value)); }
 
 QString CodeText(const std::string& code) {
-  return code.empty() ? QStringLiteral("なし") : QString::fromStdString(code);
+  return code.empty() ? Text::tr("なし") : QString::fromStdString(code);
 }
 
 QString Share(Count count, Count total) {
@@ -74,13 +80,13 @@ BoxLines BoxLinesOf(const SnapshotNode& node) {
 QStringList ParentKindTexts() { return {QStringLiteral("[ROOT]"), QStringLiteral("[NODE]")}; }
 
 QString CharacterDescription(int value, SymbolUnit unit) {
-  if (value == 0x20) return QStringLiteral("空白");
-  if (value < 0x20) return QStringLiteral("制御文字 ") + QLatin1String(kControlNames[value]);
-  if (value == 0x7F) return QStringLiteral("制御文字 DEL");
+  if (value == 0x20) return Text::tr("空白");
+  if (value < 0x20) return Text::tr("制御文字 ") + QLatin1String(kControlNames[value]);
+  if (value == 0x7F) return Text::tr("制御文字 DEL");
   if (Visible(value, unit)) return Quoted(value);
-  if (unit == SymbolUnit::kBytes) return QStringLiteral("ASCII 外");
-  if (value < 0xA0) return QStringLiteral("制御文字");
-  return QStringLiteral("表示しない文字");
+  if (unit == SymbolUnit::kBytes) return Text::tr("ASCII 外");
+  if (value < 0xA0) return Text::tr("制御文字");
+  return Text::tr("表示しない文字");
 }
 
 std::vector<std::optional<std::string>> CanonicalCodesOf(const ForestSnapshot& snapshot) {
@@ -118,24 +124,23 @@ QString InformationLine(const ForestSnapshot& snapshot, int index,
   const SnapshotNode& node = snapshot.nodes[static_cast<std::size_t>(index)];
 
   const QString count =
-      QStringLiteral("カウント %1 (ファイルの %2 %)")
+      Text::tr("カウント %1 (ファイルの %2 %)")
           .arg(QString::number(static_cast<qulonglong>(node.count)), Share(node.count, total));
-  const QString code = QStringLiteral("コード %1 (%2 ビット)")
-                           .arg(CodeText(node.path), QString::number(node.path.size()));
+  const QString code =
+      Text::tr("コード %1 (%2 ビット)").arg(CodeText(node.path), QString::number(node.path.size()));
   if (node.IsLeaf()) {
     QString line =
         node.unit == SymbolUnit::kCharacters
-            ? QStringLiteral("葉ノード: 文字 %1 (%2)、%3、%4、%5")
+            ? Text::tr("葉ノード: 文字 %1 (%2)、%3、%4、%5")
                   .arg(QString::fromStdString(SymbolTag(node.symbol)), QString::number(node.symbol),
                        CharacterDescription(node.symbol, node.unit), count, code)
-            : QStringLiteral("葉ノード: バイト値 0x%1 (%2)、文字 %3、%4、%5")
+            : Text::tr("葉ノード: バイト値 0x%1 (%2)、文字 %3、%4、%5")
                   .arg(Hex(node.symbol), QString::number(node.symbol),
                        CharacterDescription(node.symbol, node.unit), count, code);
-    if (canonical) line += QStringLiteral("、正準コード %1").arg(CodeText(*canonical));
+    if (canonical) line += Text::tr("、正準コード %1").arg(CodeText(*canonical));
     return line;
   }
-  const QString kind =
-      node.parent < 0 ? QStringLiteral("根ノード [ROOT]") : QStringLiteral("親ノード [NODE]");
-  return QStringLiteral("%1: %2、%3、下にある葉 %4 個")
+  const QString kind = node.parent < 0 ? Text::tr("根ノード [ROOT]") : Text::tr("親ノード [NODE]");
+  return Text::tr("%1: %2、%3、下にある葉 %4 個")
       .arg(kind, count, code, QString::number(LeavesBelow(snapshot, index)));
 }

@@ -1,6 +1,7 @@
 #include "picture/picture_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QWidget>
@@ -14,29 +15,33 @@ struct ActionText {
 
 QList<ActionText> Texts() {
   return {
-      {"最初のステップ", {QKeySequence(QStringLiteral("Ctrl+Home"))}},
-      {"1つ戻る", {QKeySequence(QStringLiteral("Alt+Left"))}},
-      {"1つ進む", {QKeySequence(QStringLiteral("Alt+Right"))}},
-      {"完成した木", {QKeySequence(QStringLiteral("Ctrl+End"))}},
-      {"拡大",
+      {QT_TRANSLATE_NOOP("PictureWindow", "最初のステップ"),
+       {QKeySequence(QStringLiteral("Ctrl+Home"))}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "1つ戻る"), {QKeySequence(QStringLiteral("Alt+Left"))}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "1つ進む"), {QKeySequence(QStringLiteral("Alt+Right"))}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "完成した木"),
+       {QKeySequence(QStringLiteral("Ctrl+End"))}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "拡大"),
        {QKeySequence(QKeySequence::ZoomIn), QKeySequence(QStringLiteral("Ctrl+=")),
         QKeySequence(QStringLiteral("+")), QKeySequence(QStringLiteral("="))}},
-      {"縮小", {QKeySequence(QKeySequence::ZoomOut), QKeySequence(QStringLiteral("-"))}},
-      {"全体を表示", {QKeySequence(QStringLiteral("Ctrl+0"))}},
-      {"幅に合わせる", {QKeySequence(QStringLiteral("Ctrl+9"))}},
-      {"横向き", {}},
-      {"検索", {QKeySequence(QKeySequence::Find)}},
-      {"SVG で保存…", {QKeySequence(QStringLiteral("Ctrl+S"))}},
-      {"PNG で保存…", {}},
-      {"DOT で保存…", {}},
-      {"印刷…", {QKeySequence(QKeySequence::Print)}},
-      {"コピー", {QKeySequence(QKeySequence::Copy)}},
-      {"再生", {QKeySequence(Qt::Key_Space)}},
-      {"アニメーション", {}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "縮小"),
+       {QKeySequence(QKeySequence::ZoomOut), QKeySequence(QStringLiteral("-"))}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "全体を表示"), {QKeySequence(QStringLiteral("Ctrl+0"))}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "幅に合わせる"),
+       {QKeySequence(QStringLiteral("Ctrl+9"))}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "横向き"), {}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "検索"), {QKeySequence(QKeySequence::Find)}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "SVG で保存…"), {QKeySequence(QStringLiteral("Ctrl+S"))}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "PNG で保存…"), {}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "DOT で保存…"), {}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "印刷…"), {QKeySequence(QKeySequence::Print)}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "コピー"), {QKeySequence(QKeySequence::Copy)}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "再生"), {QKeySequence(Qt::Key_Space)}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "アニメーション"), {}},
       // The main window's Ctrl+T reaches this window as well; a second
       // action with it would make the key ambiguous.
-      {"メッセージを入力…", {}},
-      {"符号化と復号を表示", {}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "メッセージを入力…"), {}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "符号化と復号を表示"), {}},
   };
 }
 
@@ -47,7 +52,7 @@ PictureActions MakePictureActions(QWidget* owner) {
   const QList<ActionText> texts = Texts();
   for (std::size_t i = 0; i < actions.size(); ++i) {
     const ActionText& entry = texts[static_cast<qsizetype>(i)];
-    auto* action = new QAction(QString::fromUtf8(entry.text), owner);
+    auto* action = new QAction(QCoreApplication::translate("PictureWindow", entry.text), owner);
     action->setShortcuts(entry.shortcuts);
     QString tip = action->text();
     if (!entry.shortcuts.isEmpty()) {

@@ -1,10 +1,20 @@
 #include "picture/picture_print.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
+namespace {
+
+// The context of this file's texts in the translations.
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(PictureWindow)
+};
+
+}  // namespace
 
 bool PrintScene(QGraphicsScene& scene, QPrinter& printer) {
   const QRectF picture = scene.sceneRect();
@@ -26,7 +36,7 @@ bool PrintScene(QGraphicsScene& scene, QPrinter& printer) {
 void ShowPrintPreview(QWidget* parent, QGraphicsScene& scene) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+  dialog.setWindowTitle(Text::tr("印刷プレビュー"));
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&scene](QPrinter* target) { PrintScene(scene, *target); });
   dialog.exec();

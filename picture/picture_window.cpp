@@ -1,6 +1,7 @@
 #include "picture/picture_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -33,6 +34,7 @@
 #include "picture/edge_item.h"
 #include "picture/forest_animation.h"
 #include "picture/forest_scene.h"
+#include "picture/narration_text.h"
 #include "picture/node_item.h"
 #include "picture/node_style.h"
 #include "picture/node_text.h"
@@ -49,6 +51,11 @@
 
 namespace {
 
+// The context of this file's texts in the translations.
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(PictureWindow)
+};
+
 constexpr double kMinZoom = 0.01;
 constexpr double kMaxZoom = 8;
 constexpr double kZoomStep = 1.25;
@@ -57,7 +64,15 @@ constexpr double kMinRowWidth = 480;
 // Room kept around the last merge when scrolling to it, in pixels.
 constexpr int kScrollMargin = 24;
 
-const char* const kTitle = "ハフマン木の図";
+const char* const kTitle = QT_TRANSLATE_NOOP("PictureWindow", "ハフマン木の図");
+
+// The save dialog's filter of `format`: "SVG 画像 (*.svg)".
+QString FilterOf(const ExportFormat& format) {
+  const QString label = QString::fromStdString(format.label);
+  const QString patterns = QString::fromStdString(format.patterns);
+  return format.image ? Text::tr("%1 画像 (%2)").arg(label, patterns)
+                      : QStringLiteral("%1 (%2)").arg(label, patterns);
+}
 
 }  // namespace
 
@@ -105,8 +120,8 @@ class PictureWindowPrivate {
   QToolBar* outputBar;
   PictureView* view;
   QLineEdit* findField;
-  QLabel* stepLabel;
-  QLabel* infoLabel;
+  QLineEdit* stepLabel;
+  QPlainTextEdit* infoLabel;
   QDoubleSpinBox* speed;
   QPlainTextEdit* narration;
   StepPlayer* player;
@@ -152,25 +167,25 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
       outputBar(new QToolBar(window)),
       view(new PictureView(window)),
       findField(new QLineEdit(window)),
-      stepLabel(new QLabel(window)),
-      infoLabel(new QLabel(window)),
+      stepLabel(new QLineEdit(window)),
+      infoLabel(new QPlainTextEdit(window)),
       speed(new QDoubleSpinBox(window)),
       narration(new QPlainTextEdit(window)),
       player(new StepPlayer(window)),
       style(LatinFirst(window->font())) {
-  view->setAccessibleName(QString::fromUtf8(kTitle));
+  view->setAccessibleName(Text::tr(kTitle));
 
   toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  toolBar->setAccessibleName(QStringLiteral("操作"));
+  toolBar->setAccessibleName(Text::tr("操作"));
   findField->setObjectName(QStringLiteral("findField"));
-  findField->setAccessibleName(QStringLiteral("検索"));
+  findField->setAccessibleName(Text::tr("検索"));
   findField->setPlaceholderText(QStringLiteral("41, 0x41, #65, 'A', 0101"));
   findField->setClearButtonEnabled(true);
   findField->setFixedWidth(findField->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 16);
   // Two rows: looking at the picture above, finding and taking it away
   // below, so that neither overflows a window of ordinary width.
   outputBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  outputBar->setAccessibleName(QStringLiteral("検索と保存"));
+  outputBar->setAccessibleName(Text::tr("検索と保存"));
   for (std::size_t i = 0; i < actions.size(); ++i) {
     // Playing has a tool bar of its own (SetUpPlayback), which also has
     // room for the message and the encode/decode window.
@@ -193,12 +208,29 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   actions[static_cast<std::size_t>(PictureAction::Landscape)]->setChecked(orientation ==
                                                                           Orientation::kRight);
 
-  stepLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  infoLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  infoLabel->setWordWrap(true);
+  // Read-only fields, not labels, so that screen readers read the changing
+  // text; the information wraps onto a second line instead of being cut
+  // off in a window of ordinary width.
+  stepLabel->setObjectName(QStringLiteral("stepText"));
+  stepLabel->setReadOnly(true);
+  stepLabel->setFrame(false);
+  stepLabel->setAccessibleName(Text::tr("ステップ"));
+  stepLabel->setFixedWidth(
+      stepLabel->fontMetrics().horizontalAdvance(Text::tr("ステップ %1 / %2").arg(9999).arg(9999)) +
+      8);
+  infoLabel->setObjectName(QStringLiteral("nodeInformation"));
+  infoLabel->setReadOnly(true);
+  infoLabel->setFrameShape(QFrame::NoFrame);
   infoLabel->setFont(LatinFirst(infoLabel->font()));
-  infoLabel->setMinimumHeight(infoLabel->fontMetrics().height());
-  infoLabel->setAccessibleDescription(QStringLiteral("選択したノードの情報"));
+  infoLabel->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  infoLabel->setFixedHeight(infoLabel->fontMetrics().lineSpacing() * 2 +
+                            static_cast<int>(infoLabel->document()->documentMargin() * 2) + 2);
+  infoLabel->setAccessibleName(Text::tr("選択したノードの情報"));
+  for (QWidget* field : {static_cast<QWidget*>(stepLabel), static_cast<QWidget*>(infoLabel)}) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field->setPalette(palette);
+  }
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(stepLabel);
@@ -227,7 +259,7 @@ void PictureWindowPrivate::SetUpPlayback() {
   // A second row under the tool bar: 再生, its pace and the animation switch.
   auto* playBar = new QToolBar(q);
   playBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  playBar->setAccessibleName(QStringLiteral("再生"));
+  playBar->setAccessibleName(Text::tr("再生"));
   playBar->addAction(actions[static_cast<std::size_t>(PictureAction::Play)]);
   playBar->addWidget(speed);
   playBar->addSeparator();
@@ -238,12 +270,12 @@ void PictureWindowPrivate::SetUpPlayback() {
   static_cast<QVBoxLayout*>(q->layout())->insertWidget(1, playBar);
 
   speed->setObjectName(QStringLiteral("playbackSpeed"));
-  speed->setAccessibleName(QStringLiteral("速さ"));
-  speed->setToolTip(QStringLiteral("再生の速さ（1 秒あたりのステップ数）"));
+  speed->setAccessibleName(Text::tr("速さ"));
+  speed->setToolTip(Text::tr("再生の速さ（1 秒あたりのステップ数）"));
   speed->setRange(kMinStepsPerSecond, kMaxStepsPerSecond);
   speed->setDecimals(1);
   speed->setSingleStep(0.5);
-  speed->setSuffix(QStringLiteral(" ステップ/秒"));
+  speed->setSuffix(Text::tr(" ステップ/秒"));
   speed->setValue(PlaybackStepsPerSecond());
   speed->setFocusPolicy(Qt::StrongFocus);
   player->SetIntervalMs(PlaybackIntervalMs());
@@ -265,7 +297,7 @@ void PictureWindowPrivate::SetUpPlayback() {
   // Two lines of text, wrapped: a sentence about a step is longer than the
   // window is wide. A read-only text field, so that screen readers get it.
   narration->setObjectName(QStringLiteral("narration"));
-  narration->setAccessibleName(QStringLiteral("ステップの説明"));
+  narration->setAccessibleName(Text::tr("ステップの説明"));
   narration->setReadOnly(true);
   narration->setTabChangesFocus(true);
   narration->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -284,7 +316,7 @@ bool PictureWindowPrivate::PlayStep() {
 
 void PictureWindowPrivate::UpdatePlayAction() {
   QAction* play = actions[static_cast<std::size_t>(PictureAction::Play)];
-  play->setText(player->Playing() ? QStringLiteral("一時停止") : QStringLiteral("再生"));
+  play->setText(player->Playing() ? Text::tr("一時停止") : Text::tr("再生"));
   play->setToolTip(play->text() + QStringLiteral(" (%1)").arg(
                                       play->shortcut().toString(QKeySequence::NativeText)));
   play->setEnabled(player->Playing() || targets.forward.has_value());
@@ -317,11 +349,8 @@ void PictureWindowPrivate::Connect() {
       actions[static_cast<std::size_t>(PictureAction::Landscape)], &QAction::toggled, q,
       [this](bool right) { q->SetOrientation(right ? Orientation::kRight : Orientation::kDown); });
   on(PictureAction::Find, [this] {
-    // The first press goes to the field; pressing again there searches.
-    if (findField->hasFocus() && !findField->text().isEmpty()) {
-      q->Find(findField->text());
-      return;
-    }
+    // As in every find field: the field gets the keys with its text
+    // selected, so that what is typed next replaces the last query.
     findField->setFocus(Qt::ShortcutFocusReason);
     findField->selectAll();
   });
@@ -489,13 +518,12 @@ void PictureWindowPrivate::UpdateTexts() {
   const QString information =
       index < 0 ? QString()
                 : InformationLine(snapshot, index, canonical[static_cast<std::size_t>(index)]);
-  infoLabel->setText(information);
-  stepLabel->setText(QStringLiteral("ステップ %1 / %2")
+  infoLabel->setPlainText(information);
+  stepLabel->setText(Text::tr("ステップ %1 / %2")
                          .arg(QString::number(step.merges), QString::number(mergesToComplete)));
-  view->setAccessibleDescription(
-      QStringLiteral("根 %1 個、%2、選択: %3")
-          .arg(QString::number(snapshot.roots.size()), stepLabel->text(),
-               information.isEmpty() ? QStringLiteral("なし") : information));
+  view->setAccessibleDescription(Text::tr("根 %1 個、%2、選択: %3")
+                                     .arg(QString::number(snapshot.roots.size()), stepLabel->text(),
+                                          information.isEmpty() ? Text::tr("なし") : information));
 }
 
 void PictureWindowPrivate::UpdateStepActions() {
@@ -538,24 +566,23 @@ void PictureWindowPrivate::SaveWithDialog(PictureAction which) {
       choices << QStringLiteral("%1×").arg(each);
     }
     bool chosen = false;
-    const QString answer = QInputDialog::getItem(q, caption, QStringLiteral("倍率:"), choices,
-                                                 current, false, &chosen);
+    const QString answer =
+        QInputDialog::getItem(q, caption, Text::tr("倍率:"), choices, current, false, &chosen);
     if (!chosen) return;
     scale = kPngScales[choices.indexOf(answer)];
     StorePngScale(scale);
   }
   const QString suffix = QString::fromStdString(format.suffix);
   const QString offered = QDir(StoredExportFolder()).filePath(q->DefaultFileName(suffix));
-  QString name =
-      QFileDialog::getSaveFileName(q, caption, offered, QString::fromStdString(format.filter));
+  QString name = QFileDialog::getSaveFileName(q, caption, offered, FilterOf(format));
   if (name.isEmpty()) return;
   if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + suffix;
   StoreExportFolder(QFileInfo(name).absolutePath());
   const bool saved = format.writer == nullptr ? q->SavePng(name, scale)
                                               : SaveDocument(format, snapshot, orientation, name);
   if (!saved) {
-    QMessageBox::warning(q, QString::fromUtf8(kTitle),
-                         QStringLiteral("%1 に保存できませんでした。").arg(name));
+    const QString problem = Text::tr("%1 に保存できませんでした。").arg(name);
+    QMessageBox::warning(q, Text::tr(kTitle), problem);
   }
 }
 
@@ -581,7 +608,7 @@ void PictureWindowPrivate::ToggleFold(int slot) {
 
 PictureWindow::PictureWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), d_(new PictureWindowPrivate(this)) {
-  setWindowTitle(QString::fromUtf8(kTitle));
+  setWindowTitle(Text::tr(kTitle));
   resize(1000, 700);
   KeepInsideAvailableScreen(this);
   // Empty until the first ShowForest(): the model is not read here.
@@ -633,7 +660,7 @@ void PictureWindowPrivate::Show(ForestSnapshot next) {
   UpdateStepActions();
   UpdateTexts();
   const QFontMetrics metrics(narration->font());
-  narration->setPlainText(QString::fromStdString(
+  narration->setPlainText(NarrationText(
       NarrateStep(snapshot, step, sameFile ? std::optional<ForestStep>(previousStep) : std::nullopt,
                   [&metrics](int value) { return metrics.inFontUcs4(static_cast<uint>(value)); })));
   if (sameFile && previousStep != step) Animate(places);
@@ -669,13 +696,13 @@ void PictureWindow::SetSourceName(const QString& name) {
   // the same name is told apart by ShowForest, from its leaves.)
   if (!name.isEmpty() && name != d_->sourceName) d_->StartAfresh();
   d_->sourceName = name;
-  const QString title = QString::fromUtf8(kTitle);
+  const QString title = Text::tr(kTitle);
   setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" — ") + name);
 }
 
 QString PictureWindow::SourceName() const { return d_->sourceName; }
 
-QString PictureWindow::InformationText() const { return d_->infoLabel->text(); }
+QString PictureWindow::InformationText() const { return d_->infoLabel->toPlainText(); }
 
 QString PictureWindow::StepText() const { return d_->stepLabel->text(); }
 
@@ -726,9 +753,9 @@ bool PictureWindow::Find(const QString& text) {
   const std::optional<FindQuery> query = ParseFindQuery(text.toStdString());
   const int index = query ? FindNode(d_->snapshot, *query) : -1;
   if (index < 0) {
-    d_->infoLabel->setText(
-        query ? QStringLiteral("「%1」に当たるノードはありません").arg(text.trimmed())
-              : QStringLiteral("「%1」では検索できません (41, 0x41, #65, 'A', U+3082, 0101 の形で)")
+    d_->infoLabel->setPlainText(
+        query ? Text::tr("「%1」に当たるノードはありません").arg(text.trimmed())
+              : Text::tr("「%1」では検索できません (41, 0x41, #65, 'A', U+3082, 0101 の形で)")
                     .arg(text.trimmed()));
     return false;
   }

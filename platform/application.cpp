@@ -3,16 +3,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/language.h"
 #include "platform/qt_text.h"
 
 TApplication* Application = nullptr;
@@ -23,15 +21,9 @@ TApplication::TApplication(int& argc, char** argv)
   if (QCoreApplication::organizationName().isEmpty()) {
     QCoreApplication::setOrganizationName(QStringLiteral("huffview"));
   }
-  // Qt's own texts (the file dialog's buttons and labels, the message
-  // boxes' buttons) in Japanese, the language of every text of the program
-  // whatever the user's locale. Texts the program sets itself are not
-  // translated. Without Qt's translations installed they stay English.
-  auto* translator = new QTranslator(qt_.get());
-  if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator);
-  }
+  // The windows' language, and Qt's own texts (the file dialog's buttons
+  // and labels, the message boxes' buttons) in the same language.
+  InstallTranslations(argc, argv);
   Title = FromQString(QCoreApplication::applicationName());
   Application = this;
   previousReporter_ =
@@ -51,14 +43,25 @@ void TApplication::Initialize() {
 
 namespace {
 
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 void DescribeCommandLine(QCommandLineParser& parser, const AnsiString& description,
                          const AnsiString& version, const AnsiString& operands) {
   QCoreApplication::setApplicationVersion(ToQString(version));
-  parser.setApplicationDescription(ToQString(description));
+  parser.setApplicationDescription(QCoreApplication::translate("CommandLine", description.c_str()));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("lang"),
+      Text::tr("この回の言語: ja (日本語) または en (英語)。覚えている言語より優先します。"),
+      QStringLiteral("ja|en")));
   parser.addPositionalArgument(ToQString(operands), QString(), ToQString(operands));
 }
+
+// The program's name for its command-line messages.
+QByteArray ProgramName() { return QCoreApplication::applicationName().toLocal8Bit(); }
 
 }  // namespace
 
@@ -73,6 +76,10 @@ void TApplication::AnswerHelpAndVersion(int& argc, char** argv, const AnsiString
   // Help and version need no display: a plain core application answers
   // them, and the parser ends the program.
   QCoreApplication core(argc, argv);
+  if (QCoreApplication::organizationName().isEmpty()) {
+    QCoreApplication::setOrganizationName(QStringLiteral("huffview"));
+  }
+  InstallTranslations(argc, argv);
   QCommandLineParser parser;
   DescribeCommandLine(parser, description, version, operands);
   parser.process(core);
@@ -85,12 +92,23 @@ std::vector<AnsiString> TApplication::ParseCommandLine(const AnsiString& descrip
   QCommandLineParser parser;
   DescribeCommandLine(parser, description, version, operands);
   parser.process(QCoreApplication::arguments());
+  const QString language = parser.value(QStringLiteral("lang"));
+  if (parser.isSet(QStringLiteral("lang")) && !LanguageOfCode(language)) {
+    const QByteArray name = ProgramName();
+    const QByteArray problem =
+        Text::tr("--lang には ja か en を指定してください: %1").arg(language).toLocal8Bit();
+    std::fprintf(stderr, "%s: %s\n", name.constData(), problem.constData());
+    std::exit(1);
+  }
   const QStringList given = parser.positionalArguments();
   if (static_cast<std::size_t>(given.size()) > maxOperands) {
     // One line naming the problem, as Qt's parser reports an unknown option.
-    const QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
-    std::fprintf(stderr, "%s: too many arguments\nTry '%s --help'.\n", name.constData(),
-                 name.constData());
+    const QByteArray name = ProgramName();
+    const QByteArray problem = Text::tr("引数が多すぎます").toLocal8Bit();
+    const QByteArray hint = Text::tr("'%1 --help' で使い方を表示します。")
+                                .arg(QString::fromLocal8Bit(name))
+                                .toLocal8Bit();
+    std::fprintf(stderr, "%s: %s\n%s\n", name.constData(), problem.constData(), hint.constData());
     std::exit(1);
   }
   std::vector<AnsiString> result;

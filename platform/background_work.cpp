@@ -16,6 +16,11 @@
 
 namespace {
 
+// The context of this file's texts in the translations.
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(BackgroundWork)
+};
+
 // Where the waiting ends, by whichever comes first. Lives on the
 // user-interface thread's stack; the work thread sets only `finished` and,
 // before it, `error`.
@@ -77,7 +82,7 @@ class CloseWatcher : public QObject {
 
 QString ProgressText(const AnsiString& subject, const WorkProgress& progress) {
   const QLocale locale;
-  return QStringLiteral("「%1」を読み込んでいます\n%2 バイト")
+  return Text::tr("「%1」を読み込んでいます\n%2 バイト")
       .arg(ToQString(subject), locale.toString(static_cast<qulonglong>(progress.done.load())));
 }
 
@@ -110,7 +115,7 @@ bool RunWithProgress(TForm& form, const AnsiString& subject, WorkProgress& progr
   QProgressDialog dialog(window);
   dialog.setWindowModality(Qt::NonModal);
   dialog.setWindowTitle(window->windowTitle());
-  dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+  dialog.setCancelButtonText(Text::tr("キャンセル"));
   dialog.setAutoClose(false);
   dialog.setAutoReset(false);
   // Shown by the reveal timer below alone: left to itself, QProgressDialog

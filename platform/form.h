@@ -49,6 +49,11 @@ class TForm : public TComponent {
   // does this), with a description written for this form's class.
   void Load(const FormDescription& description);
 
+ protected:
+  // Called once at the end of Load, when every control and action exists:
+  // what the stored description cannot say is set up here.
+  virtual void Loaded() {}
+
  private:
   friend class FormWindow;
   void SetOuterSize(int width, int height);

@@ -71,6 +71,7 @@ struct ActionDescription {
   const char* shortcuts;  // Qt's portable key sequences, separated by "; "; "" for none
   const char* menuOf;     // the component whose context menu lists it; "" for none
   std::function<std::function<void(TObject*)>(TForm& form)> handler;  // bound to the form
+  const char* name;  // the action's object name: its handler's, "UndoClick"
 };
 
 struct FormDescription {
@@ -192,8 +193,8 @@ std::function<std::function<void(TObject*)>(TForm&)> ActionHandler(void (F::*han
 
 // In the action list: a command with shortcut keys only.
 #define FORM_ACTION(Form, caption, shortcuts, handler) \
-  { caption, shortcuts, "", ActionHandler(&Form::handler) }
+  { caption, shortcuts, "", ActionHandler(&Form::handler), #handler }
 
 // In the action list: a command also listed in `control`'s context menu.
 #define FORM_MENU_ACTION(Form, control, caption, shortcuts, handler) \
-  { caption, shortcuts, MenuOf(&Form::control, #control), ActionHandler(&Form::handler) }
+  { caption, shortcuts, MenuOf(&Form::control, #control), ActionHandler(&Form::handler), #handler }

@@ -1,6 +1,7 @@
 // TForm::Load: turns a stored description into a window with its controls.
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
@@ -23,25 +24,36 @@
 #include "platform/open_dialog.h"
 #include "platform/tree_view.h"
 
+namespace {
+
+// The texts of a stored description are written in the program's source
+// language; the window shows them in the language chosen at start.
+AnsiString Translated(const char* text) {
+  if (text == nullptr || *text == '\0') return AnsiString(text == nullptr ? "" : text);
+  return AnsiString(QCoreApplication::translate("Form", text).toStdString());
+}
+
+}  // namespace
+
 void MakeComponent(TForm& form, const ComponentDescription& entry, TLabel*& field) {
   field = new TLabel(&form);
-  field->Caption = entry.text;
+  field->Caption = Translated(entry.text);
 }
 
 void MakeComponent(TForm& form, const ComponentDescription& entry, TEdit*& field) {
   field = new TEdit(&form);
-  field->Text = entry.text;
+  field->Text = Translated(entry.text);
   field->ReadOnly = (entry.flags & kReadOnly) != 0;
 }
 
 void MakeComponent(TForm& form, const ComponentDescription& entry, TButton*& field) {
   field = new TButton(&form);
-  field->Caption = entry.text;
+  field->Caption = Translated(entry.text);
 }
 
 void MakeComponent(TForm& form, const ComponentDescription& entry, TCheckBox*& field) {
   field = new TCheckBox(&form);
-  field->Caption = entry.text;
+  field->Caption = Translated(entry.text);
   field->Checked = (entry.flags & kChecked) != 0;
 }
 
@@ -59,7 +71,7 @@ void SetFocusControl(TLabel& label, TControl& control) {
 }
 
 void SetAccessibleName(TControl& control, const char* name) {
-  const QString text = QString::fromUtf8(name);
+  const QString text = QCoreApplication::translate("Form", name);
   control.Widget()->setAccessibleName(text);
   // A tree's one column would otherwise be announced with Qt's default
   // header, "1".
@@ -69,7 +81,16 @@ void SetAccessibleName(TControl& control, const char* name) {
 namespace {
 
 [[noreturn]] void DescriptionError(const AnsiString& detail) {
-  throw Exception(AnsiString("フォームの記述に誤りがあります: ") + detail);
+  throw Exception(
+      AnsiString(QCoreApplication::translate("Form", "フォームの記述に誤りがあります: %1")
+                     .arg(QString::fromStdString(detail.str()))
+                     .toStdString()));
+}
+
+AnsiString MissingComponent(const char* name) {
+  return AnsiString(QCoreApplication::translate("Form", "部品「%1」がありません")
+                        .arg(QString::fromUtf8(name))
+                        .toStdString());
 }
 
 // The settings every control has, whatever its kind.
@@ -77,7 +98,7 @@ void ApplyControlSettings(TControl& control, const ComponentDescription& entry) 
   control.Widget()->setObjectName(QString::fromUtf8(entry.name));
   if (entry.font != nullptr) control.Widget()->setFont(FontFor(*entry.font));
   control.SetBounds(entry.left, entry.top, entry.width, entry.height);
-  if (entry.hint != nullptr) control.Hint = entry.hint;
+  if (entry.hint != nullptr) control.Hint = Translated(entry.hint);
   control.Enabled = (entry.flags & kDisabled) == 0;
   // After the font and bounds, so that the label fits its text in its font.
   if (auto* label = dynamic_cast<TLabel*>(&control))
@@ -98,14 +119,15 @@ void GiveContextMenu(QWidget* widget) {
 
 void AddAction(TForm& form, const ActionDescription& entry) {
   QWidget* window = form.Window();
-  auto* action = new QAction(QString::fromUtf8(entry.caption), window);
+  auto* action = new QAction(QCoreApplication::translate("Form", entry.caption), window);
+  action->setObjectName(QString::fromUtf8(entry.name));
   action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(entry.shortcuts)));
   action->setShortcutContext(Qt::WindowShortcut);
   window->addAction(action);
   if (*entry.menuOf != '\0') {
     auto* control = dynamic_cast<TControl*>(form.FindComponent(entry.menuOf));
     if (control == nullptr) {
-      DescriptionError(AnsiString("部品「") + entry.menuOf + "」がありません");
+      DescriptionError(MissingComponent(entry.menuOf));
     }
     GiveContextMenu(control->Widget());
     control->Widget()->addAction(action);
@@ -119,7 +141,7 @@ void AddAction(TForm& form, const ActionDescription& entry) {
 
 void TForm::Load(const FormDescription& description) {
   QWidget* window = Window();
-  Caption = description.caption;
+  Caption = Translated(description.caption);
   // Set before the controls exist, so that they inherit it.
   window->setFont(FontFor(description.font));
   if (description.icon != nullptr) window->setWindowIcon(QIcon(QPixmap(description.icon)));
@@ -140,7 +162,7 @@ void TForm::Load(const FormDescription& description) {
 
   for (const EventBinding& binding : description.events) {
     if (!binding.bind(*this)) {
-      DescriptionError(AnsiString("部品「") + binding.component + "」がありません");
+      DescriptionError(MissingComponent(binding.component));
     }
   }
 
@@ -148,4 +170,5 @@ void TForm::Load(const FormDescription& description) {
 
   SetOuterMinimum(description.minWidth, description.minHeight);
   SetOuterSize(description.width, description.height);
+  Loaded();
 }

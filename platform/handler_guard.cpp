@@ -1,5 +1,6 @@
 #include "platform/handler_guard.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <utility>
 
@@ -34,7 +35,10 @@ void ReportHandlerError(const Exception& error) noexcept {
 
 void ReportHandlerError(const char* message) noexcept {
   try {
-    ReportHandlerError(Exception(message));
+    // The guard's own messages are written in the source language; any
+    // other text has no translation and stays as it is.
+    ReportHandlerError(
+        Exception(QCoreApplication::translate("HandlerGuard", message).toStdString()));
   } catch (...) {
     WriteToStderr(message);
   }

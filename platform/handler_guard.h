@@ -7,6 +7,7 @@
 // written to standard error.
 #pragma once
 
+#include <QtGlobal>
 #include <exception>
 #include <functional>
 #include <new>
@@ -37,10 +38,10 @@ void GuardHandler(Call&& call) noexcept {
   } catch (const Exception& error) {
     ReportHandlerError(error);
   } catch (const std::bad_alloc&) {
-    ReportHandlerError("メモリが不足しています");
+    ReportHandlerError(QT_TRANSLATE_NOOP("HandlerGuard", "メモリが不足しています"));
   } catch (const std::exception& error) {
     ReportHandlerError(error.what());
   } catch (...) {
-    ReportHandlerError("不明な例外が発生しました");
+    ReportHandlerError(QT_TRANSLATE_NOOP("HandlerGuard", "不明な例外が発生しました"));
   }
 }

@@ -27,12 +27,14 @@ ForestSnapshot TForm1::ListChangedForest() {
   if (MainForest.UsedSlots > leaves) {
     if (TTreeNode* newest = ItemOfSlot(MainForest.UsedSlots - 1)) newest->MakeVisible();
   }
+  UpdateUndoActions();
   ForestSnapshot snapshot = TakeSnapshot(MainForest);
   UpdateCoding(snapshot);
   return snapshot;
 }
 
 void TForm1::UpdatePicture() {
+  UpdateUndoActions();
   const ForestSnapshot snapshot = TakeSnapshot(MainForest);
   if (Picture != nullptr) {
     Picture->SetSourceName(QString::fromStdString(Source.name));

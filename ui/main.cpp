@@ -1,9 +1,12 @@
 // huffview: shows how a Huffman code tree is built from the bytes of a file.
+#include <QtGlobal>
+
 #include "platform/application.h"
 #include "ui/main_form.h"
 
 namespace {
-const char kDescription[] = "Shows how a Huffman code tree is built from the bytes of FILE.";
+const char kDescription[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "FILE のバイトからハフマン符号の木ができていく様子を表示します。");
 }  // namespace
 
 int main(int argc, char* argv[]) {

@@ -91,6 +91,15 @@ class TForm1 : public TForm {
   // Files and text dropped onto the window are taken as by PasteClick.
   explicit TForm1(TComponent* Owner);
 
+ protected:
+  void Loaded() override;
+
+ private:
+  // The context menu's 言語 submenu: the language of the next start.
+  void AddLanguageMenu();
+  // Greys out undo and redo while there is nothing to take back or redo.
+  void UpdateUndoActions();
+
  private:
   // Reads the file named in OpenDialog1 (as bytes, or as UTF-8 text for
   // `unit` kCharacters) and lists its leaves; a read that

@@ -3,6 +3,7 @@
 // a file holding its UTF-8 bytes would make it; files pasted or dropped are
 // opened as with Open.
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -19,6 +20,7 @@
 #include "platform/background_work.h"
 #include "platform/exception.h"
 #include "platform/handler_guard.h"
+#include "platform/qt_text.h"
 #include "ui/drop_target.h"
 #include "ui/main_form.h"
 #include "ui/message_dialog.h"
@@ -29,7 +31,12 @@
 
 namespace {
 
-const char kMessageName[] = "メッセージ";
+// The context of this file's texts in the translations.
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(MainForm)
+};
+
+const char kMessageName[] = QT_TRANSLATE_NOOP("MainForm", "メッセージ");
 
 static_assert(ReadJob::kHeadBytes == kCodedMessageBytes,
               "a file's head is the message the encode/decode window codes");
@@ -66,16 +73,16 @@ void TForm1::OpenMessage(const QString& text, SymbolUnit unit) {
   // window as it was.
   MessageJob job(text);
   job.unit = unit;
-  if (!RunWithProgress(*this, kMessageName, job.progress, [&job] { job.Run(); })) return;
+  const std::string name = Text::tr(kMessageName).toStdString();
+  if (!RunWithProgress(*this, name, job.progress, [&job] { job.Run(); })) return;
   StartOpen();
   LastMessage = std::move(job.bytes);
   if (unit == SymbolUnit::kCharacters) {
-    ShowNewLeaves(job.characters, {kMessageName, CodedPart(LastMessage, SymbolUnit::kCharacters),
-                                   LastMessage.size()});
+    ShowNewLeaves(job.characters,
+                  {name, CodedPart(LastMessage, SymbolUnit::kCharacters), LastMessage.size()});
     return;
   }
-  ShowNewLeaves(job.counts,
-                {kMessageName, LastMessage.substr(0, kCodedMessageBytes), LastMessage.size()});
+  ShowNewLeaves(job.counts, {name, LastMessage.substr(0, kCodedMessageBytes), LastMessage.size()});
 }
 
 void TForm1::EnterMessageClick(TObject* /*Sender*/) {
@@ -106,7 +113,8 @@ void TForm1::OpenHandedInput(const HandedInput& input) {
   if (const int error = ReadChosenFile(); error != 0) {
     const std::string reason = std::generic_category().message(error);
     std::fprintf(stderr, "huffview: %s: %s\n", name.c_str(), reason.c_str());
-    throw Exception(AnsiString("ファイル「") + name + "」を開けませんでした: " + reason.c_str());
+    throw Exception(FromQString(Text::tr("ファイル「%1」を開けませんでした: %2")
+                                    .arg(ToQString(name), QString::fromStdString(reason))));
   }
 }
 

@@ -2,6 +2,7 @@
 // picks a file, and its byte values are listed as the leaves of a new forest.
 // The file is read off the user-interface thread, so that a slow or stalled
 // read never freezes the window and can be cancelled.
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 #include <cstdio>
@@ -15,11 +16,17 @@
 #include "model/model_state.h"
 #include "platform/background_work.h"
 #include "platform/exception.h"
+#include "platform/qt_text.h"
 #include "ui/main_form.h"
 #include "ui/read_job.h"
 #include "ui/view_tree_sink.h"
 
 namespace {
+
+// The context of this file's texts in the translations.
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(MainForm)
+};
 
 std::string BaseName(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -42,8 +49,8 @@ void TForm1::FileOpen_BTClick(TObject* /*Sender*/) {
   // Before the dialog: the previous file's model is gone even if the user
   // then cancels.
   StartOpen();
-  OpenDialog1->Title = "ファイルを開く";
-  OpenDialog1->Filter = "すべてのファイル(*.*)|*.*";
+  OpenDialog1->Title = FromQString(Text::tr("ファイルを開く"));
+  OpenDialog1->Filter = FromQString(Text::tr("すべてのファイル(*.*)|*.*"));
   if (!OpenDialog1->Execute()) return;
   ReadChosenFile();
 }
@@ -60,8 +67,9 @@ void TForm1::OpenFile(const AnsiString& name) {
 
 void TForm1::OpenAsTextClick(TObject* /*Sender*/) {
   StartOpen();
-  OpenDialog1->Title = "文字として開く";
-  OpenDialog1->Filter = "テキスト ファイル(*.txt)|*.txt|すべてのファイル(*.*)|*.*";
+  OpenDialog1->Title = FromQString(Text::tr("文字として開く"));
+  OpenDialog1->Filter =
+      FromQString(Text::tr("テキスト ファイル(*.txt)|*.txt|すべてのファイル(*.*)|*.*"));
   if (!OpenDialog1->Execute()) return;
   ReadChosenFile(SymbolUnit::kCharacters);
 }
@@ -94,8 +102,10 @@ int TForm1::ReadChosenFile(SymbolUnit unit) {
   if (job.readError != 0) {
     // A partial count is never presented as the file's: the model stays
     // empty.
-    throw Exception(AnsiString("ファイル「") + name +
-                    "」を読み込めませんでした: " + std::generic_category().message(job.readError));
+    throw Exception(FromQString(
+        Text::tr("ファイル「%1」を読み込めませんでした: %2")
+            .arg(ToQString(name),
+                 QString::fromStdString(std::generic_category().message(job.readError)))));
   }
   MessageSource source{BaseName(name.str()), job.head, job.progress.done};
   if (unit == SymbolUnit::kBytes) {
@@ -104,12 +114,11 @@ int TForm1::ReadChosenFile(SymbolUnit unit) {
   }
   if (job.invalidUtf8At) {
     const QString question =
-        QStringLiteral(
+        Text::tr(
             "「%1」は UTF-8 のテキストではありません（%2 バイト目から不正な並びです）。\n"
             "バイトとして開きますか？")
             .arg(QString::fromStdString(name.str()), QString::number(*job.invalidUtf8At));
-    if (QMessageBox::question(Window(), QStringLiteral("文字として開く"), question) ==
-        QMessageBox::Yes) {
+    if (QMessageBox::question(Window(), Text::tr("文字として開く"), question) == QMessageBox::Yes) {
       ShowNewLeaves(job.counts, std::move(source));
     } else {
       // Nothing is half-built: the window stays empty, as after a cancel.

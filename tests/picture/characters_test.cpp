@@ -12,6 +12,7 @@
 #include "lesson/step_narration.h"
 #include "model/character_census.h"
 #include "model/generation.h"
+#include "picture/narration_text.h"
 
 namespace {
 
@@ -25,20 +26,26 @@ class CharacterForestTest : public ::testing::Test {
 };
 
 TEST_F(CharacterForestTest, NarrationNamesCharactersBesideTheirCodes) {
-  EXPECT_NE(
-      NarrateStep(TakeSnapshot(forest), {0, false}, std::nullopt).find("出現する文字は 5 種類"),
-      std::string::npos);
+  EXPECT_NE(NarrationText(NarrateStep(TakeSnapshot(forest), {0, false}, std::nullopt))
+                .toStdString()
+                .find("出現する文字は 5 種類"),
+            std::string::npos);
   ClickGenerate(forest, true);
   const ForestSnapshot first = TakeSnapshot(forest);
-  const std::string text = NarrateStep(first, {1, false}, ForestStep{0, false});
+  const std::string text =
+      NarrationText(NarrateStep(first, {1, false}, ForestStep{0, false})).toStdString();
   EXPECT_NE(text.find("「'う'(U+3046)」(1回)と「'す'(U+3059)」(1回)"), std::string::npos) << text;
   // Where the font lacks a character, only its code is named.
   const std::string codes =
-      NarrateStep(first, {1, false}, ForestStep{0, false}, [](int) { return false; });
+      NarrationText(NarrateStep(first, {1, false}, ForestStep{0, false}, [](int) {
+        return false;
+      })).toStdString();
   EXPECT_NE(codes.find("「(U+3046)」(1回)と「(U+3059)」(1回)"), std::string::npos) << codes;
 
   while (!forest.GenerationDone) ClickGenerate(forest, true);
-  const std::string last = NarrateStep(TakeSnapshot(forest), {4, true}, ForestStep{3, false});
+  const std::string last =
+      NarrationText(NarrateStep(TakeSnapshot(forest), {4, true}, ForestStep{3, false}))
+          .toStdString();
   EXPECT_NE(last.find("「[ROOT]4」と「'も'(U+3082)」(8回)"), std::string::npos) << last;
   EXPECT_NE(last.find("1 文字あたり"), std::string::npos) << last;
 }

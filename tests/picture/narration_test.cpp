@@ -11,6 +11,7 @@
 #include "lesson/step_narration.h"
 #include "model/generation.h"
 #include "model/model_state.h"
+#include "picture/narration_text.h"
 #include "tests/model/test_files.h"
 
 namespace {
@@ -95,7 +96,8 @@ TEST_P(NarrationTest, SaysWhatTheStepDid) {
   for (std::size_t i = 0; i < c.at.merges; ++i) ClickGenerate(MainForest, true);
   if (c.at.done && !MainForest.GenerationDone) ClickGenerate(MainForest, true);
   ASSERT_EQ(MainForest.GenerationDone, c.at.done);
-  const std::string text = NarrateStep(TakeSnapshot(MainForest), c.at, c.from);
+  const std::string text =
+      NarrationText(NarrateStep(TakeSnapshot(MainForest), c.at, c.from)).toStdString();
   std::size_t from = 0;
   for (const std::string& part : c.says) {
     const std::size_t at = text.find(part, from);
@@ -112,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, NarrationTest, ::testing::ValuesIn(kCases),
 
 TEST(NarrationEdgeTest, AnEmptyModelSaysNothing) {
   ResetModel(MainForest);
-  EXPECT_EQ(NarrateStep(TakeSnapshot(MainForest), {0, false}, std::nullopt), "");
+  EXPECT_EQ(
+      NarrationText(NarrateStep(TakeSnapshot(MainForest), {0, false}, std::nullopt)).toStdString(),
+      "");
 }
 
 TEST(NarrationEdgeTest, LabelsAsRootsDropThePathAndNameParentsRoots) {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -40,14 +41,33 @@ struct Finished {
 };
 
 // Runs huffview with `arguments` to its end; with `display` false, with no
-// display of any kind to connect to.
-Finished RunHuffview(const QStringList& arguments, bool display = true) {
+// display of any kind to connect to. The desktop's language is `language`
+// (English unless given: "VAR=value" settings of LANG, LANGUAGE, LC_ALL and
+// LC_MESSAGES, the rest unset), and `remembered`, when not empty, is the
+// language remembered from the context menu.
+Finished RunHuffview(const QStringList& arguments, bool display = true,
+                     const QStringList& language = {QStringLiteral("LANG=en_US.UTF-8")},
+                     const QString& remembered = {}) {
   QProcess process;
   // A runtime folder of its own, so that Qt has nothing to warn about on
-  // standard error.
+  // standard error; settings of its own, never the user's.
   const QTemporaryDir runtime;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.path());
+  if (!remembered.isEmpty()) {
+    QDir(runtime.path()).mkpath(QStringLiteral("huffview"));
+    QFile settings(runtime.path() + QStringLiteral("/huffview/huffview.conf"));
+    EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nlanguage=" + remembered.toLatin1() + "\n");
+  }
+  for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  for (const QString& setting : language) {
+    environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                       setting.section(QLatin1Char('='), 1));
+  }
   if (!display) {
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
       environment.remove(QString::fromLatin1(name));
@@ -128,6 +148,92 @@ INSTANTIATE_TEST_SUITE_P(
                    "^huffview: [^\\n]*frobnicate[^\\n]*\\n$",
                    true}),
     [](const ::testing::TestParamInfo<OptionCase>& param) { return param.param.name; });
+
+// ---------------------------------------------------------------------------
+// The language huffview speaks, here in its help text: the first of the
+// desktop's preferred languages that it has, Japanese wherever nothing names
+// English; --lang and then the remembered choice override the desktop.
+
+struct LanguageCase {
+  const char* name;
+  QStringList environment;
+  QStringList arguments;
+  QString remembered;
+  const char* firstLine;  // the help text's first words
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class HuffviewLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(HuffviewLanguage, HelpIsInTheChosenLanguage) {
+  const LanguageCase& c = GetParam();
+  const Finished run = RunHuffview(QStringList(c.arguments) << QStringLiteral("--help"), false,
+                                   c.environment, c.remembered);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.firstLine))) << run.out.toStdString();
+}
+
+const char kEnglish[] = "Usage: ";
+const char kJapanese[] = "使い方: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, HuffviewLanguage,
+    ::testing::Values(
+        LanguageCase{"Unset", {}, {}, {}, kJapanese},
+        LanguageCase{"C", {QStringLiteral("LANG=C")}, {}, {}, kJapanese},
+        LanguageCase{"Posix", {QStringLiteral("LC_ALL=POSIX")}, {}, {}, kJapanese},
+        LanguageCase{"Japanese", {QStringLiteral("LANG=ja_JP.UTF-8")}, {}, {}, kJapanese},
+        LanguageCase{"English", {QStringLiteral("LANG=en_US.UTF-8")}, {}, {}, kEnglish},
+        LanguageCase{"BritishEnglish", {QStringLiteral("LANG=en_GB.UTF-8")}, {}, {}, kEnglish},
+        LanguageCase{"OtherLanguage", {QStringLiteral("LANG=de_DE.UTF-8")}, {}, {}, kJapanese},
+        LanguageCase{"LanguageListNamesEnglishFirst",
+                     {QStringLiteral("LANG=ja_JP.UTF-8"), QStringLiteral("LANGUAGE=en:ja")},
+                     {},
+                     {},
+                     kEnglish},
+        LanguageCase{"LanguageListSkipsWhatItLacks",
+                     {QStringLiteral("LANG=C"), QStringLiteral("LANGUAGE=fr:en")},
+                     {},
+                     {},
+                     kEnglish},
+        LanguageCase{
+            "MessagesCategoryWinsOverLang",
+            {QStringLiteral("LANG=ja_JP.UTF-8"), QStringLiteral("LC_MESSAGES=en_US.UTF-8")},
+            {},
+            {},
+            kEnglish},
+        LanguageCase{"OptionOverridesTheDesktop",
+                     {QStringLiteral("LANG=ja_JP.UTF-8")},
+                     {QStringLiteral("--lang=en")},
+                     {},
+                     kEnglish},
+        LanguageCase{"OptionAsTwoWords",
+                     {QStringLiteral("LANG=en_US.UTF-8")},
+                     {QStringLiteral("--lang"), QStringLiteral("ja")},
+                     {},
+                     kJapanese},
+        LanguageCase{"RememberedOverridesTheDesktop",
+                     {QStringLiteral("LANG=C")},
+                     {},
+                     QStringLiteral("en"),
+                     kEnglish},
+        LanguageCase{"OptionOverridesTheRemembered",
+                     {QStringLiteral("LANG=C")},
+                     {QStringLiteral("--lang=ja")},
+                     QStringLiteral("en"),
+                     kJapanese}),
+    [](const ::testing::TestParamInfo<LanguageCase>& param) { return param.param.name; });
+
+TEST(HuffviewLanguageOption, AnUnknownLanguageIsAUsageError) {
+  const Finished run = RunHuffview({QStringLiteral("--lang=fr")}, true);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err.toStdString(), "huffview: --lang must be ja or en: fr\n");
+  const Finished japanese =
+      RunHuffview({QStringLiteral("--lang=xx")}, true, {QStringLiteral("LANG=C")});
+  EXPECT_EQ(japanese.exitCode, 1);
+  EXPECT_EQ(japanese.err.toStdString(), "huffview: --lang には ja か en を指定してください: xx\n");
+}
 
 // ---------------------------------------------------------------------------
 // The operand reaches the Open command as the file system spells it: the

@@ -1,0 +1,614 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+<context>
+    <name>BackgroundWork</name>
+    <message>
+        <source>「%1」を読み込んでいます
+%2 バイト</source>
+        <translation>Reading “%1”
+%2 bytes</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CodingWindow</name>
+    <message>
+        <source>符号化と復号</source>
+        <translation>Encoding and Decoding</translation>
+    </message>
+    <message>
+        <source>メッセージがありません。メッセージを入力するか、ファイルを開いてください。</source>
+        <translation>There is no message. Enter a message or open a file.</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>ビット列</source>
+        <translation>Bit string</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>最初へ</source>
+        <translation>To Start</translation>
+    </message>
+    <message>
+        <source>1ビット戻る</source>
+        <translation>Back 1 Bit</translation>
+    </message>
+    <message>
+        <source>1ビット進む</source>
+        <translation>Forward 1 Bit</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>復号結果</source>
+        <translation>Decoded text</translation>
+    </message>
+    <message>
+        <source>記号と符号</source>
+        <translation>Symbols and codes</translation>
+    </message>
+    <message>
+        <source>記号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source> ステップ/秒</source>
+        <translation> steps/s</translation>
+    </message>
+    <message>
+        <source>復号をステップ実行</source>
+        <translation>Decode step by step</translation>
+    </message>
+    <message>
+        <source>全 %1 バイトのうち、先頭の %2 バイトを符号化しています。</source>
+        <translation>Encoding the first %2 of %1 bytes.</translation>
+    </message>
+    <message>
+        <source>メッセージ %1 バイトを、完成した木の符号で符号化しています。</source>
+        <translation>Encoding the message of %1 bytes with the codes of the complete tree.</translation>
+    </message>
+    <message>
+        <source>%1 文字目: %2、符号 %3</source>
+        <translation>Character %1: %2, code %3</translation>
+    </message>
+    <message>
+        <source>%1 バイト目: 0x%2、符号 %3</source>
+        <translation>Byte %1: 0x%2, code %3</translation>
+    </message>
+    <message>
+        <source>（文字「%1」の UTF-8 の %2 / %3 バイト）</source>
+        <translation> (byte %2 of %3 of the UTF-8 of the character “%1”)</translation>
+    </message>
+    <message>
+        <source>符号化後 %1 ビット ／ 元 %2 ビット（%3 バイト × 8） ／ 比率 %4 % ／ エントロピーによる下限 %5 ビット</source>
+        <translation>Encoded %1 bits / original %2 bits (%3 bytes × 8) / ratio %4 % / entropy bound %5 bits</translation>
+    </message>
+    <message>
+        <source>ビット</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>メッセージが空です。符号化するバイトがありません。</source>
+        <translation>The message is empty: there are no bytes to encode.</translation>
+    </message>
+    <message>
+        <source>木がまだ完成していません。生成で木を完成させると、ここに符号化と復号が表示されます。</source>
+        <translation>The tree is not complete yet. Complete it with Generate, and the encoding and decoding appear here.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>FILE のバイトからハフマン符号の木ができていく様子を表示します。</source>
+        <translation>Shows how a Huffman code tree is built from the bytes of FILE.</translation>
+    </message>
+    <message>
+        <source>この回の言語: ja (日本語) または en (英語)。覚えている言語より優先します。</source>
+        <translation>The language for this run: ja (Japanese) or en (English). It overrides the remembered language.</translation>
+    </message>
+    <message>
+        <source>--lang には ja か en を指定してください: %1</source>
+        <translation>--lang must be ja or en: %1</translation>
+    </message>
+    <message>
+        <source>引数が多すぎます</source>
+        <translation>too many arguments</translation>
+    </message>
+    <message>
+        <source>&apos;%1 --help&apos; で使い方を表示します。</source>
+        <translation>Try &apos;%1 --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>フォームの記述に誤りがあります: %1</source>
+        <translation>The form description is wrong: %1</translation>
+    </message>
+    <message>
+        <source>部品「%1」がありません</source>
+        <translation>There is no component “%1”</translation>
+    </message>
+    <message>
+        <source>ハフマン木生成</source>
+        <translation>Huffman Tree Builder</translation>
+    </message>
+    <message>
+        <source>ノードキャラクタ値</source>
+        <translation>Node symbol value</translation>
+    </message>
+    <message>
+        <source>ノードカウント</source>
+        <translation>Node count</translation>
+    </message>
+    <message>
+        <source>ハフマンコード</source>
+        <translation>Huffman code</translation>
+    </message>
+    <message>
+        <source>キャラクタ値を表示します(ノードの場合は-1)</source>
+        <translation>Shows the symbol value (-1 for a parent node)</translation>
+    </message>
+    <message>
+        <source>リーフならハフマンコードを表示します</source>
+        <translation>Shows the Huffman code of a leaf</translation>
+    </message>
+    <message>
+        <source>ノードが持つカウンタ値</source>
+        <translation>The count the node holds</translation>
+    </message>
+    <message>
+        <source>木の生成をステップ実行する</source>
+        <translation>Build the tree one step at a time</translation>
+    </message>
+    <message>
+        <source>生成</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>ハフマン木</source>
+        <translation>Huffman tree</translation>
+    </message>
+    <message>
+        <source>ファイルを開く</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>木の図を表示</source>
+        <translation>Show Tree Picture</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>メッセージを入力…</source>
+        <translation>Enter Message…</translation>
+    </message>
+    <message>
+        <source>符号化と復号を表示</source>
+        <translation>Show Encoding and Decoding</translation>
+    </message>
+    <message>
+        <source>文字として開く…</source>
+        <translation>Open as Characters…</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>英語</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>次に起動したときから、窓を%1で表示します。</source>
+        <translation>From the next start, the windows will be shown in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerGuard</name>
+    <message>
+        <source>メモリが不足しています</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>不明な例外が発生しました</source>
+        <translation>An unknown exception occurred</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>メッセージ</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を開けませんでした: %2</source>
+        <translation>Could not open the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>ファイルを開く</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>すべてのファイル(*.*)|*.*</source>
+        <translation>All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>文字として開く</source>
+        <translation>Open as Characters</translation>
+    </message>
+    <message>
+        <source>テキスト ファイル(*.txt)|*.txt|すべてのファイル(*.*)|*.*</source>
+        <translation>Text files (*.txt)|*.txt|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読み込めませんでした: %2</source>
+        <translation>Could not read the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>「%1」は UTF-8 のテキストではありません（%2 バイト目から不正な並びです）。
+バイトとして開きますか？</source>
+        <translation>“%1” is not UTF-8 text (an invalid sequence starts at byte %2).
+Open it as bytes instead?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>メッセージを入力</source>
+        <translation>Enter Message</translation>
+    </message>
+    <message>
+        <source>メッセージ</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>木を作る文章を入力してください:</source>
+        <translation>Type the text to build the tree from:</translation>
+    </message>
+    <message>
+        <source>記号の単位</source>
+        <translation>Symbols are</translation>
+    </message>
+    <message>
+        <source>バイト</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>文字 (UTF-8)</source>
+        <translation>Characters (UTF-8)</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>作成 (Ctrl+Return)</source>
+        <translation>Build (Ctrl+Return)</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>「%1」</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1(%2回)</source>
+        <translation>%1 (count %2)</translation>
+    </message>
+    <message>
+        <source>完成した木</source>
+        <translation>the complete tree</translation>
+    </message>
+    <message>
+        <source>ステップ %1 </source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>1つ前の%1に戻りました。</source>
+        <translation>Went back one step, to %1. </translation>
+    </message>
+    <message>
+        <source>ステップ %1 から%2に移りました。</source>
+        <translation>Moved from step %1 to %2. </translation>
+    </message>
+    <message>
+        <source>最後の組み合わせでは、その時点で数の最も少ない2つの根%1と%2から%3を作りました。</source>
+        <translation>The last merge joined %1 and %2, the two roots with the least counts at that point, into %3.</translation>
+    </message>
+    <message>
+        <source>根を数の少ない順に並べた一覧（同じ数の根は並べ替えが残した順）で先頭の2つ、つまり数の最も少ない2つの根%1と%2を組み合わせて、%3を作りました。</source>
+        <translation>Merged %1 and %2 into %3: they were the first two roots in the list ordered by count (roots with equal counts in the order the sort left them), that is, the two roots with the least counts.</translation>
+    </message>
+    <message>
+        <source>木が完成しました。符号化すると合計 %1 ビット、平均符号長は 1 文字あたり %2 ビットです。</source>
+        <translation> The tree is complete. Encoded, it takes %1 bits in total; the average code length is %2 bits per character.</translation>
+    </message>
+    <message>
+        <source>木が完成しました。符号化すると合計 %1 ビット、平均符号長は 1 バイトあたり %2 ビットです。</source>
+        <translation> The tree is complete. Encoded, it takes %1 bits in total; the average code length is %2 bits per byte.</translation>
+    </message>
+    <message>
+        <source>出現する文字は 1 種類だけなので、組み合わせるまでもなく、その葉がそのまま木です。</source>
+        <translation>Only one distinct character occurs, so nothing needs merging: its leaf is the whole tree.</translation>
+    </message>
+    <message>
+        <source>出現するバイト値は 1 種類だけなので、組み合わせるまでもなく、その葉がそのまま木です。</source>
+        <translation>Only one distinct byte value occurs, so nothing needs merging: its leaf is the whole tree.</translation>
+    </message>
+    <message>
+        <source>出現する文字は %1 種類で、それぞれが1つの葉として根の一覧に数の少ない順に並んでいます。</source>
+        <translation>%1 distinct characters occur. Each is a leaf, and the leaves are the roots, listed by count from least to most.</translation>
+    </message>
+    <message>
+        <source>出現するバイト値は %1 種類で、それぞれが1つの葉として根の一覧に数の少ない順に並んでいます。</source>
+        <translation>%1 distinct byte values occur. Each is a leaf, and the leaves are the roots, listed by count from least to most.</translation>
+    </message>
+</context>
+<context>
+    <name>NodeText</name>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>空白</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>制御文字 </source>
+        <translation>control character </translation>
+    </message>
+    <message>
+        <source>制御文字 DEL</source>
+        <translation>control character DEL</translation>
+    </message>
+    <message>
+        <source>ASCII 外</source>
+        <translation>not ASCII</translation>
+    </message>
+    <message>
+        <source>制御文字</source>
+        <translation>control character</translation>
+    </message>
+    <message>
+        <source>表示しない文字</source>
+        <translation>character not shown</translation>
+    </message>
+    <message>
+        <source>カウント %1 (ファイルの %2 %)</source>
+        <translation>count %1 (%2 % of the file)</translation>
+    </message>
+    <message>
+        <source>コード %1 (%2 ビット)</source>
+        <translation>code %1 (%2 bits)</translation>
+    </message>
+    <message>
+        <source>葉ノード: 文字 %1 (%2)、%3、%4、%5</source>
+        <translation>Leaf: character %1 (%2), %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>葉ノード: バイト値 0x%1 (%2)、文字 %3、%4、%5</source>
+        <translation>Leaf: byte value 0x%1 (%2), character %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>、正準コード %1</source>
+        <translation>, canonical code %1</translation>
+    </message>
+    <message>
+        <source>根ノード [ROOT]</source>
+        <translation>Root [ROOT]</translation>
+    </message>
+    <message>
+        <source>親ノード [NODE]</source>
+        <translation>Parent [NODE]</translation>
+    </message>
+    <message>
+        <source>%1: %2、%3、下にある葉 %4 個</source>
+        <translation>%1: %2, %3, %4 leaves below</translation>
+    </message>
+</context>
+<context>
+    <name>PictureWindow</name>
+    <message>
+        <source>葉 %1</source>
+        <translation>%1 leaves</translation>
+    </message>
+    <message>
+        <source>最初のステップ</source>
+        <translation>First Step</translation>
+    </message>
+    <message>
+        <source>1つ戻る</source>
+        <translation>Step Back</translation>
+    </message>
+    <message>
+        <source>1つ進む</source>
+        <translation>Step Forward</translation>
+    </message>
+    <message>
+        <source>完成した木</source>
+        <translation>Complete Tree</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>全体を表示</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>幅に合わせる</source>
+        <translation>Fit Width</translation>
+    </message>
+    <message>
+        <source>横向き</source>
+        <translation>Sideways</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>SVG で保存…</source>
+        <translation>Save as SVG…</translation>
+    </message>
+    <message>
+        <source>PNG で保存…</source>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message>
+        <source>DOT で保存…</source>
+        <translation>Save as DOT…</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>アニメーション</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>メッセージを入力…</source>
+        <translation>Enter Message…</translation>
+    </message>
+    <message>
+        <source>符号化と復号を表示</source>
+        <translation>Show Encoding and Decoding</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>ハフマン木の図</source>
+        <translation>Huffman Tree Picture</translation>
+    </message>
+    <message>
+        <source>%1 画像 (%2)</source>
+        <translation>%1 image (%2)</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Steps and view</translation>
+    </message>
+    <message>
+        <source>検索と保存</source>
+        <translation>Find and save</translation>
+    </message>
+    <message>
+        <source>選択したノードの情報</source>
+        <translation>Information on the selected node</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>再生の速さ（1 秒あたりのステップ数）</source>
+        <translation>Playing speed (steps per second)</translation>
+    </message>
+    <message>
+        <source> ステップ/秒</source>
+        <translation> steps/s</translation>
+    </message>
+    <message>
+        <source>ステップの説明</source>
+        <translation>What the step did</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>ステップ %1 / %2</source>
+        <translation>Step %1 / %2</translation>
+    </message>
+    <message>
+        <source>根 %1 個、%2、選択: %3</source>
+        <translation>%1 roots, %2, selected: %3</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>倍率:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>「%1」に当たるノードはありません</source>
+        <translation>No node matches “%1”</translation>
+    </message>
+    <message>
+        <source>「%1」では検索できません (41, 0x41, #65, &apos;A&apos;, U+3082, 0101 の形で)</source>
+        <translation>Cannot search for “%1” (write it as 41, 0x41, #65, &apos;A&apos;, U+3082 or 0101)</translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした。</source>
+        <translation>Could not save to %1.</translation>
+    </message>
+</context>
+</TS>
