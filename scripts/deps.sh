@@ -25,9 +25,11 @@ install_missing() {
 # librsvg2-bin renders the icon sizes from the SVG at build time;
 # fonts-dejavu-core draws the picture's Latin text (a Japanese font draws the backslash as a yen sign);
 # qt6-translations-l10n puts Qt's own dialogs and buttons into Japanese;
+# qt6-tools-dev (Qt's CMake functions for translations) and qt6-l10n-tools
+# (lupdate, lrelease) build the windows' English into the program;
 # zlib's crc32 gives huffdump's encoded files their CRC-32 (coding/container.cpp).
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-dejavu-core nlohmann-json3-dev librsvg2-bin qt6-svg-dev
-  qt6-translations-l10n zlib1g-dev)
+  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools zlib1g-dev)
 # What the tests, the sanitizer run, the fuzzers and the analysers need besides.
 # The desktop and packaging check: the desktop-entry and metainfo validators,
 # man and groff for the manual pages, and dpkg-dev (dpkg-shlibdeps), file and

@@ -101,4 +101,26 @@ TEST_F(PictureTest, CtrlFAndReturnFindAndScrollToTheLeaf) {
   EXPECT_TRUE(Visible().contains(window->ItemOfSlot(slot)->SceneBox()));
 }
 
+// A second Ctrl+F, with the last query still in the field, selects it, so
+// that the next query typed replaces it instead of being appended to it.
+TEST_F(PictureTest, CtrlFAgainSelectsTheLastQueryForTheNextOne) {
+  Open("abracadabra");
+  auto* field = window->findChild<QLineEdit*>(QStringLiteral("findField"));
+  ASSERT_NE(field, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClicks(field, QStringLiteral("'a'"));
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_TRUE(field->hasFocus());
+  QTest::keyClick(field, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(field->selectedText(), QStringLiteral("'a'"));
+  QTest::keyClicks(field, QStringLiteral("'r'"));
+  EXPECT_EQ(field->text(), QStringLiteral("'r'"));
+  QTest::keyClick(field, Qt::Key_Return);
+  const int slot = window->SelectedSlot();
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(MainForest.NodePool[static_cast<std::size_t>(slot)].chr, 'r');
+}
+
 }  // namespace

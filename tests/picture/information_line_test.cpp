@@ -1,6 +1,10 @@
 // The information line about the selected node, and what screen readers get.
+#include <QAccessible>
 #include <QGraphicsView>
-#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
+#include <tuple>
 
 #include "model/model_state.h"
 #include "picture_fixture.h"
@@ -141,14 +145,22 @@ TEST_F(PictureTest, ScreenReadersGetTheStepTheSelectionAndAName) {
   Step(1);
   window->SelectSlot(4);
 
-  bool informationLabel = false;
-  bool stepLabel = false;
-  for (const QLabel* label : window->findChildren<QLabel*>()) {
-    informationLabel |= label->isVisible() && label->text() == window->InformationText();
-    stepLabel |= label->isVisible() && label->text() == window->StepText();
+  // Read-only fields, whose changing text a screen reader reads, under
+  // names of their own.
+  for (const auto& [name, accessibleName, text] :
+       {std::tuple{"nodeInformation", "選択したノードの情報", window->InformationText()},
+        std::tuple{"stepText", "ステップ", window->StepText()}}) {
+    auto* field = window->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(field, nullptr) << name;
+    EXPECT_TRUE(field->isVisible()) << name;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(accessible, nullptr) << name;
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), accessibleName);
+    QAccessibleTextInterface* value = accessible->textInterface();
+    ASSERT_NE(value, nullptr) << name;
+    EXPECT_EQ(value->text(0, value->characterCount()), text) << name;
+    EXPECT_FALSE(text.isEmpty()) << name;
   }
-  EXPECT_TRUE(informationLabel);
-  EXPECT_TRUE(stepLabel);
   EXPECT_EQ(window->windowTitle(), "ハフマン木の図");
 
   const QGraphicsView* view = window->View();
@@ -157,6 +169,25 @@ TEST_F(PictureTest, ScreenReadersGetTheStepTheSelectionAndAName) {
             "根 3 個、ステップ 1 / 3、選択: " + window->InformationText());
   window->SelectSlot(-1);
   EXPECT_EQ(view->accessibleDescription(), "根 3 個、ステップ 1 / 3、選択: なし");
+}
+
+// At the window's default size, the longest line of a leaf with a
+// canonical code is read whole: it wraps instead of being cut off.
+TEST(InformationLineWidthTest, TheLongestLineFitsAtTheDefaultSize) {
+  PictureWindow window;
+  window.resize(1000, 700);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* field = window.findChild<QPlainTextEdit*>(QStringLiteral("nodeInformation"));
+  ASSERT_NE(field, nullptr);
+  field->setPlainText(
+      QStringLiteral("葉ノード: バイト値 0x0A (10)、文字 制御文字 LF、カウント 4294967296 "
+                     "(ファイルの 12.50 %)、コード 0101010101010101 (16 ビット)、正準コード "
+                     "1111111111111110"));
+  QCoreApplication::processEvents();
+  EXPECT_LE(field->document()->size().height() * field->fontMetrics().lineSpacing(),
+            field->viewport()->height() + 1)
+      << "lines " << field->document()->size().height();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Undo and redo in the main window: Ctrl+Z goes back one Generate click,
 // Ctrl+Shift+Z and Ctrl+Y go forward again, and the forest shown is always
 // the one huffdump prints for that many clicks.
+#include <QAction>
 #include <QtTest/QTest>
 #include <functional>
 #include <string>
@@ -150,6 +151,31 @@ TEST_F(CommandTest, NothingToUndoAfterACancelledOpen) {
   EXPECT_EQ(Listing(), before);
   EXPECT_TRUE(MainForest.NodePool.empty());
   EXPECT_FALSE(GenerateEnabled());
+}
+
+// Undo and redo, in the window's context menu and its shortcuts, are
+// greyed out while there is nothing to take back or do again.
+TEST_F(CommandTest, UndoAndRedoAreGreyedOutWhenThereIsNothingToDo) {
+  auto* undo = Form1->Window()->findChild<QAction*>(QStringLiteral("UndoClick"));
+  auto* redo = Form1->Window()->findChild<QAction*>(QStringLiteral("RedoClick"));
+  ASSERT_NE(undo, nullptr);
+  ASSERT_NE(redo, nullptr);
+  const auto expect = [&](bool canUndo, bool canRedo, const char* when) {
+    EXPECT_EQ(undo->isEnabled(), canUndo) << when;
+    EXPECT_EQ(redo->isEnabled(), canRedo) << when;
+  };
+  expect(false, false, "at start");
+  Open(WriteFile("input", kWord));
+  expect(false, false, "after Open");
+  SetStepMode(true);
+  ClickGenerate();
+  expect(true, false, "after a step");
+  QTest::keyClick(Form1->Window(), Qt::Key_Z, Qt::ControlModifier);
+  expect(false, true, "after undoing it");
+  QTest::keyClick(Form1->Window(), Qt::Key_Y, Qt::ControlModifier);
+  expect(true, false, "after redoing it");
+  Open(WriteFile("other", "xyz"));
+  expect(false, false, "after another Open");
 }
 
 }  // namespace
