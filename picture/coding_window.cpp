@@ -22,6 +22,7 @@
 #include "lesson/message_coding.h"
 #include "model/symbol_text.h"
 #include "picture/playback_speed.h"
+#include "picture/window_placement.h"
 
 namespace {
 
@@ -408,6 +409,7 @@ CodingWindow::CodingWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), d_(new CodingWindowPrivate(this)) {
   setWindowTitle(Text::tr(kTitle));
   resize(820, 560);
+  KeepInsideAvailableScreen(this);
   d_->speed->setValue(PlaybackStepsPerSecond());
   d_->Empty(Text::tr(kNoMessage));
   d_->FitTableHeight();

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -105,6 +106,7 @@ class PictureWindowPrivate {
   void ToggleFold(int slot);
   // Playing: the speed control and the narration line, and one played step.
   void SetUpPlayback();
+  void NameUnnamedButtons();
   bool PlayStep();
   // Draws `next`, moving the picture from the one on view when it is a step
   // of the same forest.
@@ -249,10 +251,24 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   redraw.setSingleShot(true);
   redraw.setInterval(0);
   SetUpPlayback();
+  NameUnnamedButtons();
   Connect();
   // The picture has the keys at first, so that Space plays rather than
   // typing into the speed control.
   view->setFocus();
+}
+
+void PictureWindowPrivate::NameUnnamedButtons() {
+  // Buttons Qt makes itself, which have no text to be announced by: the
+  // tool bars' button for what does not fit, the find field's clear button.
+  for (QToolBar* bar : q->findChildren<QToolBar*>()) {
+    for (auto* more : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+      more->setAccessibleName(Text::tr("ほかのボタン"));
+    }
+  }
+  for (QToolButton* clear : findField->findChildren<QToolButton*>()) {
+    clear->setAccessibleName(Text::tr("検索欄を空にする"));
+  }
 }
 
 void PictureWindowPrivate::SetUpPlayback() {

@@ -2,8 +2,17 @@
 
 #include <QStringList>
 
+#include "platform/language.h"
+
 QFont FontFor(const FontDescription& description) {
-  QStringList families{QString::fromUtf8(description.family)};
+  QStringList families;
+  // English is drawn in a Latin font; the Japanese fonts after it still
+  // draw whatever Japanese a text holds.
+  if (CurrentLanguage() == UiLanguage::kEnglish) {
+    families << (description.fixedPitch ? QStringLiteral("DejaVu Sans Mono")
+                                        : QStringLiteral("DejaVu Sans"));
+  }
+  families << QString::fromUtf8(description.family);
   if (description.fixedPitch) {
     families << QStringLiteral("IPAGothic") << QStringLiteral("Noto Sans Mono CJK JP");
   } else {

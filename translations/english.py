@@ -96,7 +96,7 @@ EN = {
   'キャンセル': 'Cancel',
  },
  'Narration': {
-  '「%1」': '“%1”',
+  '「%1」': '%1',
   '%1(%2回)': '%1 (count %2)',
   '完成した木': 'the complete tree',
   'ステップ %1 ': 'step %1',
@@ -176,5 +176,8 @@ EN = {
   "「%1」では検索できません (41, 0x41, #65, 'A', U+3082, 0101 の形で)":
    "Cannot search for “%1” (write it as 41, 0x41, #65, 'A', U+3082 or 0101)",
   '%1 に保存できませんでした。': 'Could not save to %1.',
+  'ほかのボタン': 'More buttons',
+  '検索欄を空にする': 'Clear the find field',
+  'ステップ': 'Step',
  },
 }

@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>ハフマン木生成</source>
-        <translation>Huffman Tree Builder</translation>
+        <translation>Huffman tree</translation>
     </message>
     <message>
         <source>ノードキャラクタ値</source>
@@ -338,7 +338,7 @@ Open it as bytes instead?</translation>
     <name>Narration</name>
     <message>
         <source>「%1」</source>
-        <translation>“%1”</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1(%2回)</source>
@@ -609,6 +609,18 @@ Open it as bytes instead?</translation>
     <message>
         <source>%1 に保存できませんでした。</source>
         <translation>Could not save to %1.</translation>
+    </message>
+    <message>
+        <source>ステップ</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>ほかのボタン</source>
+        <translation>More buttons</translation>
+    </message>
+    <message>
+        <source>検索欄を空にする</source>
+        <translation>Clear the find field</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "picture/coding_window.h"
 #include "picture/picture_window.h"
 #include "picture_fixture.h"
 
@@ -21,6 +22,25 @@ TEST(PlacementTest, WindowOpensInsideTheAvailableAreaOfTheScreen) {
   EXPECT_TRUE(area.contains(window.frameGeometry()))
       << "window " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
       << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+}
+
+}  // namespace
+
+namespace {
+
+// The encode/decode window too, however tall its rows would like to be.
+TEST(PlacementTest, CodingWindowOpensInsideTheAvailableAreaOfTheScreen) {
+  CodingWindow window;
+  const QScreen* screen = window.screen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(area.contains(window.frameGeometry()))
+      << "window " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+      << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " minimum "
+      << window.minimumSizeHint().width() << "x" << window.minimumSizeHint().height()
+      << " screen " << area.width() << "x" << area.height();
 }
 
 }  // namespace
