@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/language.h"
 
 namespace {
 
@@ -17,10 +18,14 @@ class WindowEnvironment : public ::testing::Environment {
   WindowEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
   void SetUp() override {
-    application_ = std::make_unique<TApplication>(argc_, argv_);
     // Each test process remembers in a folder of its own, so that tests run
-    // side by side do not see each other's choices.
+    // side by side do not see each other's choices, nor the user's.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    application_ = std::make_unique<TApplication>(argc_, argv_);
+    // The texts are checked in the language they are written in, whatever
+    // the language of the desktop the tests run on; tests of the other
+    // language switch to it.
+    UseLanguage(UiLanguage::kJapanese);
   }
   void TearDown() override { application_.reset(); }
 
