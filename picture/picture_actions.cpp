@@ -1,6 +1,7 @@
 #include "picture/picture_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QWidget>
@@ -37,6 +38,10 @@ QList<ActionText> Texts() {
       // action with it would make the key ambiguous.
       {"メッセージを入力…", {}},
       {"符号化と復号を表示", {}},
+      {QT_TRANSLATE_NOOP("PictureActions", "次の併合を予想"), {}},
+      {QT_TRANSLATE_NOOP("PictureActions", "確定"),
+       {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
+      {QT_TRANSLATE_NOOP("PictureActions", "答えを見る"), {}},
   };
 }
 
@@ -47,7 +52,7 @@ PictureActions MakePictureActions(QWidget* owner) {
   const QList<ActionText> texts = Texts();
   for (std::size_t i = 0; i < actions.size(); ++i) {
     const ActionText& entry = texts[static_cast<qsizetype>(i)];
-    auto* action = new QAction(QString::fromUtf8(entry.text), owner);
+    auto* action = new QAction(QCoreApplication::translate("PictureActions", entry.text), owner);
     action->setShortcuts(entry.shortcuts);
     QString tip = action->text();
     if (!entry.shortcuts.isEmpty()) {
@@ -61,5 +66,6 @@ PictureActions MakePictureActions(QWidget* owner) {
   // Ctrl+C inside the search field still copies its text: a focused line
   // edit takes the standard editing keys before window shortcuts.
   actions[static_cast<std::size_t>(PictureAction::Landscape)]->setCheckable(true);
+  actions[static_cast<std::size_t>(PictureAction::Predict)]->setCheckable(true);
   return actions;
 }

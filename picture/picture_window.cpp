@@ -44,6 +44,7 @@
 #include "picture/picture_settings.h"
 #include "picture/picture_view.h"
 #include "picture/playback_speed.h"
+#include "picture/prediction_mode.h"
 #include "picture/step_player.h"
 #include "picture/window_placement.h"
 
@@ -98,6 +99,10 @@ class PictureWindowPrivate {
   // Moves the picture from the places its nodes had, when the animation is
   // on and the window can be seen.
   void Animate(const ForestAnimation::Places& from);
+  // 次の併合を予想: its actions, and checking the picks.
+  void SetUpPrediction();
+  void ConfirmPrediction();
+  void UpdatePredictionActions();
 
   PictureWindow* const q;
   PictureActions actions;
@@ -110,6 +115,10 @@ class PictureWindowPrivate {
   QDoubleSpinBox* speed;
   QPlainTextEdit* narration;
   StepPlayer* player;
+  PredictionMode prediction;
+  // Set while the step a right prediction asked for is shown: its feedback
+  // stays.
+  bool predictedStep = false;
   NodeStyle style;
   // Declared after the style its items use, so that it goes first.
   std::unique_ptr<QGraphicsScene> scene;
@@ -157,6 +166,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
       speed(new QDoubleSpinBox(window)),
       narration(new QPlainTextEdit(window)),
       player(new StepPlayer(window)),
+      prediction(window),
       style(LatinFirst(window->font())) {
   view->setAccessibleName(QString::fromUtf8(kTitle));
 
@@ -177,7 +187,8 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
     if (i == static_cast<std::size_t>(PictureAction::Play) ||
         i == static_cast<std::size_t>(PictureAction::Animate) ||
         i == static_cast<std::size_t>(PictureAction::EnterMessage) ||
-        i == static_cast<std::size_t>(PictureAction::ShowCoding)) {
+        i == static_cast<std::size_t>(PictureAction::ShowCoding) ||
+        i >= static_cast<std::size_t>(PictureAction::Predict)) {
       continue;
     }
     const bool output = i >= static_cast<std::size_t>(PictureAction::Find);
@@ -210,6 +221,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   layout->addWidget(outputBar);
   layout->addWidget(view, 1);
   layout->addLayout(bottom);
+  layout->addWidget(prediction.Panel());
   layout->addWidget(narration);
 
   relayout.setSingleShot(true);
@@ -217,6 +229,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   redraw.setSingleShot(true);
   redraw.setInterval(0);
   SetUpPlayback();
+  SetUpPrediction();
   Connect();
   // The picture has the keys at first, so that Space plays rather than
   // typing into the speed control.
@@ -288,6 +301,69 @@ void PictureWindowPrivate::UpdatePlayAction() {
   play->setToolTip(play->text() + QStringLiteral(" (%1)").arg(
                                       play->shortcut().toString(QKeySequence::NativeText)));
   play->setEnabled(player->Playing() || targets.forward.has_value());
+}
+
+void PictureWindowPrivate::SetUpPrediction() {
+  QAction* predict = actions[static_cast<std::size_t>(PictureAction::Predict)];
+  QAction* confirm = actions[static_cast<std::size_t>(PictureAction::Confirm)];
+  QAction* reveal = actions[static_cast<std::size_t>(PictureAction::Reveal)];
+  // On the play bar, beside the other ways of going through the steps, and
+  // in the picture's context menu.
+  auto* playBar = static_cast<QToolBar*>(
+      static_cast<QVBoxLayout*>(q->layout())->itemAt(1)->widget());
+  playBar->addSeparator();
+  playBar->addAction(predict);
+  view->addAction(predict);
+  view->addAction(confirm);
+  view->addAction(reveal);
+  view->setContextMenuPolicy(Qt::ActionsContextMenu);
+  QToolBar* bar = prediction.Bar();
+  bar->addAction(confirm);
+  bar->addAction(reveal);
+  bar->addSeparator();
+  bar->addWidget(prediction.ScoreField());
+  QObject::connect(predict, &QAction::toggled, q, [this](bool on) {
+    prediction.SetOn(on, snapshot);
+    UpdatePredictionActions();
+    ApplyHighlights();
+  });
+  QObject::connect(confirm, &QAction::triggered, q, [this] {
+    // Return in the search field searches, as it does without predicting.
+    if (findField->hasFocus()) {
+      q->Find(findField->text());
+      return;
+    }
+    ConfirmPrediction();
+  });
+  QObject::connect(reveal, &QAction::triggered, q, [this] {
+    prediction.Reveal(snapshot);
+    ApplyHighlights();
+  });
+  view->onNodeClicked = [this](int slot) {
+    if (!prediction.On()) return;
+    prediction.Pick(slot, snapshot);
+    ApplyHighlights();
+  };
+  UpdatePredictionActions();
+}
+
+void PictureWindowPrivate::ConfirmPrediction() {
+  if (!prediction.On()) return;
+  const PredictionCheck check = prediction.Confirm(snapshot);
+  if (IsCorrect(check.verdict)) {
+    // The tool's own step, as 1つ進む makes it: animated, narrated, undone
+    // like any other.
+    predictedStep = true;
+    GoTo(targets.forward);
+    predictedStep = false;
+  }
+  ApplyHighlights();
+}
+
+void PictureWindowPrivate::UpdatePredictionActions() {
+  const bool on = prediction.On();
+  actions[static_cast<std::size_t>(PictureAction::Confirm)]->setEnabled(on);
+  actions[static_cast<std::size_t>(PictureAction::Reveal)]->setEnabled(on);
 }
 
 void PictureWindowPrivate::Animate(const ForestAnimation::Places& from) {
@@ -427,6 +503,12 @@ void PictureWindowPrivate::ApplyHighlights() {
   for (EdgeItem* edge : items.edges) {
     edge->SetHighlighted(std::find(onPath.begin(), onPath.end(), edge->ChildSlot()) !=
                          onPath.end());
+  }
+  for (const int slot : prediction.PickedSlots()) {
+    if (NodeItem* item = ItemOfSlot(slot)) item->SetHighlight(item->HighlightOf() | NodeItem::kPicked);
+  }
+  for (const int slot : prediction.MarkedSlots()) {
+    if (NodeItem* item = ItemOfSlot(slot)) item->SetHighlight(item->HighlightOf() | NodeItem::kAnswer);
   }
   if (NodeItem* walk = ItemOfSlot(walkSlot)) {
     walk->SetHighlight(NodeItem::kWalk);
@@ -623,6 +705,7 @@ void PictureWindowPrivate::Show(ForestSnapshot next) {
   step = snapshot.step;
   mergesToComplete = snapshot.mergesToComplete;
   targets = StepTargetsFrom(step, mergesToComplete, snapshot.nodes.empty());
+  prediction.ForestChanged(snapshot, predictedStep);
   Rebuild();
   if (!sameFile) {
     // A new file or message: the whole of it, whatever the zoom was.
@@ -788,3 +871,21 @@ QAction* PictureWindow::Action(PictureAction which) const {
 }
 
 ForestAnimation* PictureWindow::Animation() const { return &d_->animation; }
+
+bool PictureWindow::IsPredicting() const { return d_->prediction.On(); }
+
+void PictureWindow::PickForPrediction(int slot) {
+  if (d_->reporting || !d_->prediction.On()) return;
+  d_->prediction.Pick(slot, d_->snapshot);
+  d_->ApplyHighlights();
+}
+
+std::vector<int> PictureWindow::PickedSlots() const { return d_->prediction.PickedSlots(); }
+
+std::vector<int> PictureWindow::MarkedSlots() const { return d_->prediction.MarkedSlots(); }
+
+QString PictureWindow::PredictionText() const {
+  return d_->prediction.ResultField()->toPlainText();
+}
+
+QString PictureWindow::ScoreText() const { return d_->prediction.ScoreField()->text(); }

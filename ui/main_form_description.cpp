@@ -76,6 +76,7 @@ const FormDescription Form1Description{
         FORM_MENU_ACTION(TForm1, Huff_TV, "メッセージを入力…", "Ctrl+T", EnterMessageClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "符号化と復号を表示", "", ShowCodingClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "文字として開く…", "", OpenAsTextClick),
+        FORM_MENU_ACTION(TForm1, Huff_TV, "練習問題を作る…", "", MakeExerciseClick),
     },
 };
 // clang-format on

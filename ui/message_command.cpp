@@ -61,7 +61,8 @@ void TForm1::ShowBuiltLeaves(MessageSource source) {
   UpdatePicture();
 }
 
-void TForm1::OpenMessage(const QString& text, SymbolUnit unit) {
+void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string& name) {
+  const std::string sourceName = name.empty() ? std::string(kMessageName) : name;
   // Counted before anything changes, so that a cancelled count leaves the
   // window as it was.
   MessageJob job(text);
@@ -70,12 +71,12 @@ void TForm1::OpenMessage(const QString& text, SymbolUnit unit) {
   StartOpen();
   LastMessage = std::move(job.bytes);
   if (unit == SymbolUnit::kCharacters) {
-    ShowNewLeaves(job.characters, {kMessageName, CodedPart(LastMessage, SymbolUnit::kCharacters),
+    ShowNewLeaves(job.characters, {sourceName, CodedPart(LastMessage, SymbolUnit::kCharacters),
                                    LastMessage.size()});
     return;
   }
   ShowNewLeaves(job.counts,
-                {kMessageName, LastMessage.substr(0, kCodedMessageBytes), LastMessage.size()});
+                {sourceName, LastMessage.substr(0, kCodedMessageBytes), LastMessage.size()});
 }
 
 void TForm1::EnterMessageClick(TObject* /*Sender*/) {
