@@ -1,6 +1,8 @@
 #include "picture/picture_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -103,6 +105,8 @@ class PictureWindowPrivate {
   void SetUpPrediction();
   void ConfirmPrediction();
   void UpdatePredictionActions();
+  // What a printout of the picture says of itself.
+  PrintCaption Caption() const;
 
   PictureWindow* const q;
   PictureActions actions;
@@ -402,7 +406,7 @@ void PictureWindowPrivate::Connect() {
     findField->selectAll();
   });
   QObject::connect(findField, &QLineEdit::returnPressed, q, [this] { q->Find(findField->text()); });
-  on(PictureAction::Print, [this] { ShowPrintPreview(q, *scene); });
+  on(PictureAction::Print, [this] { ShowPrintPreview(q, *scene, Caption()); });
   on(PictureAction::Copy, [this] { q->CopyToClipboard(); });
   view->onNodeDoubleClicked = [this](int slot) { ToggleFold(slot); };
   on(PictureAction::SaveSvg, [this] { SaveWithDialog(PictureAction::SaveSvg); });
@@ -786,7 +790,20 @@ QString PictureWindow::DefaultFileName(const QString& suffix) const {
   return DefaultExportName(d_->sourceName, d_->step.merges, d_->step.done, suffix);
 }
 
-bool PictureWindow::Print(QPrinter& printer) const { return PrintScene(*d_->scene, printer); }
+bool PictureWindow::Print(QPrinter& printer) const {
+  return PrintScene(*d_->scene, printer, d_->Caption());
+}
+
+PrintCaption PictureWindowPrivate::Caption() const {
+  PrintCaption caption;
+  caption.source = sourceName;
+  caption.step = step.done ? QCoreApplication::translate("PictureWindow", "完成した木")
+                           : QCoreApplication::translate("PictureWindow", "ステップ %1 / %2")
+                                 .arg(QString::number(step.merges),
+                                      QString::number(mergesToComplete));
+  caption.date = QDate::currentDate().toString(Qt::ISODate);
+  return caption;
+}
 
 void PictureWindow::CopyToClipboard() const { CopyPicture(*d_->scene, SvgDocument()); }
 

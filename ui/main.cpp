@@ -1,12 +1,15 @@
 // huffview: shows how a Huffman code tree is built from the bytes of a file.
 #include "platform/application.h"
 #include "ui/main_form.h"
+#include "ui/worksheet_command.h"
 
 namespace {
 const char kDescription[] = "Shows how a Huffman code tree is built from the bytes of FILE.";
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Worksheets are written without a window, and without a display.
+  if (IsWorksheetCommandLine(argc, argv)) return RunWorksheetCommandLine(argc, argv);
   TApplication::AnswerHelpAndVersion(argc, argv, kDescription, HUFF_VERSION, "[FILE]");
   TApplication application(argc, argv);
   try {

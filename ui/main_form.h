@@ -89,6 +89,10 @@ class TForm1 : public TForm {
   // Opens the exercise exactly as a typed message whose letters have its
   // counts, named "練習 SEED" in titles and exports.
   void OpenExercise(const ExerciseSettings& settings);
+  // 課題シートを作る… (the tree view's context menu): writes the worksheet
+  // and its answer key for the forest on view to a PDF chosen in a file
+  // dialog, which offers "NAME-worksheet.pdf".
+  void MakeWorksheetClick(TObject* Sender);
   // 文字として開く… (the tree view's context menu): as Open, but the file is
   // read as UTF-8 text and its characters become the leaves. Text that is
   // not UTF-8 is said in a message box that offers to take it as bytes.

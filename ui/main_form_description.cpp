@@ -77,6 +77,7 @@ const FormDescription Form1Description{
         FORM_MENU_ACTION(TForm1, Huff_TV, "符号化と復号を表示", "", ShowCodingClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "文字として開く…", "", OpenAsTextClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "練習問題を作る…", "", MakeExerciseClick),
+        FORM_MENU_ACTION(TForm1, Huff_TV, "課題シートを作る…", "", MakeWorksheetClick),
     },
 };
 // clang-format on

@@ -3,6 +3,7 @@
 // the feedback field and the score, the step made for a right prediction
 // and taken back by undo.
 #include <QAction>
+#include <QApplication>
 #include <QGraphicsView>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -57,9 +58,13 @@ class PredictionTest : public CommandTest {
                       Tree()->visualItemRect(found.first()).center());
   }
 
-  static void Confirm(PictureWindow* picture) {
-    picture->View()->setFocus();
-    QTest::keyClick(picture, Qt::Key_Return);
+  // Return in `window` (the picture, or the main window after picks in its
+  // tree view), made the active window as a user's click makes it.
+  static void Confirm(QWidget* window) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window,
+                    Qt::Key_Return);
   }
 };
 
@@ -104,7 +109,7 @@ TEST_F(PredictionTest, WrongThenRightCountsThenRightThenUndo) {
   CtrlClickInTree(other0);
   CtrlClickInTree(other1);
   EXPECT_EQ(picture->PickedSlots(), (std::vector<int>{other0, other1}));
-  Confirm(picture);
+  Confirm(Form1->Window());
   ASSERT_EQ(CurrentStep(MainForest).merges, 1u);
   const HuffNode& first = MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)];
   EXPECT_EQ(first.left, &MainForest.NodePool[static_cast<std::size_t>(least0)]);

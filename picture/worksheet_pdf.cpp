@@ -1,0 +1,248 @@
+#include "picture/worksheet_pdf.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinterInfo>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+#include "lesson/message_coding.h"
+#include "picture/forest_scene.h"
+#include "picture/node_style.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Worksheet", text); }
+
+constexpr int kResolution = 300;  // Dots per inch of the PDF's coordinates.
+constexpr double kMarginMm = 15;
+constexpr double kLongestRowMm = 8;
+constexpr int kLongestMessage = 80;  // Characters of a message shown.
+
+double Mm(double mm) { return mm * kResolution / 25.4; }
+
+QFont FontOf(double points, bool bold = false) {
+  QFont font = LatinFirst(QGuiApplication::font());
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// Draws `text` in `font` from the top of `area` (wrapped), and returns the
+// height it took.
+double DrawParagraph(QPainter& painter, const QRectF& area, const QString& text, const QFont& font) {
+  painter.setFont(font);
+  const QRectF used = painter.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft, text);
+  painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+  return used.height();
+}
+
+// A table of `rows` under `headers` in `area`'s width, from its top, with
+// columns in proportion to `widths`; rows as high as fits (at most 8 mm).
+// Returns the height it took.
+double DrawTable(QPainter& painter, const QRectF& area, const QStringList& headers,
+                 const std::vector<QStringList>& rows, const std::vector<double>& widths) {
+  const double rowHeight =
+      std::min(Mm(kLongestRowMm), area.height() / static_cast<double>(rows.size() + 1));
+  // Text about half the row's height, in points.
+  const double points = std::max(3.0, rowHeight * 72.0 / kResolution * 0.5);
+  double total = 0;
+  for (const double w : widths) total += w;
+  std::vector<double> left;
+  double x = area.left();
+  for (const double w : widths) {
+    left.push_back(x);
+    x += area.width() * w / total;
+  }
+  left.push_back(area.right());
+  painter.setPen(QPen(Qt::black, Mm(0.2)));
+  const auto drawRow = [&](double top, const QStringList& cells, bool header) {
+    painter.setFont(FontOf(points, header));
+    if (header) painter.fillRect(QRectF(area.left(), top, area.width(), rowHeight), QColor(235, 235, 235));
+    for (std::size_t c = 0; c + 1 < left.size(); ++c) {
+      const QRectF cell(left[c], top, left[c + 1] - left[c], rowHeight);
+      painter.drawRect(cell);
+      if (c < static_cast<std::size_t>(cells.size())) {
+        painter.drawText(cell.adjusted(Mm(1), 0, -Mm(1), 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         cells[static_cast<qsizetype>(c)]);
+      }
+    }
+  };
+  drawRow(area.top(), headers, true);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    drawRow(area.top() + rowHeight * static_cast<double>(r + 1), rows[r], false);
+  }
+  return rowHeight * static_cast<double>(rows.size() + 1);
+}
+
+QString SymbolCell(const AnswerRow& row, SymbolUnit unit) {
+  return QString::fromStdString(SymbolText(row.symbol, unit));
+}
+
+QString SourceLine(const WorksheetSource& source) {
+  if (source.message.isEmpty()) return Tr("問題: %1").arg(source.name);
+  QString message = source.message;
+  message.replace(QLatin1Char('\n'), QStringLiteral("↵"));
+  if (message.size() > kLongestMessage) message = message.left(kLongestMessage) + QStringLiteral("…");
+  return Tr("問題: %1「%2」").arg(source.name, message);
+}
+
+void DrawWorksheetPage(QPainter& painter, const QRectF& page, const AnswerKey& key,
+                       SymbolUnit unit, const WorksheetSource& source) {
+  double y = page.top();
+  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(12)),
+                     Tr("ハフマン符号 課題シート"), FontOf(18, true));
+  y += Mm(2);
+  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(20)), SourceLine(source),
+                     FontOf(11));
+  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(10)),
+                     Tr("名前: ______________________"), FontOf(11));
+  y += Mm(2);
+  const QString rule =
+      Tr("回数の最も少ない2つの根を併合して1つの根にし、根が1つになるまで続けます。"
+         "併合する2つのうち先に並ぶ根を 0 の側にします。同じ回数の根は、この表の順に並んでいるものとし、"
+         "新しくできた根は並べ替えが残した順に入ります。表の記号と回数から木を右の欄に描き、各記号の"
+         "符号と符号長、合計ビット数を記入してください。");
+  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(40)), rule, FontOf(10));
+  y += Mm(4);
+
+  const double gap = Mm(6);
+  const double tableWidth = page.width() * 0.42;
+  const double bottom = page.bottom() - Mm(12);
+  std::vector<QStringList> rows;
+  for (const AnswerRow& row : key.rows) {
+    rows.push_back({SymbolCell(row, unit), QString::number(row.count), QString(), QString()});
+  }
+  const double used =
+      DrawTable(painter, QRectF(page.left(), y, tableWidth, bottom - y),
+                {Tr("記号"), Tr("回数"), Tr("符号"), Tr("符号長")}, rows, {1, 1, 2.2, 1.2});
+  DrawParagraph(painter, QRectF(page.left(), y + used + Mm(3), tableWidth, Mm(10)),
+                Tr("合計ビット数: ________ ビット"), FontOf(11));
+
+  const QRectF drawing(page.left() + tableWidth + gap, y, page.width() - tableWidth - gap,
+                       bottom - y + Mm(10));
+  painter.setPen(QPen(Qt::gray, Mm(0.3), Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(drawing);
+  painter.setPen(Qt::gray);
+  painter.setFont(FontOf(9));
+  painter.drawText(drawing.adjusted(Mm(2), Mm(1), 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                   Tr("木を描く欄"));
+  painter.setPen(Qt::black);
+}
+
+void DrawTree(QPainter& painter, const QRectF& area, const ForestSnapshot& complete) {
+  const NodeStyle style(LatinFirst(QGuiApplication::font()));
+  QGraphicsScene scene;
+  const ForestLayout layout = LayOutPicture(complete, style, 1e9);
+  FillScene(scene, complete, layout, style);
+  const QRectF picture = scene.sceneRect();
+  QSizeF fitted = picture.size();
+  fitted.scale(area.size(), Qt::KeepAspectRatio);
+  const QRectF target(QPointF(area.left() + (area.width() - fitted.width()) / 2, area.top()),
+                      fitted);
+  scene.render(&painter, target, picture);
+}
+
+QString Decimal(double value) { return QString::number(value, 'f', 3); }
+
+void DrawAnswerPage(QPainter& painter, const QRectF& page, const WorksheetForests& forests,
+                    const AnswerKey& key, const WorksheetSource& source) {
+  double y = page.top();
+  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(12)),
+                     Tr("解答 — %1").arg(source.name), FontOf(18, true));
+  y += Mm(3);
+  const double treeHeight = (page.bottom() - y) * 0.42;
+  DrawTree(painter, QRectF(page.left(), y, page.width(), treeHeight), forests.complete);
+  y += treeHeight + Mm(5);
+
+  const SymbolUnit unit = forests.complete.unit;
+  std::vector<QStringList> rows;
+  for (const AnswerRow& row : key.rows) {
+    rows.push_back({SymbolCell(row, unit), QString::number(row.count),
+                    QString::fromStdString(row.code), QString::number(row.code.size()),
+                    QString::number(row.bits)});
+  }
+  const double totals = Mm(24);
+  y += DrawTable(painter, QRectF(page.left(), y, page.width(), page.bottom() - y - totals),
+                 {Tr("記号"), Tr("回数"), Tr("符号"), Tr("符号長"), Tr("回数×符号長")}, rows,
+                 {1, 1, 2.5, 1, 1.4});
+  y += Mm(3);
+  const QString summary =
+      Tr("合計ビット数: %1 ビット\n平均符号長: %2 ビット/記号（%1 ÷ %3）\nエントロピー: %4 ビット/記号")
+          .arg(QString::number(key.totalBits), Decimal(key.averageLength),
+               QString::number(key.totalCount), Decimal(key.entropy));
+  DrawParagraph(painter, QRectF(page.left(), y, page.width(), totals), summary, FontOf(11));
+}
+
+QByteArray Escaped(const QString& text) { return text.toHtmlEscaped().toUtf8(); }
+
+// The document's title and subject as XMP metadata, which the PDF's
+// readers show as its properties.
+QByteArray Metadata(const QString& title, const QString& subject) {
+  return QByteArray(
+             "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+             "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+             "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+             "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+             "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
+         Escaped(title) +
+         "</rdf:li></rdf:Alt></dc:title>\n"
+         "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" +
+         Escaped(subject) +
+         "</rdf:li></rdf:Alt></dc:description>\n"
+         "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>";
+}
+
+}  // namespace
+
+QPageSize DefaultWorksheetPageSize() {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (!printer.isNull() && printer.defaultPageSize().isValid()) return printer.defaultPageSize();
+  return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                       ? QPageSize::Letter
+                       : QPageSize::A4);
+}
+
+QString DefaultWorksheetFileName(const QString& sourceName) {
+  const QString base = QFileInfo(sourceName).completeBaseName();
+  return (base.isEmpty() ? QStringLiteral("huffman") : base) + QStringLiteral("-worksheet.pdf");
+}
+
+bool WriteWorksheet(const QString& fileName, const WorksheetForests& forests,
+                    const WorksheetSource& source, const QPageSize& pageSize, QString* error) {
+  QPdfWriter writer(fileName);
+  writer.setResolution(kResolution);
+  writer.setPageSize(pageSize);
+  writer.setPageOrientation(QPageLayout::Portrait);
+  writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                        QPageLayout::Millimeter);
+  const QString title = Tr("課題シート — %1").arg(source.name);
+  writer.setTitle(title);
+  writer.setCreator(QStringLiteral("huffview"));
+  writer.setDocumentXmpMetadata(
+      Metadata(title, Tr("ハフマン符号の練習問題（1ページ目）と解答（2ページ目）: %1").arg(source.name)));
+  QPainter painter;
+  if (!painter.begin(&writer)) {
+    if (error != nullptr) *error = Tr("%1 に書き込めませんでした。").arg(fileName);
+    return false;
+  }
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kResolution).size());
+  const AnswerKey key = AnswerKeyOf(forests);
+  DrawWorksheetPage(painter, page, key, forests.start.unit, source);
+  writer.newPage();
+  DrawAnswerPage(painter, page, forests, key, source);
+  if (!painter.end()) {
+    if (error != nullptr) *error = Tr("%1 に書き込めませんでした。").arg(fileName);
+    return false;
+  }
+  return true;
+}
