@@ -2,9 +2,11 @@
 // as a typed message of its letters, and the two-page worksheet read back
 // as text with pdftotext, written by the window and by the command line
 // with no display at all.
+#include <QDate>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -53,9 +55,9 @@ Finished Huffview(const QStringList& arguments) {
 // The text of page `page` of the PDF, as pdftotext reads it.
 QString PageText(const QString& pdf, int page) {
   const Finished read =
-      Run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
-                                        QStringLiteral("-l"), QString::number(page),
-                                        QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+      Run(QStringLiteral("pdftotext"),
+          {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+           QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
   return read.out;
 }
@@ -111,9 +113,8 @@ TEST(WorksheetCommandLine, WritesTheExerciseWithoutADisplay) {
     const QString letter(QChar(row.symbol));
     EXPECT_TRUE(HasRow(sheet, {letter, QString::number(row.count)})) << row.symbol;
     // Listed by ascending count, as the tree view lists the leaves.
-    const int at = sheet.indexOf(QRegularExpression(RowPattern({letter})
-                                                        .replace(QStringLiteral("\\s*(\\n|$)"),
-                                                                 QStringLiteral("\\s+\\d"))));
+    const int at = sheet.indexOf(QRegularExpression(
+        RowPattern({letter}).replace(QStringLiteral("\\s*(\\n|$)"), QStringLiteral("\\s+\\d"))));
     EXPECT_GT(at, previous) << row.symbol;
     previous = at;
     EXPECT_EQ(sheet.indexOf(QString::fromStdString(row.code) + QLatin1Char(' ')), -1);
@@ -126,8 +127,8 @@ TEST(WorksheetCommandLine, WritesTheExerciseWithoutADisplay) {
   Count total = 0;
   for (const AnswerRow& row : key.rows) {
     EXPECT_TRUE(HasRow(answer, {QString(QChar(row.symbol)), QString::number(row.count),
-                                QString::fromStdString(row.code),
-                                QString::number(row.code.size()), QString::number(row.bits)}))
+                                QString::fromStdString(row.code), QString::number(row.code.size()),
+                                QString::number(row.bits)}))
         << row.symbol << "\n"
         << answer.toStdString();
     total += row.count * row.code.size();
@@ -153,9 +154,8 @@ TEST(WorksheetCommandLine, WritesAFileOnTheChosenPageSize) {
   } pages[] = {{"a4", "595 x 842 pts (A4)"}, {"letter", "612 x 792 pts (letter)"}};
   for (const auto& page : pages) {
     const QString pdf = folder.filePath(QStringLiteral("word-%1.pdf").arg(page.size));
-    const Finished run =
-        Huffview({QStringLiteral("--worksheet"), source, QStringLiteral("-o"), pdf,
-                  QStringLiteral("--page-size"), QString::fromLatin1(page.size)});
+    const Finished run = Huffview({QStringLiteral("--worksheet"), source, QStringLiteral("-o"), pdf,
+                                   QStringLiteral("--page-size"), QString::fromLatin1(page.size)});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_NE(PdfInfo(pdf).indexOf(QString::fromLatin1(page.points)), -1)
         << PdfInfo(pdf).toStdString();
@@ -263,6 +263,37 @@ TEST_F(ExerciseWindowTest, OpensAsAMessageAndWritesItsSheet) {
     const QString fromWindow = PageText(pdf, page);
     EXPECT_FALSE(fromWindow.isEmpty());
     EXPECT_EQ(fromWindow, PageText(folder.filePath(QStringLiteral("cli.pdf")), page)) << page;
+  }
+}
+
+// A printout of the picture names its source, its step and the date, on
+// the page and as the PDF's title.
+TEST_F(ExerciseWindowTest, PrintoutsCarryACaption) {
+  Form1->OpenExercise({1234, 8, ExerciseCounts::kAllDifferent});
+  for (QAction* action : Tree()->actions()) {
+    if (action->text() == QStringLiteral("木の図を表示")) action->trigger();
+  }
+  PictureWindow* picture = Form1->Picture;
+  ASSERT_NE(picture, nullptr);
+  for (int i = 0; i < 3; ++i) picture->Action(PictureAction::ForwardStep)->trigger();
+  const QTemporaryDir folder;
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
+  const struct {
+    bool complete;
+    QString step;
+  } cases[] = {{false, QStringLiteral("ステップ 3 / 7")}, {true, QStringLiteral("完成した木")}};
+  for (const auto& c : cases) {
+    if (c.complete) picture->Action(PictureAction::CompleteTree)->trigger();
+    const QString pdf =
+        folder.filePath(c.complete ? QStringLiteral("tree.pdf") : QStringLiteral("step.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(picture->Print(printer));
+    const QString caption = QStringLiteral("練習 1234 — %1 — %2").arg(c.step, today);
+    EXPECT_NE(PageText(pdf, 1).indexOf(caption), -1) << PageText(pdf, 1).toStdString();
+    EXPECT_NE(PdfInfo(pdf).indexOf(QStringLiteral("ハフマン木の図 — ") + caption), -1)
+        << PdfInfo(pdf).toStdString();
   }
 }
 
