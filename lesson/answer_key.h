@@ -22,10 +22,10 @@ struct WorksheetForests {
 WorksheetForests WorksheetForestsOf(const std::vector<HuffNode>& censusLeaves, SymbolUnit unit);
 
 struct AnswerRow {
-  int symbol = -1;    // A byte value or code point.
+  int symbol = -1;  // A byte value or code point.
   Count count = 0;
-  std::string code;   // '0'/'1' text; empty for a tree of one leaf.
-  Count bits = 0;     // count × code length.
+  std::string code;  // '0'/'1' text; empty for a tree of one leaf.
+  Count bits = 0;    // count × code length.
 };
 
 struct AnswerKey {

@@ -22,9 +22,10 @@ bool PrintScene(QGraphicsScene& scene, QPrinter& printer, const PrintCaption& ca
   printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
   const QString text = caption.Text();
-  printer.setDocName(text.isEmpty() ? QCoreApplication::translate("PicturePrint", "ハフマン木の図")
-                                    : QCoreApplication::translate("PicturePrint", "ハフマン木の図 — %1")
-                                          .arg(text));
+  printer.setDocName(
+      text.isEmpty()
+          ? QCoreApplication::translate("PicturePrint", "ハフマン木の図")
+          : QCoreApplication::translate("PicturePrint", "ハフマン木の図 — %1").arg(text));
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

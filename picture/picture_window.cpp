@@ -313,8 +313,8 @@ void PictureWindowPrivate::SetUpPrediction() {
   QAction* reveal = actions[static_cast<std::size_t>(PictureAction::Reveal)];
   // On the play bar, beside the other ways of going through the steps, and
   // in the picture's context menu.
-  auto* playBar = static_cast<QToolBar*>(
-      static_cast<QVBoxLayout*>(q->layout())->itemAt(1)->widget());
+  auto* playBar =
+      static_cast<QToolBar*>(static_cast<QVBoxLayout*>(q->layout())->itemAt(1)->widget());
   playBar->addSeparator();
   playBar->addAction(predict);
   view->addAction(predict);
@@ -509,10 +509,12 @@ void PictureWindowPrivate::ApplyHighlights() {
                          onPath.end());
   }
   for (const int slot : prediction.PickedSlots()) {
-    if (NodeItem* item = ItemOfSlot(slot)) item->SetHighlight(item->HighlightOf() | NodeItem::kPicked);
+    if (NodeItem* item = ItemOfSlot(slot))
+      item->SetHighlight(item->HighlightOf() | NodeItem::kPicked);
   }
   for (const int slot : prediction.MarkedSlots()) {
-    if (NodeItem* item = ItemOfSlot(slot)) item->SetHighlight(item->HighlightOf() | NodeItem::kAnswer);
+    if (NodeItem* item = ItemOfSlot(slot))
+      item->SetHighlight(item->HighlightOf() | NodeItem::kAnswer);
   }
   if (NodeItem* walk = ItemOfSlot(walkSlot)) {
     walk->SetHighlight(NodeItem::kWalk);
@@ -797,10 +799,10 @@ bool PictureWindow::Print(QPrinter& printer) const {
 PrintCaption PictureWindowPrivate::Caption() const {
   PrintCaption caption;
   caption.source = sourceName;
-  caption.step = step.done ? QCoreApplication::translate("PictureWindow", "完成した木")
-                           : QCoreApplication::translate("PictureWindow", "ステップ %1 / %2")
-                                 .arg(QString::number(step.merges),
-                                      QString::number(mergesToComplete));
+  caption.step = step.done
+                     ? QCoreApplication::translate("PictureWindow", "完成した木")
+                     : QCoreApplication::translate("PictureWindow", "ステップ %1 / %2")
+                           .arg(QString::number(step.merges), QString::number(mergesToComplete));
   caption.date = QDate::currentDate().toString(Qt::ISODate);
   return caption;
 }

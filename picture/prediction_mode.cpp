@@ -23,8 +23,7 @@ QString NameOf(const ForestSnapshot& forest, int index) {
     return Tr("「%1」").arg(QString::fromStdString(LabelAsRoot(node)));
   }
   return Tr("「%1」(%2回)")
-      .arg(QString::fromStdString(SymbolName(node.symbol, node.unit)),
-           QString::number(node.count));
+      .arg(QString::fromStdString(SymbolName(node.symbol, node.unit)), QString::number(node.count));
 }
 
 int IndexOf(const ForestSnapshot& forest, int slot) {
@@ -176,9 +175,7 @@ void PredictionMode::ForestChanged(const ForestSnapshot& forest, bool keepFeedba
   if (on_ && !keepFeedback) Prompt(forest);
 }
 
-void PredictionMode::Say(const QString& text) {
-  result_->setPlainText(text);
-}
+void PredictionMode::Say(const QString& text) { result_->setPlainText(text); }
 
 void PredictionMode::ShowScore() {
   scoreField_->setText(

@@ -37,7 +37,8 @@ QFont FontOf(double points, bool bold = false) {
 
 // Draws `text` in `font` from the top of `area` (wrapped), and returns the
 // height it took.
-double DrawParagraph(QPainter& painter, const QRectF& area, const QString& text, const QFont& font) {
+double DrawParagraph(QPainter& painter, const QRectF& area, const QString& text,
+                     const QFont& font) {
   painter.setFont(font);
   const QRectF used = painter.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft, text);
   painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
@@ -65,7 +66,8 @@ double DrawTable(QPainter& painter, const QRectF& area, const QStringList& heade
   painter.setPen(QPen(Qt::black, Mm(0.2)));
   const auto drawRow = [&](double top, const QStringList& cells, bool header) {
     painter.setFont(FontOf(points, header));
-    if (header) painter.fillRect(QRectF(area.left(), top, area.width(), rowHeight), QColor(235, 235, 235));
+    if (header)
+      painter.fillRect(QRectF(area.left(), top, area.width(), rowHeight), QColor(235, 235, 235));
     for (std::size_t c = 0; c + 1 < left.size(); ++c) {
       const QRectF cell(left[c], top, left[c + 1] - left[c], rowHeight);
       painter.drawRect(cell);
@@ -90,12 +92,13 @@ QString SourceLine(const WorksheetSource& source) {
   if (source.message.isEmpty()) return Tr("問題: %1").arg(source.name);
   QString message = source.message;
   message.replace(QLatin1Char('\n'), QStringLiteral("↵"));
-  if (message.size() > kLongestMessage) message = message.left(kLongestMessage) + QStringLiteral("…");
+  if (message.size() > kLongestMessage)
+    message = message.left(kLongestMessage) + QStringLiteral("…");
   return Tr("問題: %1「%2」").arg(source.name, message);
 }
 
-void DrawWorksheetPage(QPainter& painter, const QRectF& page, const AnswerKey& key,
-                       SymbolUnit unit, const WorksheetSource& source) {
+void DrawWorksheetPage(QPainter& painter, const QRectF& page, const AnswerKey& key, SymbolUnit unit,
+                       const WorksheetSource& source) {
   double y = page.top();
   y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(12)),
                      Tr("ハフマン符号 課題シート"), FontOf(18, true));
@@ -105,11 +108,12 @@ void DrawWorksheetPage(QPainter& painter, const QRectF& page, const AnswerKey& k
   y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(10)),
                      Tr("名前: ______________________"), FontOf(11));
   y += Mm(2);
-  const QString rule =
-      Tr("回数の最も少ない2つの根を併合して1つの根にし、根が1つになるまで続けます。"
-         "併合する2つのうち先に並ぶ根を 0 の側にします。同じ回数の根は、この表の順に並んでいるものとし、"
-         "新しくできた根は並べ替えが残した順に入ります。表の記号と回数から木を右の欄に描き、各記号の"
-         "符号と符号長、合計ビット数を記入してください。");
+  const QString rule = Tr(
+      "回数の最も少ない2つの根を併合して1つの根にし、根が1つになるまで続けます。"
+      "併合する2つのうち先に並ぶ根を 0 "
+      "の側にします。同じ回数の根は、この表の順に並んでいるものとし、"
+      "新しくできた根は並べ替えが残した順に入ります。表の記号と回数から木を右の欄に描き、各記号の"
+      "符号と符号長、合計ビット数を記入してください。");
   y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(40)), rule, FontOf(10));
   y += Mm(4);
 
@@ -175,10 +179,10 @@ void DrawAnswerPage(QPainter& painter, const QRectF& page, const WorksheetForest
                  {Tr("記号"), Tr("回数"), Tr("符号"), Tr("符号長"), Tr("回数×符号長")}, rows,
                  {1, 1, 2.5, 1, 1.4});
   y += Mm(3);
-  const QString summary =
-      Tr("合計ビット数: %1 ビット\n平均符号長: %2 ビット/記号（%1 ÷ %3）\nエントロピー: %4 ビット/記号")
-          .arg(QString::number(key.totalBits), Decimal(key.averageLength),
-               QString::number(key.totalCount), Decimal(key.entropy));
+  const QString summary = Tr("合計ビット数: %1 ビット\n平均符号長: %2 ビット/記号（%1 ÷ "
+                             "%3）\nエントロピー: %4 ビット/記号")
+                              .arg(QString::number(key.totalBits), Decimal(key.averageLength),
+                                   QString::number(key.totalCount), Decimal(key.entropy));
   DrawParagraph(painter, QRectF(page.left(), y, page.width(), totals), summary, FontOf(11));
 }
 
@@ -227,8 +231,8 @@ bool WriteWorksheet(const QString& fileName, const WorksheetForests& forests,
   const QString title = Tr("課題シート — %1").arg(source.name);
   writer.setTitle(title);
   writer.setCreator(QStringLiteral("huffview"));
-  writer.setDocumentXmpMetadata(
-      Metadata(title, Tr("ハフマン符号の練習問題（1ページ目）と解答（2ページ目）: %1").arg(source.name)));
+  writer.setDocumentXmpMetadata(Metadata(
+      title, Tr("ハフマン符号の練習問題（1ページ目）と解答（2ページ目）: %1").arg(source.name)));
   QPainter painter;
   if (!painter.begin(&writer)) {
     if (error != nullptr) *error = Tr("%1 に書き込めませんでした。").arg(fileName);

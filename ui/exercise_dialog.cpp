@@ -67,6 +67,7 @@ bool AskForExercise(QWidget* parent, ExerciseSettings& settings) {
   if (dialog.exec() != QDialog::Accepted) return false;
   settings.symbols = symbols->value();
   settings.seed = static_cast<std::uint32_t>(seed->value());
-  settings.counts = different->isChecked() ? ExerciseCounts::kAllDifferent : ExerciseCounts::kWithTies;
+  settings.counts =
+      different->isChecked() ? ExerciseCounts::kAllDifferent : ExerciseCounts::kWithTies;
   return true;
 }

@@ -6,8 +6,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <cerrno>
 #include <cstdio>
@@ -52,8 +52,8 @@ void TForm1::MakeWorksheetClick(TObject* /*Sender*/) {
   const QString fileName = QFileDialog::getSaveFileName(
       Window(), Tr("課題シートを作る"), DefaultWorksheetFileName(name), Tr("PDF (*.pdf)"));
   if (fileName.isEmpty()) return;
-  WorksheetSource source{name, Source.name == kMessageName ? QString::fromStdString(LastMessage)
-                                                           : QString()};
+  WorksheetSource source{
+      name, Source.name == kMessageName ? QString::fromStdString(LastMessage) : QString()};
   QString error;
   if (!WriteWorksheet(fileName, WorksheetForestsOf(MainForest.CensusLeaves, MainForest.Symbols),
                       source, DefaultWorksheetPageSize(), &error)) {
@@ -106,7 +106,8 @@ int RunWorksheetCommandLine(int argc, char** argv) {
     } else if (wanted == QStringLiteral("letter")) {
       size = QPageSize(QPageSize::Letter);
     } else {
-      return Fail(QStringLiteral("--page-size: a4 or letter, not '%1'").arg(parser.value(pageSize)));
+      return Fail(
+          QStringLiteral("--page-size: a4 or letter, not '%1'").arg(parser.value(pageSize)));
     }
   }
 
@@ -132,16 +133,18 @@ int RunWorksheetCommandLine(int argc, char** argv) {
     const QByteArray name = QFile::encodeName(files.first());
     std::FILE* stream = std::fopen(name.constData(), "rb");
     if (stream == nullptr) {
-      return Fail(QStringLiteral("%1: %2").arg(files.first(), QString::fromLocal8Bit(
-                                                                  std::strerror(errno))));
+      return Fail(QStringLiteral("%1: %2").arg(files.first(),
+                                               QString::fromLocal8Bit(std::strerror(errno))));
     }
     try {
       TakeCensus(forest, stream);
     } catch (const std::system_error& failure) {
-      return Fail(QStringLiteral("%1: %2").arg(files.first(), QString::fromLocal8Bit(failure.what())));
+      return Fail(
+          QStringLiteral("%1: %2").arg(files.first(), QString::fromLocal8Bit(failure.what())));
     }
     if (forest.CensusLeaves.empty()) {
-      return Fail(QStringLiteral("%1: the file is empty: there is no tree to draw").arg(files.first()));
+      return Fail(
+          QStringLiteral("%1: the file is empty: there is no tree to draw").arg(files.first()));
     }
     source.name = QFileInfo(files.first()).fileName();
   }

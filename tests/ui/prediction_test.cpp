@@ -47,8 +47,8 @@ class PredictionTest : public CommandTest {
   void CtrlClickInTree(int slot) {
     const ForestSnapshot snapshot = TakeSnapshot(MainForest);
     const QString label = QString::fromStdString(
-        snapshot.nodes[static_cast<std::size_t>(snapshot.indexOfSlot[static_cast<std::size_t>(
-                                                    slot)])]
+        snapshot
+            .nodes[static_cast<std::size_t>(snapshot.indexOfSlot[static_cast<std::size_t>(slot)])]
             .label);
     const QList<QTreeWidgetItem*> found =
         Tree()->findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
