@@ -24,6 +24,7 @@
 #include "modal_answerer.h"
 #include "model/census.h"
 #include "model/model_state.h"
+#include "picture/coding_window.h"
 #include "picture/picture_window.h"
 
 namespace {
@@ -239,6 +240,9 @@ TEST_F(ExerciseWindowTest, OpensAsAMessageAndWritesItsSheet) {
   EXPECT_EQ(Form1->Picture->windowTitle(), QStringLiteral("ハフマン木の図 — 練習 1234"));
   EXPECT_TRUE(Form1->Picture->DefaultFileName(QStringLiteral("svg"))
                   .startsWith(QStringLiteral("練習 1234")));
+  Form1->ShowCodingClick(nullptr);
+  ASSERT_NE(Form1->Coding, nullptr);
+  EXPECT_EQ(Form1->Coding->windowTitle(), QStringLiteral("符号化と復号 — 練習 1234"));
 
   const QTemporaryDir folder;
   const QString pdf = folder.filePath(QStringLiteral("from-window.pdf"));
