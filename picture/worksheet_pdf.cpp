@@ -16,6 +16,7 @@
 #include "lesson/message_coding.h"
 #include "picture/forest_scene.h"
 #include "picture/node_style.h"
+#include "picture/pdf_table.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ QString Tr(const char* text) { return QCoreApplication::translate("Worksheet", t
 
 constexpr int kResolution = 300;  // Dots per inch of the PDF's coordinates.
 constexpr double kMarginMm = 15;
-constexpr double kLongestRowMm = 8;
 constexpr int kLongestMessage = 80;  // Characters of a message shown.
 
 double Mm(double mm) { return mm * kResolution / 25.4; }
@@ -45,45 +45,6 @@ double DrawParagraph(QPainter& painter, const QRectF& area, const QString& text,
   return used.height();
 }
 
-// A table of `rows` under `headers` in `area`'s width, from its top, with
-// columns in proportion to `widths`; rows as high as fits (at most 8 mm).
-// Returns the height it took.
-double DrawTable(QPainter& painter, const QRectF& area, const QStringList& headers,
-                 const std::vector<QStringList>& rows, const std::vector<double>& widths) {
-  const double rowHeight =
-      std::min(Mm(kLongestRowMm), area.height() / static_cast<double>(rows.size() + 1));
-  // Text about half the row's height, in points.
-  const double points = std::max(3.0, rowHeight * 72.0 / kResolution * 0.5);
-  double total = 0;
-  for (const double w : widths) total += w;
-  std::vector<double> left;
-  double x = area.left();
-  for (const double w : widths) {
-    left.push_back(x);
-    x += area.width() * w / total;
-  }
-  left.push_back(area.right());
-  painter.setPen(QPen(Qt::black, Mm(0.2)));
-  const auto drawRow = [&](double top, const QStringList& cells, bool header) {
-    painter.setFont(FontOf(points, header));
-    if (header)
-      painter.fillRect(QRectF(area.left(), top, area.width(), rowHeight), QColor(235, 235, 235));
-    for (std::size_t c = 0; c + 1 < left.size(); ++c) {
-      const QRectF cell(left[c], top, left[c + 1] - left[c], rowHeight);
-      painter.drawRect(cell);
-      if (c < static_cast<std::size_t>(cells.size())) {
-        painter.drawText(cell.adjusted(Mm(1), 0, -Mm(1), 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         cells[static_cast<qsizetype>(c)]);
-      }
-    }
-  };
-  drawRow(area.top(), headers, true);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    drawRow(area.top() + rowHeight * static_cast<double>(r + 1), rows[r], false);
-  }
-  return rowHeight * static_cast<double>(rows.size() + 1);
-}
-
 QString SymbolCell(const AnswerRow& row, SymbolUnit unit) {
   return QString::fromStdString(SymbolText(row.symbol, unit));
 }
@@ -97,8 +58,25 @@ QString SourceLine(const WorksheetSource& source) {
   return Tr("問題: %1「%2」").arg(source.name, message);
 }
 
-void DrawWorksheetPage(QPainter& painter, const QRectF& page, const AnswerKey& key, SymbolUnit unit,
-                       const WorksheetSource& source) {
+// Draws what is left of `table` on pages of its own, under `heading`, and
+// returns where the last part ends.
+double ContinueTable(QPdfWriter& writer, QPainter& painter, const QRectF& page,
+                     const PageTable& table, TablePart part, const QString& heading, double below) {
+  double y = page.top();
+  while (part.next < table.rows.size()) {
+    writer.newPage();
+    y = page.top() + DrawParagraph(painter, QRectF(page.left(), page.top(), page.width(), Mm(12)),
+                                   heading, FontOf(14, true));
+    y += Mm(3);
+    part = DrawTablePart(painter, QRectF(page.left(), y, page.width(), page.bottom() - y - below),
+                         table, part.next);
+    y += part.height;
+  }
+  return y;
+}
+
+void DrawWorksheetPage(QPdfWriter& writer, QPainter& painter, const QRectF& page,
+                       const AnswerKey& key, SymbolUnit unit, const WorksheetSource& source) {
   double y = page.top();
   y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(12)),
                      Tr("ハフマン符号 課題シート"), FontOf(18, true));
@@ -120,15 +98,16 @@ void DrawWorksheetPage(QPainter& painter, const QRectF& page, const AnswerKey& k
   const double gap = Mm(6);
   const double tableWidth = page.width() * 0.42;
   const double bottom = page.bottom() - Mm(12);
-  std::vector<QStringList> rows;
+  PageTable table;
+  table.headers = {Tr("記号"), Tr("回数"), Tr("符号"), Tr("符号長")};
+  table.widths = {1, 1, 2.2, 1.2};
+  table.minBandWidth = Mm(60);
+  table.resolution = kResolution;
   for (const AnswerRow& row : key.rows) {
-    rows.push_back({SymbolCell(row, unit), QString::number(row.count), QString(), QString()});
+    table.rows.push_back({SymbolCell(row, unit), QString::number(row.count), QString(), QString()});
   }
-  const double used =
-      DrawTable(painter, QRectF(page.left(), y, tableWidth, bottom - y),
-                {Tr("記号"), Tr("回数"), Tr("符号"), Tr("符号長")}, rows, {1, 1, 2.2, 1.2});
-  DrawParagraph(painter, QRectF(page.left(), y + used + Mm(3), tableWidth, Mm(10)),
-                Tr("合計ビット数: ________ ビット"), FontOf(11));
+  const TablePart part =
+      DrawTablePart(painter, QRectF(page.left(), y, tableWidth, bottom - y), table, 0);
 
   const QRectF drawing(page.left() + tableWidth + gap, y, page.width() - tableWidth - gap,
                        bottom - y + Mm(10));
@@ -140,6 +119,15 @@ void DrawWorksheetPage(QPainter& painter, const QRectF& page, const AnswerKey& k
   painter.drawText(drawing.adjusted(Mm(2), Mm(1), 0, 0), Qt::AlignLeft | Qt::AlignTop,
                    Tr("木を描く欄"));
   painter.setPen(Qt::black);
+
+  double below = y + part.height;
+  double width = tableWidth;
+  if (part.next < table.rows.size()) {
+    below = ContinueTable(writer, painter, page, table, part, Tr("課題シート（表の続き）"), Mm(15));
+    width = page.width();
+  }
+  DrawParagraph(painter, QRectF(page.left(), below + Mm(3), width, Mm(10)),
+                Tr("合計ビット数: ________ ビット"), FontOf(11));
 }
 
 void DrawTree(QPainter& painter, const QRectF& area, const ForestSnapshot& complete) {
@@ -157,8 +145,9 @@ void DrawTree(QPainter& painter, const QRectF& area, const ForestSnapshot& compl
 
 QString Decimal(double value) { return QString::number(value, 'f', 3); }
 
-void DrawAnswerPage(QPainter& painter, const QRectF& page, const WorksheetForests& forests,
-                    const AnswerKey& key, const WorksheetSource& source) {
+void DrawAnswerPage(QPdfWriter& writer, QPainter& painter, const QRectF& page,
+                    const WorksheetForests& forests, const AnswerKey& key,
+                    const WorksheetSource& source) {
   double y = page.top();
   y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(12)),
                      Tr("解答 — %1").arg(source.name), FontOf(18, true));
@@ -168,16 +157,23 @@ void DrawAnswerPage(QPainter& painter, const QRectF& page, const WorksheetForest
   y += treeHeight + Mm(5);
 
   const SymbolUnit unit = forests.complete.unit;
-  std::vector<QStringList> rows;
+  PageTable table;
+  table.headers = {Tr("記号"), Tr("回数"), Tr("符号"), Tr("符号長"), Tr("回数×符号長")};
+  table.widths = {1, 1, 2.5, 1, 1.4};
+  table.minBandWidth = Mm(80);
+  table.resolution = kResolution;
   for (const AnswerRow& row : key.rows) {
-    rows.push_back({SymbolCell(row, unit), QString::number(row.count),
-                    QString::fromStdString(row.code), QString::number(row.code.size()),
-                    QString::number(row.bits)});
+    table.rows.push_back({SymbolCell(row, unit), QString::number(row.count),
+                          QString::fromStdString(row.code), QString::number(row.code.size()),
+                          QString::number(row.bits)});
   }
   const double totals = Mm(24);
-  y += DrawTable(painter, QRectF(page.left(), y, page.width(), page.bottom() - y - totals),
-                 {Tr("記号"), Tr("回数"), Tr("符号"), Tr("符号長"), Tr("回数×符号長")}, rows,
-                 {1, 1, 2.5, 1, 1.4});
+  const TablePart part = DrawTablePart(
+      painter, QRectF(page.left(), y, page.width(), page.bottom() - y - totals), table, 0);
+  y += part.height;
+  if (part.next < table.rows.size()) {
+    y = ContinueTable(writer, painter, page, table, part, Tr("解答（表の続き）"), totals);
+  }
   y += Mm(3);
   const QString summary = Tr("合計ビット数: %1 ビット\n平均符号長: %2 ビット/記号（%1 ÷ "
                              "%3）\nエントロピー: %4 ビット/記号")
@@ -231,8 +227,8 @@ bool WriteWorksheet(const QString& fileName, const WorksheetForests& forests,
   const QString title = Tr("課題シート — %1").arg(source.name);
   writer.setTitle(title);
   writer.setCreator(QStringLiteral("huffview"));
-  writer.setDocumentXmpMetadata(Metadata(
-      title, Tr("ハフマン符号の練習問題（1ページ目）と解答（2ページ目）: %1").arg(source.name)));
+  writer.setDocumentXmpMetadata(
+      Metadata(title, Tr("ハフマン符号の練習問題と解答: %1").arg(source.name)));
   QPainter painter;
   if (!painter.begin(&writer)) {
     if (error != nullptr) *error = Tr("%1 に書き込めませんでした。").arg(fileName);
@@ -241,9 +237,9 @@ bool WriteWorksheet(const QString& fileName, const WorksheetForests& forests,
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kResolution).size());
   const AnswerKey key = AnswerKeyOf(forests);
-  DrawWorksheetPage(painter, page, key, forests.start.unit, source);
+  DrawWorksheetPage(writer, painter, page, key, forests.start.unit, source);
   writer.newPage();
-  DrawAnswerPage(painter, page, forests, key, source);
+  DrawAnswerPage(writer, painter, page, forests, key, source);
   if (!painter.end()) {
     if (error != nullptr) *error = Tr("%1 に書き込めませんでした。").arg(fileName);
     return false;

@@ -172,6 +172,56 @@ TEST(WorksheetCommandLine, WritesAFileOnTheChosenPageSize) {
   }
 }
 
+// Sixty symbols do not fit one page's table: the rows go on in bands side by
+// side and on pages of their own, none lost, and the totals come after the
+// last row.
+TEST(WorksheetCommandLine, LongTablesGoOnOnFurtherPages) {
+  const QTemporaryDir folder;
+  const QString source = folder.filePath(QStringLiteral("sixty.txt"));
+  const std::string symbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx";
+  std::string bytes;
+  ByteCounts counts{};
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    bytes.append(i + 1, symbols[i]);
+    counts[static_cast<unsigned char>(symbols[i])] = i + 1;
+  }
+  QFile file(source);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  file.close();
+  const QString pdf = folder.filePath(QStringLiteral("sixty.pdf"));
+  const Finished run = Huffview({QStringLiteral("--worksheet"), source, QStringLiteral("-o"), pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QRegularExpressionMatch pages =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(PdfInfo(pdf));
+  ASSERT_TRUE(pages.hasMatch());
+  const int pageCount = pages.captured(1).toInt();
+  EXPECT_GT(pageCount, 2);
+
+  Forest forest;
+  BuildLeaves(forest, counts);
+  const AnswerKey key = AnswerKeyOf(WorksheetForestsOf(forest.CensusLeaves, forest.Symbols));
+  QString all;
+  for (int page = 1; page <= pageCount; ++page) all += PageText(pdf, page);
+  const QString answers = all.mid(all.indexOf(QStringLiteral("解答 — sixty.txt")));
+  for (const AnswerRow& row : key.rows) {
+    const QString symbol(QChar(row.symbol));
+    EXPECT_TRUE(all.contains(QRegularExpression(
+        QStringLiteral("(^|\\s)%1\\s+%2(\\s|$)").arg(symbol, QString::number(row.count)))))
+        << row.symbol;
+    EXPECT_TRUE(answers.contains(QRegularExpression(
+        QStringLiteral("(^|\\s)%1\\s+%2\\s+%3\\s+%4\\s+%5(\\s|$)")
+            .arg(symbol, QString::number(row.count), QString::fromStdString(row.code),
+                 QString::number(row.code.size()), QString::number(row.bits)))))
+        << row.symbol;
+  }
+  const QString total = QStringLiteral("合計ビット数: %1 ビット").arg(key.totalBits);
+  EXPECT_NE(answers.indexOf(total), -1);
+  // After every row of the answer key.
+  EXPECT_GT(answers.indexOf(total),
+            answers.lastIndexOf(QString::fromStdString(key.rows.back().code)));
+}
+
 TEST(WorksheetCommandLine, ProblemsGoToStandardErrorWithStatusOne) {
   const QTemporaryDir folder;
   const QString empty = folder.filePath(QStringLiteral("empty"));
