@@ -6,6 +6,7 @@
 
 #include "model/forest.h"
 #include "model/history.h"
+#include "model/order_by_count.h"
 
 WorksheetForests WorksheetForestsOf(const std::vector<HuffNode>& censusLeaves, SymbolUnit unit) {
   assert(!censusLeaves.empty());
@@ -44,4 +45,9 @@ AnswerKey AnswerKeyOf(const WorksheetForests& forests) {
     key.entropy -= p * std::log2(p);
   }
   return key;
+}
+
+bool TieRuleIsSimple(std::size_t leaves) {
+  // A merge leaves leaves - 1 roots at most, the new one first among them.
+  return leaves <= static_cast<std::size_t>(order_detail::kThreshold) + 1;
 }

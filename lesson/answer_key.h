@@ -3,6 +3,7 @@
 // complete tree, with the totals. Standard library only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,3 +40,11 @@ struct AnswerKey {
 };
 
 AnswerKey AnswerKeyOf(const WorksheetForests& forests);
+
+// True when the tie rule of a forest of `leaves` leaves can be put in one
+// plain sentence: each merge puts the new root before every root of the
+// same count, and roots of equal counts otherwise keep the order they had
+// at the start. So it is while every merge leaves at most 16 roots to order,
+// which the sort then orders stably with the new root first; with more, its
+// partition steps may reorder equal counts.
+bool TieRuleIsSimple(std::size_t leaves);

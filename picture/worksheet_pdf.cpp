@@ -86,13 +86,21 @@ void DrawWorksheetPage(QPdfWriter& writer, QPainter& painter, const QRectF& page
   y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(10)),
                      Tr("名前: ______________________"), FontOf(11));
   y += Mm(2);
-  const QString rule = Tr(
-      "回数の最も少ない2つの根を併合して1つの根にし、根が1つになるまで続けます。"
-      "併合する2つのうち先に並ぶ根を 0 "
-      "の側にします。同じ回数の根は、この表の順に並んでいるものとし、"
-      "新しくできた根は並べ替えが残した順に入ります。表の記号と回数から木を右の欄に描き、各記号の"
-      "符号と符号長、合計ビット数を記入してください。");
-  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(40)), rule, FontOf(10));
+  // The tie rule in one sentence: exactly the tool's while the sort orders
+  // equal counts stably; beyond, the answer key shows its order.
+  const QString rule =
+      TieRuleIsSimple(key.rows.size())
+          ? Tr("規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、"
+               "同じ回数の根どうしは下の表の順に、新しい根は同じ回数の根より前に並べます。")
+          : Tr("規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、"
+               "同じ回数の根の並びは表の順から始まって並べ替えの手順で決まります（解答の木を参照）"
+               "。");
+  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(20)), rule, FontOf(10));
+  y += Mm(1);
+  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(20)),
+                     Tr("表の記号と回数から右の欄にハフマン木を描き、各記号の符号と符号長、"
+                        "合計ビット数を記入してください。"),
+                     FontOf(10));
   y += Mm(4);
 
   const double gap = Mm(6);

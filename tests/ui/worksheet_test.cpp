@@ -103,6 +103,9 @@ TEST(WorksheetCommandLine, WritesTheExerciseWithoutADisplay) {
   // none of the answers.
   const QString sheet = PageText(pdf, 1);
   EXPECT_NE(sheet.indexOf(QStringLiteral("練習 1234")), -1);
+  // The tie rule, which the lesson tests check against the tool's trees.
+  EXPECT_NE(sheet.indexOf(QStringLiteral("新しい根は同じ回数の根より前に並べます")), -1)
+      << sheet.toStdString();
   const std::vector<Count> counts = ExerciseCountsOf({1234, 8, ExerciseCounts::kAllDifferent});
   Forest forest;
   ByteCounts byteCounts{};
@@ -203,6 +206,9 @@ TEST(WorksheetCommandLine, LongTablesGoOnOnFurtherPages) {
   const AnswerKey key = AnswerKeyOf(WorksheetForestsOf(forest.CensusLeaves, forest.Symbols));
   QString all;
   for (int page = 1; page <= pageCount; ++page) all += PageText(pdf, page);
+  // Too many symbols for the plain tie rule: the sheet points to the key.
+  EXPECT_NE(all.indexOf(QStringLiteral("並べ替えの手順で決まります")), -1);
+  EXPECT_EQ(all.indexOf(QStringLiteral("新しい根は同じ回数の根より前")), -1);
   const QString answers = all.mid(all.indexOf(QStringLiteral("解答 — sixty.txt")));
   for (const AnswerRow& row : key.rows) {
     const QString symbol(QChar(row.symbol));
