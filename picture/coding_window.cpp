@@ -417,6 +417,11 @@ CodingWindow::CodingWindow(QWidget* parent)
 
 CodingWindow::~CodingWindow() { delete d_; }
 
+void CodingWindow::SetSourceName(const QString& name) {
+  const QString title = Text::tr(kTitle);
+  setWindowTitle(name.isEmpty() ? title : title + QStringLiteral(" — ") + name);
+}
+
 void CodingWindow::SetMessage(const std::string& bytes, std::uint64_t sourceBytes) {
   d_->message = bytes;
   d_->sourceBytes = std::max<std::uint64_t>(sourceBytes, bytes.size());

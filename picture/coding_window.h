@@ -30,6 +30,9 @@ class CodingWindow : public QWidget {
   void SetMessage(const std::string& bytes, std::uint64_t sourceBytes);
   // No message: nothing has been opened or typed.
   void ClearMessage();
+  // Names what is coded, as the picture window's title does: the title
+  // becomes "符号化と復号 — NAME" ("符号化と復号" for an empty name).
+  void SetSourceName(const QString& name);
 
   // Once `snapshot` is a complete tree, codes the message with it; before,
   // empties everything and says why. Starts the decoding walk afresh and

@@ -52,7 +52,9 @@ QPainterPath NodeItem::shape() const { return Outline(box_); }
 
 void NodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                      QWidget* /*widget*/) {
-  const ShapeColours colours = (highlight_ & kWalk) != 0 ? NodeStyle::WalkColours()
+  const ShapeColours colours = (highlight_ & kWalk) != 0     ? NodeStyle::WalkColours()
+                               : (highlight_ & kAnswer) != 0 ? NodeStyle::AnswerColours()
+                               : (highlight_ & kPicked) != 0 ? NodeStyle::PickColours()
                                : (highlight_ & kPath) != 0
                                    ? NodeStyle::PathColours()
                                    : NodeStyle::ColoursOf(leaf_, root_, newest_, merged_);

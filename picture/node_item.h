@@ -24,9 +24,11 @@ class NodeItem : public QGraphicsItem {
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-  // Marks on top of the node's own colours (NodeStyle::PathColours and
-  // WalkColours); kWalk wins over kPath.
-  enum Highlight { kNone = 0, kPath = 1, kWalk = 2 };
+  // Marks on top of the node's own colours (NodeStyle::PathColours,
+  // WalkColours, PickColours and AnswerColours): a root picked for a
+  // prediction, and the two roots of least counts shown as the answer.
+  // kWalk wins over kAnswer, kAnswer over kPicked, kPicked over kPath.
+  enum Highlight { kNone = 0, kPath = 1, kWalk = 2, kPicked = 4, kAnswer = 8 };
   void SetHighlight(int highlight);
   int HighlightOf() const { return highlight_; }
 

@@ -61,6 +61,14 @@ class NodeStyle {
   static ShapeColours WalkColours() {
     return {QColor(0x4c, 0xc2, 0x6a), QColor(0x0d, 0x4d, 0x22), 4};
   }
+  // A root picked for a prediction (violet), and the two roots of least
+  // counts shown after a wrong one (red).
+  static ShapeColours PickColours() {
+    return {QColor(0xe8, 0xdc, 0xfa), QColor(0x5b, 0x2a, 0x9e), 4};
+  }
+  static ShapeColours AnswerColours() {
+    return {QColor(0xfd, 0xde, 0xdc), QColor(0xb3, 0x1b, 0x1b), 4};
+  }
   // All from layout/palette.h, which the SVG and DOT writers use too.
   static QColor TextColour() { return QColor(QLatin1String(kTextColour)); }
   static QColor SelectionColour() { return QColor(QLatin1String(kSelectionColour)); }

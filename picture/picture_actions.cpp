@@ -42,6 +42,10 @@ QList<ActionText> Texts() {
       // action with it would make the key ambiguous.
       {QT_TRANSLATE_NOOP("PictureWindow", "メッセージを入力…"), {}},
       {QT_TRANSLATE_NOOP("PictureWindow", "符号化と復号を表示"), {}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "次の併合を予想"), {}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "確定"),
+       {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "答えを見る"), {}},
   };
 }
 
@@ -66,5 +70,6 @@ PictureActions MakePictureActions(QWidget* owner) {
   // Ctrl+C inside the search field still copies its text: a focused line
   // edit takes the standard editing keys before window shortcuts.
   actions[static_cast<std::size_t>(PictureAction::Landscape)]->setCheckable(true);
+  actions[static_cast<std::size_t>(PictureAction::Predict)]->setCheckable(true);
   return actions;
 }

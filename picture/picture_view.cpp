@@ -41,15 +41,19 @@ void PictureView::wheelEvent(QWheelEvent* event) {
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {
-  const bool onNode = qgraphicsitem_cast<NodeItem*>(itemAt(event->pos())) != nullptr;
-  if (event->button() == Qt::LeftButton && !onNode) {
+  const auto* node = qgraphicsitem_cast<NodeItem*>(itemAt(event->pos()));
+  if (event->button() == Qt::LeftButton && node == nullptr) {
     panning_ = true;
     lastPan_ = event->pos();
     viewport()->setCursor(Qt::ClosedHandCursor);
     event->accept();
     return;
   }
+  // The press may redraw the picture (selecting tells the main window), so
+  // the slot is taken before it.
+  const int slot = node != nullptr ? node->Slot() : -1;
   QGraphicsView::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton && slot >= 0 && onNodeClicked) onNodeClicked(slot);
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {

@@ -14,6 +14,9 @@ class PictureView : public QGraphicsView {
   std::function<void(double factor)> onWheelZoom;
   // Called after the view changed its size.
   std::function<void()> onResized;
+  // Called with the NodePool slot of a node pressed with the left button,
+  // after the press has selected it.
+  std::function<void(int slot)> onNodeClicked;
   // Called with the NodePool slot of a node double-clicked.
   std::function<void(int slot)> onNodeDoubleClicked;
 

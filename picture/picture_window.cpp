@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -47,6 +48,7 @@
 #include "picture/picture_settings.h"
 #include "picture/picture_view.h"
 #include "picture/playback_speed.h"
+#include "picture/prediction_mode.h"
 #include "picture/step_player.h"
 #include "picture/window_placement.h"
 
@@ -115,6 +117,12 @@ class PictureWindowPrivate {
   // Moves the picture from the places its nodes had, when the animation is
   // on and the window can be seen.
   void Animate(const ForestAnimation::Places& from);
+  // 次の併合を予想: its actions, and checking the picks.
+  void SetUpPrediction();
+  void ConfirmPrediction();
+  void UpdatePredictionActions();
+  // What a printout of the picture says of itself.
+  PrintCaption Caption() const;
 
   PictureWindow* const q;
   PictureActions actions;
@@ -127,6 +135,10 @@ class PictureWindowPrivate {
   QDoubleSpinBox* speed;
   QPlainTextEdit* narration;
   StepPlayer* player;
+  PredictionMode prediction;
+  // Set while the step a right prediction asked for is shown: its feedback
+  // stays.
+  bool predictedStep = false;
   NodeStyle style;
   // Declared after the style its items use, so that it goes first.
   std::unique_ptr<QGraphicsScene> scene;
@@ -174,6 +186,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
       speed(new QDoubleSpinBox(window)),
       narration(new QPlainTextEdit(window)),
       player(new StepPlayer(window)),
+      prediction(window),
       style(LatinFirst(window->font())) {
   view->setAccessibleName(Text::tr(kTitle));
 
@@ -194,7 +207,8 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
     if (i == static_cast<std::size_t>(PictureAction::Play) ||
         i == static_cast<std::size_t>(PictureAction::Animate) ||
         i == static_cast<std::size_t>(PictureAction::EnterMessage) ||
-        i == static_cast<std::size_t>(PictureAction::ShowCoding)) {
+        i == static_cast<std::size_t>(PictureAction::ShowCoding) ||
+        i >= static_cast<std::size_t>(PictureAction::Predict)) {
       continue;
     }
     const bool output = i >= static_cast<std::size_t>(PictureAction::Find);
@@ -244,6 +258,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   layout->addWidget(outputBar);
   layout->addWidget(view, 1);
   layout->addLayout(bottom);
+  layout->addWidget(prediction.Panel());
   layout->addWidget(narration);
 
   relayout.setSingleShot(true);
@@ -251,6 +266,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   redraw.setSingleShot(true);
   redraw.setInterval(0);
   SetUpPlayback();
+  SetUpPrediction();
   NameUnnamedButtons();
   Connect();
   // The picture has the keys at first, so that Space plays rather than
@@ -338,6 +354,69 @@ void PictureWindowPrivate::UpdatePlayAction() {
   play->setEnabled(player->Playing() || targets.forward.has_value());
 }
 
+void PictureWindowPrivate::SetUpPrediction() {
+  QAction* predict = actions[static_cast<std::size_t>(PictureAction::Predict)];
+  QAction* confirm = actions[static_cast<std::size_t>(PictureAction::Confirm)];
+  QAction* reveal = actions[static_cast<std::size_t>(PictureAction::Reveal)];
+  // On the play bar, beside the other ways of going through the steps, and
+  // in the picture's context menu.
+  auto* playBar =
+      static_cast<QToolBar*>(static_cast<QVBoxLayout*>(q->layout())->itemAt(1)->widget());
+  playBar->addSeparator();
+  playBar->addAction(predict);
+  view->addAction(predict);
+  view->addAction(confirm);
+  view->addAction(reveal);
+  view->setContextMenuPolicy(Qt::ActionsContextMenu);
+  QToolBar* bar = prediction.Bar();
+  bar->addAction(confirm);
+  bar->addAction(reveal);
+  bar->addSeparator();
+  bar->addWidget(prediction.ScoreField());
+  QObject::connect(predict, &QAction::toggled, q, [this](bool on) {
+    prediction.SetOn(on, snapshot);
+    UpdatePredictionActions();
+    ApplyHighlights();
+  });
+  QObject::connect(confirm, &QAction::triggered, q, [this] {
+    // Return in the search field searches, as it does without predicting.
+    if (findField->hasFocus()) {
+      q->Find(findField->text());
+      return;
+    }
+    ConfirmPrediction();
+  });
+  QObject::connect(reveal, &QAction::triggered, q, [this] {
+    prediction.Reveal(snapshot);
+    ApplyHighlights();
+  });
+  view->onNodeClicked = [this](int slot) {
+    if (!prediction.On()) return;
+    prediction.Pick(slot, snapshot);
+    ApplyHighlights();
+  };
+  UpdatePredictionActions();
+}
+
+void PictureWindowPrivate::ConfirmPrediction() {
+  if (!prediction.On()) return;
+  const PredictionCheck check = prediction.Confirm(snapshot);
+  if (IsCorrect(check.verdict)) {
+    // The tool's own step, as 1つ進む makes it: animated, narrated, undone
+    // like any other.
+    predictedStep = true;
+    GoTo(targets.forward);
+    predictedStep = false;
+  }
+  ApplyHighlights();
+}
+
+void PictureWindowPrivate::UpdatePredictionActions() {
+  const bool on = prediction.On();
+  actions[static_cast<std::size_t>(PictureAction::Confirm)]->setEnabled(on);
+  actions[static_cast<std::size_t>(PictureAction::Reveal)]->setEnabled(on);
+}
+
 void PictureWindowPrivate::Animate(const ForestAnimation::Places& from) {
   if (!q->isVisible() || !actions[static_cast<std::size_t>(PictureAction::Animate)]->isChecked()) {
     return;
@@ -371,7 +450,7 @@ void PictureWindowPrivate::Connect() {
     findField->selectAll();
   });
   QObject::connect(findField, &QLineEdit::returnPressed, q, [this] { q->Find(findField->text()); });
-  on(PictureAction::Print, [this] { ShowPrintPreview(q, *scene); });
+  on(PictureAction::Print, [this] { ShowPrintPreview(q, *scene, Caption()); });
   on(PictureAction::Copy, [this] { q->CopyToClipboard(); });
   view->onNodeDoubleClicked = [this](int slot) { ToggleFold(slot); };
   on(PictureAction::SaveSvg, [this] { SaveWithDialog(PictureAction::SaveSvg); });
@@ -472,6 +551,14 @@ void PictureWindowPrivate::ApplyHighlights() {
   for (EdgeItem* edge : items.edges) {
     edge->SetHighlighted(std::find(onPath.begin(), onPath.end(), edge->ChildSlot()) !=
                          onPath.end());
+  }
+  for (const int slot : prediction.PickedSlots()) {
+    if (NodeItem* item = ItemOfSlot(slot))
+      item->SetHighlight(item->HighlightOf() | NodeItem::kPicked);
+  }
+  for (const int slot : prediction.MarkedSlots()) {
+    if (NodeItem* item = ItemOfSlot(slot))
+      item->SetHighlight(item->HighlightOf() | NodeItem::kAnswer);
   }
   if (NodeItem* walk = ItemOfSlot(walkSlot)) {
     walk->SetHighlight(NodeItem::kWalk);
@@ -666,6 +753,7 @@ void PictureWindowPrivate::Show(ForestSnapshot next) {
   step = snapshot.step;
   mergesToComplete = snapshot.mergesToComplete;
   targets = StepTargetsFrom(step, mergesToComplete, snapshot.nodes.empty());
+  prediction.ForestChanged(snapshot, predictedStep);
   Rebuild();
   if (!sameFile) {
     // A new file or message: the whole of it, whatever the zoom was.
@@ -746,7 +834,20 @@ QString PictureWindow::DefaultFileName(const QString& suffix) const {
   return DefaultExportName(d_->sourceName, d_->step.merges, d_->step.done, suffix);
 }
 
-bool PictureWindow::Print(QPrinter& printer) const { return PrintScene(*d_->scene, printer); }
+bool PictureWindow::Print(QPrinter& printer) const {
+  return PrintScene(*d_->scene, printer, d_->Caption());
+}
+
+PrintCaption PictureWindowPrivate::Caption() const {
+  PrintCaption caption;
+  caption.source = sourceName;
+  caption.step = step.done
+                     ? QCoreApplication::translate("PictureWindow", "完成した木")
+                     : QCoreApplication::translate("PictureWindow", "ステップ %1 / %2")
+                           .arg(QString::number(step.merges), QString::number(mergesToComplete));
+  caption.date = QDate::currentDate().toString(Qt::ISODate);
+  return caption;
+}
 
 void PictureWindow::CopyToClipboard() const { CopyPicture(*d_->scene, SvgDocument()); }
 
@@ -831,3 +932,21 @@ QAction* PictureWindow::Action(PictureAction which) const {
 }
 
 ForestAnimation* PictureWindow::Animation() const { return &d_->animation; }
+
+bool PictureWindow::IsPredicting() const { return d_->prediction.On(); }
+
+void PictureWindow::PickForPrediction(int slot) {
+  if (d_->reporting || !d_->prediction.On()) return;
+  d_->prediction.Pick(slot, d_->snapshot);
+  d_->ApplyHighlights();
+}
+
+std::vector<int> PictureWindow::PickedSlots() const { return d_->prediction.PickedSlots(); }
+
+std::vector<int> PictureWindow::MarkedSlots() const { return d_->prediction.MarkedSlots(); }
+
+QString PictureWindow::PredictionText() const {
+  return d_->prediction.ResultField()->toPlainText();
+}
+
+QString PictureWindow::ScoreText() const { return d_->prediction.ScoreField()->text(); }

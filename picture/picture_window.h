@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "layout/forest_layout.h"
 #include "layout/forest_snapshot.h"
@@ -47,6 +48,9 @@ enum class PictureAction {
   Animate,       // アニメーション (on or off, remembered)
   EnterMessage,  // メッセージを入力…  (Ctrl+T in the main window's actions)
   ShowCoding,    // 符号化と復号を表示
+  Predict,       // 次の併合を予想 (checkable; also in the picture's context menu)
+  Confirm,       // 確定             Return, Enter (while predicting)
+  Reveal,        // 答えを見る        (while predicting)
 };
 
 class PictureWindow : public QWidget {
@@ -152,6 +156,23 @@ class PictureWindow : public QWidget {
   // The move from the previous picture to this one (running only while the
   // animation is on and a step is being shown).
   ForestAnimation* Animation() const;
+
+  // 次の併合を予想: while on, a click on a node picks it (again: unpicks it),
+  // and 確定 checks the two picks against the next merge. A right
+  // prediction, or one right by its counts, makes the step as 1つ進む does;
+  // a wrong one marks the two roots of least counts and stays. The feedback
+  // is PredictionText(), the score ScoreText() ("正解 k / n").
+  bool IsPredicting() const;
+  // A node picked from elsewhere (a Ctrl+click in the main window's tree
+  // view), as a click on it in the picture would. Ignored while the picture
+  // itself is reporting a selection, which the click already picked.
+  void PickForPrediction(int slot);
+  std::vector<int> PickedSlots() const;
+  // The two roots marked as the answer (after a wrong prediction or
+  // 答えを見る); empty otherwise.
+  std::vector<int> MarkedSlots() const;
+  QString PredictionText() const;
+  QString ScoreText() const;
 
   // Called when the user selects a node in the picture, with its NodePool
   // slot (-1 when the selection was cleared).

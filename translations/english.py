@@ -181,3 +181,100 @@ EN = {
   'ステップ': 'Step',
  },
 }
+
+EN['ExerciseDialog'] = {
+  '練習問題を作る': 'Make an Exercise',
+  '記号の数': 'Number of symbols',
+  '問題の番号': 'Exercise number',
+  '同じ番号と設定からは、いつも同じ問題ができます。': 'The same number and settings always give the same exercise.',
+  '回数': 'Counts',
+  'すべて異なる': 'All different',
+  '同じ回数あり': 'With ties',
+  '記号の数 (A, B, C, …):': 'Number of symbols (A, B, C, …):',
+  '問題の番号:': 'Exercise number:',
+  '作成': 'Make',
+  'キャンセル': 'Cancel',
+}
+EN['Form'].update({
+  '練習問題を作る…': 'Make an Exercise…',
+  '課題シートを作る…': 'Make a Worksheet…',
+})
+EN['PicturePrint'] = {
+  'ハフマン木の図': 'Huffman Tree Picture',
+  'ハフマン木の図 — %1': 'Huffman Tree Picture — %1',
+}
+EN['PictureWindow'].update({
+  '次の併合を予想': 'Predict the Next Merge',
+  '確定': 'Check',
+  '答えを見る': 'Show the Answer',
+})
+EN['PredictionMode'] = {
+  '「%1」': '%1',
+  '「%1」(%2回)': '%1 (count %2)',
+  '次の併合を予想': 'Predict the next merge',
+  '予想の結果': 'Result of the prediction',
+  '得点': 'Score',
+  '正解 000 / 000': 'Right 000 / 000',
+  '%1 を選びました。もう1つ選んでください。': 'You picked %1. Pick one more root.',
+  '%1 と %2 を選びました。確定 (Return) で答え合わせをします。': 'You picked %1 and %2. Press Check (Return) to check your prediction.',
+  '正解です。%1 と %2 が併合されます。': 'Right: %1 and %2 are merged.',
+  '回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。根は回数の少ない順に並び、同じ回数の根は並べ替えが残した順に並んでいて、ツールはその先頭の2つを併合するからです（選んW根は %5 番目と %6 番目）。': None,
+  '不正解です。回数の最も少ない2つの根は %1 と %2 です（回数 %3 と %4、印を付けました）。もう一度選ぶか、答えを見てください。':
+   'Not right. The two roots with the least counts are %1 and %2 (counts %3 and %4, now marked). Pick again, or show the answer.',
+  '根をもう1つ選んでください。': 'Pick one more root.',
+  '同じ根を2回選んでいます。別の根を選んでください。': 'You picked the same root twice. Pick a different root.',
+  '根を2つ選んでください。': 'Pick two roots.',
+  '%1 は根ではありません。木の一番上のノード（根）を選んでください。': '%1 is not a root. Pick nodes at the top of their trees (roots).',
+  '木は完成しています。併合する根はありません。': 'The tree is complete: there are no roots left to merge.',
+  '答え: 次に併合されるのは %1 と %2 です（回数の最も少ない2つの根、印を付けました）。': 'Answer: the next merge joins %1 and %2 (the two roots with the least counts, now marked).',
+  '正解 %1 / %2': 'Right %1 / %2',
+  '次に併合されると思う根を2つクリックし（木の一覧では Ctrl+クリック）、確定 (Return) を押してください。':
+   'Click the two roots you expect to be merged next (Ctrl+click in the tree list), then press Check (Return).',
+}
+EN['PredictionMode']['回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。根は回数の少ない順に並び、同じ回数の根は並べ替えが残した順に並んでいて、ツールはその先頭の2つを併合するからです（選んだ根は %5 番目と %6 番目）。'] = (
+  'Right counts: merging %1 and %2 gives a tree of exactly as many bits. But the tool merges %3 and %4: the roots are listed by count, '
+  'roots with equal counts in the order the sort left them, and the tool merges the first two (the roots you picked are number %5 and %6).')
+del EN['PredictionMode']['回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。根は回数の少ない順に並び、同じ回数の根は並べ替えが残した順に並んでいて、ツールはその先頭の2つを併合するからです（選んW根は %5 番目と %6 番目）。']
+EN['TForm1'] = {'練習 %1': 'Exercise %1'}
+EN['Worksheet'] = {
+  '問題: %1': 'Problem: %1',
+  '問題: %1「%2」': 'Problem: %1 “%2”',
+  'ハフマン符号 課題シート': 'Huffman Code Worksheet',
+  '名前: ______________________': 'Name: ______________________',
+  '規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、同じ回数の根どうしは下の表の順に、新しい根は同じ回数の根より前に並べます。':
+   'Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); roots with equal counts keep the order of the table below, and a new root goes before the roots of the same count.',
+  '規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、同じ回数の根の並びは表の順から始まって並べ替えの手順で決まります（解答の木を参照）。':
+   'Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); the order of roots with equal counts starts from the table’s and is then decided by the sort (see the answer’s tree).',
+  '表の記号と回数から右の欄にハフマン木を描き、各記号の符号と符号長、合計ビット数を記入してください。':
+   'From the symbols and counts in the table, draw the Huffman tree in the box on the right, then write each symbol’s code and code length, and the total bits.',
+  '記号': 'Symbol',
+  '回数': 'Count',
+  '符号': 'Code',
+  '符号長': 'Length',
+  '木を描く欄': 'Draw the tree here',
+  '課題シート（表の続き）': 'Worksheet (table continued)',
+  '合計ビット数: ________ ビット': 'Total: ________ bits',
+  '解答 — %1': 'Answer key — %1',
+  '回数×符号長': 'Count × length',
+  '解答（表の続き）': 'Answer key (table continued)',
+  '合計ビット数: %1 ビット\n平均符号長: %2 ビット/記号（%1 ÷ %3）\nエントロピー: %4 ビット/記号':
+   'Total: %1 bits\nAverage code length: %2 bits per symbol (%1 ÷ %3)\nEntropy: %4 bits per symbol',
+  '課題シート — %1': 'Worksheet — %1',
+  'ハフマン符号の練習問題と解答: %1': 'Huffman code exercise and answer key: %1',
+  '%1 に書き込めませんでした。': 'Could not write %1.',
+  '課題シートを作る': 'Make a Worksheet',
+  '先にファイルを開くか、メッセージか練習問題を作ってください。': 'First open a file, or make a message or an exercise.',
+  'PDF (*.pdf)': 'PDF (*.pdf)',
+  '課題シートとその解答を PDF に書き出します。': 'Write a worksheet and its answer key as a PDF.',
+  'ファイルの代わりに練習問題 SEED[:N] のシートにします。': 'Make the sheet of the exercise SEED[:N] instead of a file.',
+  '練習問題の回数に同じ回数を含めます。': 'Draw the exercise’s counts with ties.',
+  '書き出す PDF ファイル。': 'The PDF file to write.',
+  'a4 または letter (既定はプリンターの用紙)。': 'a4 or letter (default: the printer’s paper).',
+  'この回の言語: ja (日本語) または en (英語)。': 'The language for this run: ja (Japanese) or en (English).',
+  'シートにするファイル。': 'The file to make the sheet of.',
+  '--worksheet には -o OUT.pdf が必要です': '--worksheet needs -o OUT.pdf',
+  '--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] を指定してください': '--worksheet needs one SOURCE file or --exercise SEED[:N]',
+  "--page-size には a4 か letter を指定してください: '%1'": "--page-size: a4 or letter, not '%1'",
+  "--exercise: '%1' は SEED[:N] の形ではありません (SEED は 0..%2、N は %3..%4)": "--exercise: '%1' is not SEED[:N] (SEED 0..%2, N %3..%4)",
+  '%1: ファイルが空なので、描く木がありません': '%1: the file is empty: there is no tree to draw',
+}

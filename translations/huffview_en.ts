@@ -149,6 +149,53 @@
     </message>
 </context>
 <context>
+    <name>ExerciseDialog</name>
+    <message>
+        <source>練習問題を作る</source>
+        <translation>Make an Exercise</translation>
+    </message>
+    <message>
+        <source>記号の数</source>
+        <translation>Number of symbols</translation>
+    </message>
+    <message>
+        <source>問題の番号</source>
+        <translation>Exercise number</translation>
+    </message>
+    <message>
+        <source>同じ番号と設定からは、いつも同じ問題ができます。</source>
+        <translation>The same number and settings always give the same exercise.</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Counts</translation>
+    </message>
+    <message>
+        <source>すべて異なる</source>
+        <translation>All different</translation>
+    </message>
+    <message>
+        <source>同じ回数あり</source>
+        <translation>With ties</translation>
+    </message>
+    <message>
+        <source>記号の数 (A, B, C, …):</source>
+        <translation>Number of symbols (A, B, C, …):</translation>
+    </message>
+    <message>
+        <source>問題の番号:</source>
+        <translation>Exercise number:</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>フォームの記述に誤りがあります: %1</source>
@@ -245,6 +292,14 @@
     <message>
         <source>次に起動したときから、窓を%1で表示します。</source>
         <translation>From the next start, the windows will be shown in %1.</translation>
+    </message>
+    <message>
+        <source>練習問題を作る…</source>
+        <translation>Make an Exercise…</translation>
+    </message>
+    <message>
+        <source>課題シートを作る…</source>
+        <translation>Make a Worksheet…</translation>
     </message>
 </context>
 <context>
@@ -457,6 +512,17 @@ Open it as bytes instead?</translation>
     </message>
 </context>
 <context>
+    <name>PicturePrint</name>
+    <message>
+        <source>ハフマン木の図</source>
+        <translation>Huffman Tree Picture</translation>
+    </message>
+    <message>
+        <source>ハフマン木の図 — %1</source>
+        <translation>Huffman Tree Picture — %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureWindow</name>
     <message>
         <source>葉 %1</source>
@@ -621,6 +687,255 @@ Open it as bytes instead?</translation>
     <message>
         <source>検索欄を空にする</source>
         <translation>Clear the find field</translation>
+    </message>
+    <message>
+        <source>次の併合を予想</source>
+        <translation>Predict the Next Merge</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>答えを見る</source>
+        <translation>Show the Answer</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionMode</name>
+    <message>
+        <source>「%1」</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>「%1」(%2回)</source>
+        <translation>%1 (count %2)</translation>
+    </message>
+    <message>
+        <source>次の併合を予想</source>
+        <translation>Predict the next merge</translation>
+    </message>
+    <message>
+        <source>予想の結果</source>
+        <translation>Result of the prediction</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>正解 000 / 000</source>
+        <translation>Right 000 / 000</translation>
+    </message>
+    <message>
+        <source>%1 を選びました。もう1つ選んでください。</source>
+        <translation>You picked %1. Pick one more root.</translation>
+    </message>
+    <message>
+        <source>%1 と %2 を選びました。確定 (Return) で答え合わせをします。</source>
+        <translation>You picked %1 and %2. Press Check (Return) to check your prediction.</translation>
+    </message>
+    <message>
+        <source>正解です。%1 と %2 が併合されます。</source>
+        <translation>Right: %1 and %2 are merged.</translation>
+    </message>
+    <message>
+        <source>回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。根は回数の少ない順に並び、同じ回数の根は並べ替えが残した順に並んでいて、ツールはその先頭の2つを併合するからです（選んだ根は %5 番目と %6 番目）。</source>
+        <translation>Right counts: merging %1 and %2 gives a tree of exactly as many bits. But the tool merges %3 and %4: the roots are listed by count, roots with equal counts in the order the sort left them, and the tool merges the first two (the roots you picked are number %5 and %6).</translation>
+    </message>
+    <message>
+        <source>不正解です。回数の最も少ない2つの根は %1 と %2 です（回数 %3 と %4、印を付けました）。もう一度選ぶか、答えを見てください。</source>
+        <translation>Not right. The two roots with the least counts are %1 and %2 (counts %3 and %4, now marked). Pick again, or show the answer.</translation>
+    </message>
+    <message>
+        <source>根をもう1つ選んでください。</source>
+        <translation>Pick one more root.</translation>
+    </message>
+    <message>
+        <source>同じ根を2回選んでいます。別の根を選んでください。</source>
+        <translation>You picked the same root twice. Pick a different root.</translation>
+    </message>
+    <message>
+        <source>根を2つ選んでください。</source>
+        <translation>Pick two roots.</translation>
+    </message>
+    <message>
+        <source>%1 は根ではありません。木の一番上のノード（根）を選んでください。</source>
+        <translation>%1 is not a root. Pick nodes at the top of their trees (roots).</translation>
+    </message>
+    <message>
+        <source>木は完成しています。併合する根はありません。</source>
+        <translation>The tree is complete: there are no roots left to merge.</translation>
+    </message>
+    <message>
+        <source>答え: 次に併合されるのは %1 と %2 です（回数の最も少ない2つの根、印を付けました）。</source>
+        <translation>Answer: the next merge joins %1 and %2 (the two roots with the least counts, now marked).</translation>
+    </message>
+    <message>
+        <source>正解 %1 / %2</source>
+        <translation>Right %1 / %2</translation>
+    </message>
+    <message>
+        <source>次に併合されると思う根を2つクリックし（木の一覧では Ctrl+クリック）、確定 (Return) を押してください。</source>
+        <translation>Click the two roots you expect to be merged next (Ctrl+click in the tree list), then press Check (Return).</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>練習 %1</source>
+        <translation>Exercise %1</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>問題: %1</source>
+        <translation>Problem: %1</translation>
+    </message>
+    <message>
+        <source>問題: %1「%2」</source>
+        <translation>Problem: %1 “%2”</translation>
+    </message>
+    <message>
+        <source>ハフマン符号 課題シート</source>
+        <translation>Huffman Code Worksheet</translation>
+    </message>
+    <message>
+        <source>名前: ______________________</source>
+        <translation>Name: ______________________</translation>
+    </message>
+    <message>
+        <source>規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、同じ回数の根どうしは下の表の順に、新しい根は同じ回数の根より前に並べます。</source>
+        <translation>Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); roots with equal counts keep the order of the table below, and a new root goes before the roots of the same count.</translation>
+    </message>
+    <message>
+        <source>規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、同じ回数の根の並びは表の順から始まって並べ替えの手順で決まります（解答の木を参照）。</source>
+        <translation>Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); the order of roots with equal counts starts from the table’s and is then decided by the sort (see the answer’s tree).</translation>
+    </message>
+    <message>
+        <source>表の記号と回数から右の欄にハフマン木を描き、各記号の符号と符号長、合計ビット数を記入してください。</source>
+        <translation>From the symbols and counts in the table, draw the Huffman tree in the box on the right, then write each symbol’s code and code length, and the total bits.</translation>
+    </message>
+    <message>
+        <source>記号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>符号長</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>木を描く欄</source>
+        <translation>Draw the tree here</translation>
+    </message>
+    <message>
+        <source>課題シート（表の続き）</source>
+        <translation>Worksheet (table continued)</translation>
+    </message>
+    <message>
+        <source>合計ビット数: ________ ビット</source>
+        <translation>Total: ________ bits</translation>
+    </message>
+    <message>
+        <source>解答 — %1</source>
+        <translation>Answer key — %1</translation>
+    </message>
+    <message>
+        <source>回数×符号長</source>
+        <translation>Count × length</translation>
+    </message>
+    <message>
+        <source>解答（表の続き）</source>
+        <translation>Answer key (table continued)</translation>
+    </message>
+    <message>
+        <source>合計ビット数: %1 ビット
+平均符号長: %2 ビット/記号（%1 ÷ %3）
+エントロピー: %4 ビット/記号</source>
+        <translation>Total: %1 bits
+Average code length: %2 bits per symbol (%1 ÷ %3)
+Entropy: %4 bits per symbol</translation>
+    </message>
+    <message>
+        <source>課題シート — %1</source>
+        <translation>Worksheet — %1</translation>
+    </message>
+    <message>
+        <source>ハフマン符号の練習問題と解答: %1</source>
+        <translation>Huffman code exercise and answer key: %1</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めませんでした。</source>
+        <translation>Could not write %1.</translation>
+    </message>
+    <message>
+        <source>課題シートを作る</source>
+        <translation>Make a Worksheet</translation>
+    </message>
+    <message>
+        <source>先にファイルを開くか、メッセージか練習問題を作ってください。</source>
+        <translation>First open a file, or make a message or an exercise.</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>課題シートとその解答を PDF に書き出します。</source>
+        <translation>Write a worksheet and its answer key as a PDF.</translation>
+    </message>
+    <message>
+        <source>ファイルの代わりに練習問題 SEED[:N] のシートにします。</source>
+        <translation>Make the sheet of the exercise SEED[:N] instead of a file.</translation>
+    </message>
+    <message>
+        <source>練習問題の回数に同じ回数を含めます。</source>
+        <translation>Draw the exercise’s counts with ties.</translation>
+    </message>
+    <message>
+        <source>書き出す PDF ファイル。</source>
+        <translation>The PDF file to write.</translation>
+    </message>
+    <message>
+        <source>a4 または letter (既定はプリンターの用紙)。</source>
+        <translation>a4 or letter (default: the printer’s paper).</translation>
+    </message>
+    <message>
+        <source>この回の言語: ja (日本語) または en (英語)。</source>
+        <translation>The language for this run: ja (Japanese) or en (English).</translation>
+    </message>
+    <message>
+        <source>シートにするファイル。</source>
+        <translation>The file to make the sheet of.</translation>
+    </message>
+    <message>
+        <source>--worksheet には -o OUT.pdf が必要です</source>
+        <translation>--worksheet needs -o OUT.pdf</translation>
+    </message>
+    <message>
+        <source>--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] を指定してください</source>
+        <translation>--worksheet needs one SOURCE file or --exercise SEED[:N]</translation>
+    </message>
+    <message>
+        <source>--page-size には a4 か letter を指定してください: &apos;%1&apos;</source>
+        <translation>--page-size: a4 or letter, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--exercise: &apos;%1&apos; は SEED[:N] の形ではありません (SEED は 0..%2、N は %3..%4)</source>
+        <translation>--exercise: &apos;%1&apos; is not SEED[:N] (SEED 0..%2, N %3..%4)</translation>
+    </message>
+    <message>
+        <source>%1: ファイルが空なので、描く木がありません</source>
+        <translation>%1: the file is empty: there is no tree to draw</translation>
     </message>
 </context>
 </TS>

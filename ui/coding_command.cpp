@@ -11,6 +11,7 @@
 
 void TForm1::UpdateCoding(const ForestSnapshot& snapshot) {
   if (Coding == nullptr) return;
+  Coding->SetSourceName(QString::fromStdString(Source.name));
   if (Source.name.empty()) {
     Coding->ClearMessage();
   } else {

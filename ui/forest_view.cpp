@@ -95,6 +95,9 @@ void TForm1::ShowPictureClick(TObject* /*Sender*/) {
     // The main window's shortcut keys (Ctrl+O, Ctrl+Z, Ctrl+Y) work in the
     // picture window too.
     Picture->addActions(Window()->actions());
+    // Roots picked by Ctrl+click in the tree view are confirmed with Return
+    // here as well.
+    Window()->addAction(Picture->Action(PictureAction::Confirm));
     ConnectPicture();
   }
   Picture->SetSourceName(QString::fromStdString(Source.name));

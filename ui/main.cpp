@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "ui/main_form.h"
+#include "ui/worksheet_command.h"
 
 namespace {
 const char kDescription[] = QT_TRANSLATE_NOOP(
@@ -10,6 +11,8 @@ const char kDescription[] = QT_TRANSLATE_NOOP(
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Worksheets are written without a window, and without a display.
+  if (IsWorksheetCommandLine(argc, argv)) return RunWorksheetCommandLine(argc, argv);
   TApplication::AnswerHelpAndVersion(argc, argv, kDescription, HUFF_VERSION, "[FILE]");
   TApplication application(argc, argv);
   try {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "layout/forest_snapshot.h"
+#include "lesson/exercise.h"
 #include "model/byte_count.h"
 #include "model/character_census.h"
 #include "model/history.h"
@@ -77,7 +78,21 @@ class TForm1 : public TForm {
   // A new model, listing, history and picture, empty read-outs. The picture
   // window's title names "メッセージ". The text is counted off the window's
   // thread as a file is read; a count that is cancelled changes nothing.
-  void OpenMessage(const QString& text, SymbolUnit unit = SymbolUnit::kBytes);
+  // `name` (UTF-8), when given, names the message instead of "メッセージ".
+  void OpenMessage(const QString& text, SymbolUnit unit = SymbolUnit::kBytes,
+                   const std::string& name = {});
+
+  // 練習問題を作る… (the tree view's context menu): asks for the number of
+  // symbols, the seed and how counts are drawn, offering the last ones, and
+  // opens the exercise (OpenExercise).
+  void MakeExerciseClick(TObject* Sender);
+  // Opens the exercise exactly as a typed message whose letters have its
+  // counts, named "練習 SEED" in titles and exports.
+  void OpenExercise(const ExerciseSettings& settings);
+  // 課題シートを作る… (the tree view's context menu): writes the worksheet
+  // and its answer key for the forest on view to a PDF chosen in a file
+  // dialog, which offers "NAME-worksheet.pdf".
+  void MakeWorksheetClick(TObject* Sender);
   // 文字として開く… (the tree view's context menu): as Open, but the file is
   // read as UTF-8 text and its characters become the leaves. Text that is
   // not UTF-8 is said in a message box that offers to take it as bytes.
@@ -142,6 +157,8 @@ class TForm1 : public TForm {
   MessageSource Source;
   // The last message given, which the dialog offers again.
   std::string LastMessage;
+  // The last exercise made, which its dialog offers again.
+  ExerciseSettings LastExercise;
 
   // Where Generate clicks and step changes can be undone to.
   StepHistory History;

@@ -78,6 +78,8 @@ const FormDescription Form1Description{
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "メッセージを入力…"), "Ctrl+T", EnterMessageClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "符号化と復号を表示"), "", ShowCodingClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "文字として開く…"), "", OpenAsTextClick),
+        FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "練習問題を作る…"), "", MakeExerciseClick),
+        FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "課題シートを作る…"), "", MakeWorksheetClick),
     },
 };
 // clang-format on

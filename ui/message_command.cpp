@@ -68,21 +68,22 @@ void TForm1::ShowBuiltLeaves(MessageSource source) {
   UpdatePicture();
 }
 
-void TForm1::OpenMessage(const QString& text, SymbolUnit unit) {
+void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string& name) {
+  const std::string sourceName = name.empty() ? Text::tr(kMessageName).toStdString() : name;
   // Counted before anything changes, so that a cancelled count leaves the
   // window as it was.
   MessageJob job(text);
   job.unit = unit;
-  const std::string name = Text::tr(kMessageName).toStdString();
-  if (!RunWithProgress(*this, name, job.progress, [&job] { job.Run(); })) return;
+  if (!RunWithProgress(*this, sourceName, job.progress, [&job] { job.Run(); })) return;
   StartOpen();
   LastMessage = std::move(job.bytes);
   if (unit == SymbolUnit::kCharacters) {
-    ShowNewLeaves(job.characters,
-                  {name, CodedPart(LastMessage, SymbolUnit::kCharacters), LastMessage.size()});
+    ShowNewLeaves(job.characters, {sourceName, CodedPart(LastMessage, SymbolUnit::kCharacters),
+                                   LastMessage.size()});
     return;
   }
-  ShowNewLeaves(job.counts, {name, LastMessage.substr(0, kCodedMessageBytes), LastMessage.size()});
+  ShowNewLeaves(job.counts,
+                {sourceName, LastMessage.substr(0, kCodedMessageBytes), LastMessage.size()});
 }
 
 void TForm1::EnterMessageClick(TObject* /*Sender*/) {

@@ -1,5 +1,7 @@
 // The read-out: the byte value, count and code of the node that the selected
 // item shows.
+#include <QGuiApplication>
+
 #include "model/model_state.h"
 #include "model/tree_sink.h"
 #include "picture/picture_window.h"
@@ -13,7 +15,15 @@ void TForm1::Huff_TVChange(TObject* /*Sender*/, TTreeNode* Node) {
   if (!ListedItemsAreCurrent()) return;
 
   const HuffNode* node = *static_cast<NodeLink>(Node->Data);
-  if (Picture != nullptr) Picture->SelectSlot(static_cast<int>(node - MainForest.NodePool.data()));
+  const int slot = static_cast<int>(node - MainForest.NodePool.data());
+  if (Picture != nullptr) {
+    Picture->SelectSlot(slot);
+    // While predicting the next merge, Ctrl+click picks a root here as a
+    // click does in the picture.
+    if (Picture->IsPredicting() && (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
+      Picture->PickForPrediction(slot);
+    }
+  }
   Node_Chr_ED->Text = AnsiString().sprintf("%d", static_cast<int>(node->chr));
   Node_Cnt_ED->Text = AnsiString().sprintf("%llu", static_cast<unsigned long long>(node->cnt));
   Node_Code_ED->Text = node->code;

@@ -170,7 +170,8 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheChosenLanguage) {
   Action("ShowCodingClick")->trigger();
   CodingWindow* coding = Form1->Coding;
   ASSERT_NE(coding, nullptr);
-  EXPECT_EQ(coding->windowTitle().toStdString(), c.codingTitle);
+  EXPECT_TRUE(coding->windowTitle().startsWith(QString::fromUtf8(c.codingTitle)))
+      << coding->windowTitle().toStdString();
   auto* status = coding->findChild<QLineEdit*>(QStringLiteral("codingStatus"));
   ASSERT_NE(status, nullptr);
   EXPECT_TRUE(status->text().startsWith(QString::fromUtf8(c.codingStatus)))

@@ -1,0 +1,53 @@
+#include "lesson/answer_key.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+
+#include "model/forest.h"
+#include "model/history.h"
+#include "model/order_by_count.h"
+
+WorksheetForests WorksheetForestsOf(const std::vector<HuffNode>& censusLeaves, SymbolUnit unit) {
+  assert(!censusLeaves.empty());
+  Forest forest;
+  forest.CensusLeaves = censusLeaves;
+  forest.NodePool.resize(2 * censusLeaves.size() - 1);
+  forest.Symbols = unit;
+  WorksheetForests forests;
+  GoToStep(forest, {0, false});
+  forests.start = TakeSnapshot(forest);
+  GoToStep(forest, {MergesToComplete(forest), true});
+  forests.complete = TakeSnapshot(forest);
+  return forests;
+}
+
+AnswerKey AnswerKeyOf(const WorksheetForests& forests) {
+  AnswerKey key;
+  const ForestSnapshot& complete = forests.complete;
+  for (const int root : forests.start.roots) {
+    const SnapshotNode& leaf = forests.start.nodes[static_cast<std::size_t>(root)];
+    const int index = complete.indexOfSlot[static_cast<std::size_t>(leaf.slot)];
+    AnswerRow row;
+    row.symbol = leaf.symbol;
+    row.count = leaf.count;
+    row.code = complete.nodes[static_cast<std::size_t>(index)].path;
+    row.bits = row.count * row.code.size();
+    key.totalBits += row.bits;
+    key.totalCount += row.count;
+    key.rows.push_back(row);
+  }
+  if (key.totalCount == 0) return key;
+  const auto total = static_cast<double>(key.totalCount);
+  key.averageLength = static_cast<double>(key.totalBits) / total;
+  for (const AnswerRow& row : key.rows) {
+    const double p = static_cast<double>(row.count) / total;
+    key.entropy -= p * std::log2(p);
+  }
+  return key;
+}
+
+bool TieRuleIsSimple(std::size_t leaves) {
+  // A merge leaves leaves - 1 roots at most, the new one first among them.
+  return leaves <= static_cast<std::size_t>(order_detail::kThreshold) + 1;
+}

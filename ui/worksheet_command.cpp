@@ -1,0 +1,172 @@
+// 課題シートを作る…: the two-page worksheet of the forest on view, or, from
+// the command line, of a file or an exercise.
+#include "ui/worksheet_command.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <system_error>
+
+#include "lesson/answer_key.h"
+#include "lesson/exercise.h"
+#include "model/byte_count.h"
+#include "model/census.h"
+#include "model/forest.h"
+#include "model/model_state.h"
+#include "picture/worksheet_pdf.h"
+#include "platform/language.h"
+#include "ui/main_form.h"
+
+namespace {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(Worksheet)
+};
+
+// The name OpenMessage gives a typed text, in the window's language.
+std::string MessageName() {
+  return QCoreApplication::translate("MainForm", "メッセージ").toStdString();
+}
+
+int Fail(const QString& text) {
+  std::fprintf(stderr, "huffview: %s\n", text.toLocal8Bit().constData());
+  return 1;
+}
+
+QString ExerciseName(std::uint32_t seed) {
+  return QCoreApplication::translate("TForm1", "練習 %1").arg(QString::number(seed));
+}
+
+}  // namespace
+
+void TForm1::MakeWorksheetClick(TObject* /*Sender*/) {
+  if (MainForest.CensusLeaves.empty()) {
+    QMessageBox::information(
+        Window(), Text::tr("課題シートを作る"),
+        Text::tr("先にファイルを開くか、メッセージか練習問題を作ってください。"));
+    return;
+  }
+  const QString name = QString::fromStdString(Source.name);
+  const QString fileName =
+      QFileDialog::getSaveFileName(Window(), Text::tr("課題シートを作る"),
+                                   DefaultWorksheetFileName(name), Text::tr("PDF (*.pdf)"));
+  if (fileName.isEmpty()) return;
+  WorksheetSource source{
+      name, Source.name == MessageName() ? QString::fromStdString(LastMessage) : QString()};
+  QString error;
+  if (!WriteWorksheet(fileName, WorksheetForestsOf(MainForest.CensusLeaves, MainForest.Symbols),
+                      source, DefaultWorksheetPageSize(), &error)) {
+    QMessageBox::warning(Window(), Text::tr("課題シートを作る"), error);
+  }
+}
+
+bool IsWorksheetCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+    if (std::strcmp(argv[i], "--worksheet") == 0) return true;
+  }
+  return false;
+}
+
+int RunWorksheetCommandLine(int argc, char** argv) {
+  // Sheets are written by scripts on machines without a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  if (QCoreApplication::organizationName().isEmpty()) {
+    QCoreApplication::setOrganizationName(QStringLiteral("huffview"));
+  }
+  InstallTranslations(argc, argv);
+  QCommandLineParser parser;
+  const QCommandLineOption worksheet(QStringLiteral("worksheet"),
+                                     Text::tr("課題シートとその解答を PDF に書き出します。"));
+  const QCommandLineOption exercise(
+      QStringLiteral("exercise"),
+      Text::tr("ファイルの代わりに練習問題 SEED[:N] のシートにします。"),
+      QStringLiteral("SEED[:N]"));
+  const QCommandLineOption ties(QStringLiteral("ties"),
+                                Text::tr("練習問題の回数に同じ回数を含めます。"));
+  const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                  Text::tr("書き出す PDF ファイル。"), QStringLiteral("OUT"));
+  const QCommandLineOption pageSize(QStringLiteral("page-size"),
+                                    Text::tr("a4 または letter (既定はプリンターの用紙)。"),
+                                    QStringLiteral("SIZE"));
+  const QCommandLineOption language(QStringLiteral("lang"),
+                                    Text::tr("この回の言語: ja (日本語) または en (英語)。"),
+                                    QStringLiteral("ja|en"));
+  parser.addOptions({worksheet, exercise, ties, output, pageSize, language});
+  const QCommandLineOption help = parser.addHelpOption();
+  parser.addPositionalArgument(QStringLiteral("SOURCE"), Text::tr("シートにするファイル。"));
+  if (!parser.parse(QCoreApplication::arguments())) return Fail(parser.errorText());
+  if (parser.isSet(help)) {
+    std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+  const QStringList files = parser.positionalArguments();
+  if (!parser.isSet(output)) return Fail(Text::tr("--worksheet には -o OUT.pdf が必要です"));
+  if (parser.isSet(exercise) == !files.isEmpty() || files.size() > 1) {
+    return Fail(Text::tr(
+        "--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] を指定してください"));
+  }
+  QPageSize size = DefaultWorksheetPageSize();
+  if (parser.isSet(pageSize)) {
+    const QString wanted = parser.value(pageSize).toLower();
+    if (wanted == QStringLiteral("a4")) {
+      size = QPageSize(QPageSize::A4);
+    } else if (wanted == QStringLiteral("letter")) {
+      size = QPageSize(QPageSize::Letter);
+    } else {
+      return Fail(Text::tr("--page-size には a4 か letter を指定してください: '%1'")
+                      .arg(parser.value(pageSize)));
+    }
+  }
+
+  Forest forest;
+  WorksheetSource source;
+  if (parser.isSet(exercise)) {
+    std::optional<ExerciseSettings> settings =
+        ParseExerciseSpec(parser.value(exercise).toStdString());
+    if (!settings) {
+      return Fail(
+          Text::tr("--exercise: '%1' は SEED[:N] の形ではありません (SEED は 0..%2、N は %3..%4)")
+              .arg(parser.value(exercise), QString::number(kMaxExerciseSeed),
+                   QString::number(kMinExerciseSymbols), QString::number(kMaxExerciseSymbols)));
+    }
+    if (parser.isSet(ties)) settings->counts = ExerciseCounts::kWithTies;
+    ByteCounts counts{};
+    for (const char letter : ExerciseMessage(ExerciseCountsOf(*settings))) {
+      ++counts[static_cast<unsigned char>(letter)];
+    }
+    BuildLeaves(forest, counts);
+    source.name = ExerciseName(settings->seed);
+  } else {
+    const QByteArray name = QFile::encodeName(files.first());
+    std::FILE* stream = std::fopen(name.constData(), "rb");
+    if (stream == nullptr) {
+      return Fail(QStringLiteral("%1: %2").arg(files.first(),
+                                               QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    try {
+      TakeCensus(forest, stream);
+    } catch (const std::system_error& failure) {
+      return Fail(
+          QStringLiteral("%1: %2").arg(files.first(), QString::fromLocal8Bit(failure.what())));
+    }
+    if (forest.CensusLeaves.empty()) {
+      return Fail(Text::tr("%1: ファイルが空なので、描く木がありません").arg(files.first()));
+    }
+    source.name = QFileInfo(files.first()).fileName();
+  }
+  QString error;
+  if (!WriteWorksheet(parser.value(output), WorksheetForestsOf(forest.CensusLeaves, forest.Symbols),
+                      source, size, &error)) {
+    return Fail(error);
+  }
+  return 0;
+}
