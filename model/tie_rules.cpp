@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstddef>
 
+#include "model/generation.h"
+
 void BuildTwoQueueForest(Forest& forest, TieRule rule, std::uint64_t merges) {
   assert(rule != TieRule::kSort);
   const std::size_t n = (forest.NodePool.size() + 1) / 2;
@@ -43,4 +45,13 @@ void BuildTwoQueueForest(Forest& forest, TieRule rule, std::uint64_t merges) {
   forest.RootList.clear();
   while (leaf < n || parent < used) forest.RootList.push_back(take());
   ++forest.ModelEpoch;
+}
+
+void CompleteTree(Forest& forest, TieRule rule) {
+  if (rule == TieRule::kSort) {
+    ClickGenerate(forest, false);
+    return;
+  }
+  BuildTwoQueueForest(forest, rule, forest.NodePool.size());
+  CompleteIfSingleRoot(forest);
 }

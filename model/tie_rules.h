@@ -27,3 +27,8 @@ enum class TieRule {
 // touched: as for the sort, CompleteIfSingleRoot() marks the tree complete.
 // CensusLeaves keeps the census's order.
 void BuildTwoQueueForest(Forest& forest, TieRule rule, std::uint64_t merges);
+
+// REQUIRES: as BuildTwoQueueForest, for any rule.
+// Builds the complete tree by `rule` (for kSort, one Generate click with
+// step mode off) and marks it complete.
+void CompleteTree(Forest& forest, TieRule rule);
