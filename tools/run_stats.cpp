@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -75,6 +76,18 @@ json LengthsObject(Forest& forest, std::vector<Count>& counts, int& longest) {
           {"kraft", kraft ? json(FractionText(*kraft)) : json(nullptr)}};
 }
 
+// `value` as dump(2) writes it, every line after the first indented by
+// `depth` more spaces, to sit inside a document at that depth.
+std::string Indented(const json& value, int depth = 2) {
+  const std::string text = value.dump(2);
+  std::string result;
+  for (const char c : text) {
+    result += c;
+    if (c == '\n') result.append(static_cast<std::size_t>(depth), ' ');
+  }
+  return result;
+}
+
 }  // namespace
 
 int RunStats(const DumpOptions& options, std::ostream& out, std::ostream& err) {
@@ -126,22 +139,22 @@ int RunStats(const DumpOptions& options, std::ostream& out, std::ostream& err) {
                       {"extraPercent", static_cast<double>(cost.extraPercent)}});
   }
 
-  json list = json::array();
+  // The document is written piece by piece: the block list, the one part
+  // that grows with the file, never becomes a JSON tree in memory. The text
+  // is what dump(2) of the whole document would give.
+  out << "{\n  \"lengths\": " << Indented(lengths) << ",\n  \"limits\": " << Indented(limits)
+      << ",\n  \"blocks\": {\n    \"blockSize\": " << json(blocks.BlockSize()).dump()
+      << ",\n    \"entropy\": " << json(blocks.WholeEntropy()).dump() << ",\n    \"list\": ";
   const std::vector<double>& entropies = blocks.Entropies();
+  if (entropies.empty()) out << "[]";
   for (std::size_t i = 0; i < entropies.size(); ++i) {
     const std::uint64_t offset = std::uint64_t{i} * blocks.BlockSize();
     const std::uint64_t size = std::min<std::uint64_t>(blocks.BlockSize(), blocks.Bytes() - offset);
-    list.push_back({{"offset", offset}, {"bytes", size}, {"entropy", entropies[i]}});
+    const json block = {{"offset", offset}, {"bytes", size}, {"entropy", entropies[i]}};
+    out << (i == 0 ? "[\n      " : ",\n      ") << Indented(block, 6);
+    if (i + 1 == entropies.size()) out << "\n    ]";
   }
-  const json report = {
-      {"lengths", std::move(lengths)},
-      {"limits", std::move(limits)},
-      {"blocks",
-       {{"blockSize", blocks.BlockSize()},
-        {"entropy", blocks.WholeEntropy()},
-        {"list", std::move(list)}}},
-  };
-  out << report.dump(2) << '\n';
+  out << "\n  }\n}\n";
   out.flush();
   if (!out) return Fail(err, "standard output", std::strerror(errno));
   return 0;
