@@ -37,6 +37,7 @@ QList<ActionText> Texts() {
       // action with it would make the key ambiguous.
       {"メッセージを入力…", {}},
       {"符号化と復号を表示", {}},
+      {"統計を表示", {}},
   };
 }
 

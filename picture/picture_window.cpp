@@ -177,7 +177,8 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
     if (i == static_cast<std::size_t>(PictureAction::Play) ||
         i == static_cast<std::size_t>(PictureAction::Animate) ||
         i == static_cast<std::size_t>(PictureAction::EnterMessage) ||
-        i == static_cast<std::size_t>(PictureAction::ShowCoding)) {
+        i == static_cast<std::size_t>(PictureAction::ShowCoding) ||
+        i == static_cast<std::size_t>(PictureAction::ShowStats)) {
       continue;
     }
     const bool output = i >= static_cast<std::size_t>(PictureAction::Find);
@@ -235,6 +236,7 @@ void PictureWindowPrivate::SetUpPlayback() {
   playBar->addSeparator();
   playBar->addAction(actions[static_cast<std::size_t>(PictureAction::EnterMessage)]);
   playBar->addAction(actions[static_cast<std::size_t>(PictureAction::ShowCoding)]);
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::ShowStats)]);
   static_cast<QVBoxLayout*>(q->layout())->insertWidget(1, playBar);
 
   speed->setObjectName(QStringLiteral("playbackSpeed"));
@@ -347,6 +349,9 @@ void PictureWindowPrivate::Connect() {
   });
   on(PictureAction::ShowCoding, [this] {
     if (q->onShowCoding) q->onShowCoding();
+  });
+  on(PictureAction::ShowStats, [this] {
+    if (q->onShowStats) q->onShowStats();
   });
 
   view->onWheelZoom = [this](double factor) { q->SetZoom(q->Zoom() * factor); };

@@ -47,6 +47,7 @@ enum class PictureAction {
   Animate,       // アニメーション (on or off, remembered)
   EnterMessage,  // メッセージを入力…  (Ctrl+T in the main window's actions)
   ShowCoding,    // 符号化と復号を表示
+  ShowStats,     // 統計を表示
 };
 
 class PictureWindow : public QWidget {
@@ -164,6 +165,7 @@ class PictureWindow : public QWidget {
   // Called for the toolbar's メッセージを入力… and 符号化と復号を表示.
   std::function<void()> onEnterMessage;
   std::function<void()> onShowCoding;
+  std::function<void()> onShowStats;
 
  private:
   PictureWindowPrivate* const d_;

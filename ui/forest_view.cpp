@@ -29,6 +29,7 @@ ForestSnapshot TForm1::ListChangedForest() {
   }
   ForestSnapshot snapshot = TakeSnapshot(MainForest);
   UpdateCoding(snapshot);
+  UpdateStats();
   return snapshot;
 }
 
@@ -39,6 +40,7 @@ void TForm1::UpdatePicture() {
     Picture->ShowForest(snapshot);
   }
   UpdateCoding(snapshot);
+  UpdateStats();
 }
 
 TTreeNode* TForm1::ItemOfSlot(int slot) const {

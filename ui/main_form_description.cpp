@@ -75,6 +75,7 @@ const FormDescription Form1Description{
         FORM_MENU_ACTION(TForm1, Huff_TV, "やり直し", "Ctrl+Shift+Z; Ctrl+Y", RedoClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "メッセージを入力…", "Ctrl+T", EnterMessageClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "符号化と復号を表示", "", ShowCodingClick),
+        FORM_MENU_ACTION(TForm1, Huff_TV, "統計を表示", "", ShowStatsClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "文字として開く…", "", OpenAsTextClick),
     },
 };
