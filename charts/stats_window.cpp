@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -196,6 +197,8 @@ Page StatsWindowPrivate::MakePage(const QString& title, QWidget* controls) {
   page.tableView->setModel(page.table);
   page.tableView->setAccessibleName(title);
   page.tableView->verticalHeader()->setVisible(false);
+  page.tableView->verticalHeader()->setDefaultSectionSize(page.tableView->fontMetrics().height() +
+                                                          6);
   page.tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   page.tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   auto* splitter = new QSplitter(page.widget);
@@ -272,7 +275,11 @@ void StatsWindowPrivate::DrawCounts() {
     labels << QString::fromStdString(SymbolTag(symbol.value));
     total += symbol.count;
   }
+  // Hundreds of bars: edges would hide the bars, and gaps would thin them.
+  set->setPen(Qt::NoPen);
+  set->setColor(QColor(0x20, 0x6a, 0xb0));
   auto* series = new QBarSeries;
+  series->setBarWidth(symbols.size() > 48 ? 1.0 : 0.8);
   series->append(set);
   chart->addSeries(series);
   auto* axisX = new QBarCategoryAxis;
@@ -386,7 +393,10 @@ void StatsWindowPrivate::DrawLimits() {
   if (!costs.empty()) {
     auto* line = new QLineSeries;
     auto* mark = new QScatterSeries;
-    mark->setMarkerSize(12);
+    // The limit chosen in the code-lengths chart, in a colour of its own.
+    mark->setMarkerSize(14);
+    mark->setColor(QColor(0xd0, 0x30, 0x30));
+    mark->setBorderColor(QColor(0xd0, 0x30, 0x30));
     for (const LimitCost& cost : costs) {
       line->append(cost.maxLength, static_cast<qreal>(cost.extraPercent));
       if (cost.maxLength == limitSpin->value()) {
@@ -400,7 +410,9 @@ void StatsWindowPrivate::DrawLimits() {
     axisX->setLabelFormat(QStringLiteral("%d"));
     axisX->setRange(costs.front().maxLength,
                     std::max(costs.back().maxLength, costs.front().maxLength + 1));
-    axisX->setTickCount(std::min<int>(static_cast<int>(costs.size()) + 1, 12));
+    // One tick per L while they fit, so that every label is a whole L.
+    const int span = costs.back().maxLength - costs.front().maxLength;
+    axisX->setTickCount(span >= 1 && span <= 15 ? span + 1 : 2);
     chart->addAxis(axisX, Qt::AlignBottom);
     auto* axisY = new QValueAxis;
     axisY->setTitleText(Tr("余分なビット (%)"));
@@ -462,8 +474,13 @@ void StatsWindowPrivate::DrawBlocks() {
     const std::size_t end = std::min(n, start + step);
     double sum = 0;
     for (std::size_t i = start; i < end; ++i) sum += series.entropies[i];
-    line->append(static_cast<qreal>(start * series.blockSize),
-                 sum / static_cast<double>(end - start));
+    // A step per block (or per group of blocks): level over the bytes it
+    // covers.
+    const double mean = sum / static_cast<double>(end - start);
+    line->append(static_cast<qreal>(start * series.blockSize), mean);
+    line->append(static_cast<qreal>(
+                     std::min<std::uint64_t>(std::uint64_t{end} * series.blockSize, series.bytes)),
+                 mean);
   }
   auto* whole = new QLineSeries;
   whole->setName(Tr("ファイル全体"));
