@@ -41,6 +41,7 @@ void TForm1::UpdatePicture() {
   }
   UpdateCoding(snapshot);
   UpdateStats();
+  UpdateCompare();
 }
 
 TTreeNode* TForm1::ItemOfSlot(int slot) const {

@@ -22,6 +22,7 @@
 #include "ui/message_source.h"
 
 class CodingWindow;
+class CompareWindow;
 struct HandedInput;
 class PictureWindow;
 class StatsWindow;
@@ -75,6 +76,8 @@ class TForm1 : public TForm {
   // Opens the 統計 window (the tree view's context menu and the picture
   // window's tool bar).
   void ShowStatsClick(TObject* Sender);
+  // Opens the 比較 window (the tree view's context menu).
+  void ShowCompareClick(TObject* Sender);
 
   // Builds the forest of `text`, of its characters or of the bytes of its
   // UTF-8; the forest of its bytes is exactly that of a file holding them.
@@ -93,6 +96,8 @@ class TForm1 : public TForm {
   CodingWindow* Coding = nullptr;
   // The 統計 window, once it has been opened; owned likewise.
   StatsWindow* Stats = nullptr;
+  // The 比較 window, once it has been opened; owned likewise.
+  CompareWindow* Compare = nullptr;
 
   // Files and text dropped onto the window are taken as by PasteClick.
   explicit TForm1(TComponent* Owner);
@@ -133,6 +138,8 @@ class TForm1 : public TForm {
   void UpdateCoding(const ForestSnapshot& snapshot);
   // The 統計 window follows the forest and its source, when open.
   void UpdateStats();
+  // The 比較 window follows the census, when open.
+  void UpdateCompare();
   // Wires the picture window's requests and drops to this form.
   void ConnectPicture();
 

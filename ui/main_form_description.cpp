@@ -76,6 +76,7 @@ const FormDescription Form1Description{
         FORM_MENU_ACTION(TForm1, Huff_TV, "メッセージを入力…", "Ctrl+T", EnterMessageClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "符号化と復号を表示", "", ShowCodingClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "統計を表示", "", ShowStatsClick),
+        FORM_MENU_ACTION(TForm1, Huff_TV, "比較を表示", "", ShowCompareClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, "文字として開く…", "", OpenAsTextClick),
     },
 };

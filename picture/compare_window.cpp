@@ -1,0 +1,252 @@
+#include "picture/compare_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "layout/forest_snapshot.h"
+#include "model/canonical_tree.h"
+#include "model/code_figures.h"
+#include "model/length_limit.h"
+#include "model/listing.h"
+#include "model/tie_rules.h"
+#include "picture/picture_window.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("CompareWindow", text); }
+
+// A picture window made a pane: no frame of its own, and without the
+// playing row and the narration, which only the main picture drives.
+PictureWindow* MakePane(QWidget* parent) {
+  auto* pane = new PictureWindow(parent);
+  pane->setWindowFlags(Qt::Widget);
+  for (QToolBar* bar : pane->findChildren<QToolBar*>()) {
+    if (bar->accessibleName() == QStringLiteral("再生")) bar->hide();
+  }
+  for (QPlainTextEdit* narration : pane->findChildren<QPlainTextEdit*>()) narration->hide();
+  // Two panes in one window: each pane's keys work where its focus is,
+  // instead of clashing in the whole window.
+  for (QAction* action : pane->actions())
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  return pane;
+}
+
+}  // namespace
+
+class CompareWindowPrivate {
+ public:
+  explicit CompareWindowPrivate(CompareWindow* window);
+  void Rebuild();
+
+  CompareWindow* q;
+  QComboBox* wayBox;
+  QSpinBox* limitSpin;
+  PictureWindow* left;
+  PictureWindow* right;
+  QTableWidget* table;
+  QLineEdit* totals;
+  QLineEdit* leftCaption;
+  QLineEdit* rightCaption;
+  Forest census;
+  Forest sorted;
+  Forest second;
+  bool updating = false;
+};
+
+CompareWindowPrivate::CompareWindowPrivate(CompareWindow* window)
+    : q(window),
+      wayBox(new QComboBox(window)),
+      limitSpin(new QSpinBox(window)),
+      left(MakePane(window)),
+      right(MakePane(window)),
+      table(new QTableWidget(window)),
+      totals(new QLineEdit(window)),
+      leftCaption(new QLineEdit(window)),
+      rightCaption(new QLineEdit(window)) {
+  for (QLineEdit* caption : {leftCaption, rightCaption}) {
+    caption->setReadOnly(true);
+    caption->setFrame(false);
+  }
+  leftCaption->setAccessibleName(Tr("左の木"));
+  rightCaption->setAccessibleName(Tr("右の木"));
+  leftCaption->setText(Tr("左: ソートによる木 (sort、このツールの木)"));
+  wayBox->setObjectName(QStringLiteral("wayBox"));
+  wayBox->setAccessibleName(Tr("右の木の作り方"));
+  wayBox->addItem(Tr("同じ回数は葉を先に (leaves-first)"));
+  wayBox->addItem(Tr("同じ回数は親を先に (parents-first)"));
+  wayBox->addItem(Tr("最大符号長 L の標準符号"));
+  limitSpin->setObjectName(QStringLiteral("limitSpin"));
+  limitSpin->setAccessibleName(Tr("最大符号長 L"));
+  limitSpin->setPrefix(QStringLiteral("L = "));
+  totals->setObjectName(QStringLiteral("totalsField"));
+  totals->setAccessibleName(Tr("合計"));
+  totals->setReadOnly(true);
+  table->setObjectName(QStringLiteral("compareTable"));
+  table->setAccessibleName(Tr("記号ごとの符号長"));
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->setVisible(false);
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+  left->setAccessibleName(Tr("左: ソートによる木"));
+  right->setAccessibleName(Tr("右の木"));
+
+  auto* choice = new QHBoxLayout;
+  choice->addWidget(wayBox);
+  choice->addWidget(limitSpin);
+  choice->addWidget(totals, 1);
+  auto* pictures = new QSplitter(Qt::Horizontal, window);
+  for (const auto& [caption, pane] : {std::pair<QLineEdit*, PictureWindow*>{leftCaption, left},
+                                      std::pair<QLineEdit*, PictureWindow*>{rightCaption, right}}) {
+    auto* column = new QWidget(window);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->addWidget(caption);
+    columnLayout->addWidget(pane, 1);
+    pictures->addWidget(column);
+  }
+  auto* body = new QSplitter(Qt::Vertical, window);
+  body->addWidget(pictures);
+  body->addWidget(table);
+  body->setStretchFactor(0, 3);
+  body->setStretchFactor(1, 1);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(choice);
+  layout->addWidget(body, 1);
+
+  QObject::connect(wayBox, qOverload<int>(&QComboBox::currentIndexChanged), window, [this] {
+    if (!updating) Rebuild();
+  });
+  QObject::connect(limitSpin, qOverload<int>(&QSpinBox::valueChanged), window, [this] {
+    if (!updating) Rebuild();
+  });
+}
+
+void CompareWindowPrivate::Rebuild() {
+  const auto way = static_cast<CompareWay>(wayBox->currentIndex());
+  CopyCensus(census, sorted);
+  CompleteTree(sorted, TieRule::kSort);
+  const CodeFigures leftFigures = FiguresOf(sorted);
+  const std::size_t n = leftFigures.symbols.size();
+  int longest = 0;
+  for (const SymbolFigure& symbol : leftFigures.symbols) longest = std::max(longest, symbol.length);
+  const int least = std::max(1, LeastFeasibleLength(n));
+
+  updating = true;
+  limitSpin->setEnabled(way == CompareWay::kLengthLimit && n >= 2);
+  limitSpin->setRange(n >= 2 ? least : 0, n >= 2 ? std::max(least, longest) : 0);
+  updating = false;
+
+  CopyCensus(census, second);
+  if (way == CompareWay::kLengthLimit && n >= 2) {
+    std::vector<Count> counts;
+    for (const SymbolFigure& symbol : leftFigures.symbols) counts.push_back(symbol.count);
+    BuildCanonicalTree(second, LimitedCodeLengths(counts, limitSpin->value()));
+  } else {
+    CompleteTree(second,
+                 way == CompareWay::kParentsFirst ? TieRule::kParentsFirst : TieRule::kLeavesFirst);
+  }
+  const CodeFigures rightFigures = FiguresOf(second);
+  rightCaption->setText(
+      way == CompareWay::kLengthLimit
+          ? Tr("右: L = %1 に制限した最適な符号の標準符号の木").arg(limitSpin->value())
+      : way == CompareWay::kParentsFirst
+          ? Tr("右: 2 つの待ち行列、同じ回数は親を先に (parents-first)")
+          : Tr("右: 2 つの待ち行列、同じ回数は葉を先に (leaves-first)"));
+  left->ShowForest(TakeSnapshot(sorted));
+  right->ShowForest(TakeSnapshot(second));
+
+  table->clear();
+  table->setColumnCount(5);
+  table->setHorizontalHeaderLabels(
+      {Tr("記号"), Tr("回数"), Tr("左の符号長"), Tr("右の符号長"), Tr("差 (右 − 左)")});
+  table->setRowCount(static_cast<int>(n));
+  WideCount leftBits = 0;
+  WideCount rightBits = 0;
+  const auto cell = [this](int row, int column, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table->setItem(row, column, item);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const SymbolFigure& a = leftFigures.symbols[i];
+    const SymbolFigure& b = rightFigures.symbols[i];
+    const int row = static_cast<int>(i);
+    cell(row, 0, QString::fromStdString(SymbolTag(a.value)));
+    cell(row, 1, QString::number(a.count));
+    cell(row, 2, QString::number(a.length));
+    cell(row, 3, QString::number(b.length));
+    cell(row, 4, QString::number(b.length - a.length));
+    leftBits += static_cast<WideCount>(a.count) * static_cast<unsigned>(a.length);
+    rightBits += static_cast<WideCount>(b.count) * static_cast<unsigned>(b.length);
+  }
+  const QString leftText = QString::fromStdString(DecimalText(leftBits));
+  const QString rightText = QString::fromStdString(DecimalText(rightBits));
+  if (n == 0) {
+    totals->setText(Tr("記号がありません。"));
+  } else if (way != CompareWay::kLengthLimit) {
+    totals->setText(Tr("合計: 左 %1 ビット、右 %2 ビット。木は違っても、コストは同じです。")
+                        .arg(leftText, rightText));
+  } else {
+    const WideCount extra = rightBits - leftBits;
+    const double percent = leftBits == 0
+                               ? 0.0
+                               : static_cast<double>(static_cast<long double>(extra) * 100 /
+                                                     static_cast<long double>(leftBits));
+    totals->setText(Tr("合計: 左 %1 ビット、右 (L = %2) %3 ビット。余分 %4 ビット (%5 %)")
+                        .arg(leftText)
+                        .arg(limitSpin->value())
+                        .arg(rightText, QString::fromStdString(DecimalText(extra)),
+                             QString::number(percent, 'f', 4)));
+  }
+}
+
+CompareWindow::CompareWindow(QWidget* parent)
+    : QWidget(parent), d(std::make_unique<CompareWindowPrivate>(this)) {
+  setWindowTitle(Tr("比較"));
+  resize(1300, 820);
+}
+
+CompareWindow::~CompareWindow() = default;
+
+void CompareWindow::ShowCensus(const Forest& forest) {
+  CopyCensus(forest, d->census);
+  // A new census starts from the longest limit, where the limit costs nothing.
+  d->updating = true;
+  d->limitSpin->setMaximum(255);
+  d->limitSpin->setValue(255);
+  d->updating = false;
+  d->Rebuild();
+}
+
+void CompareWindow::SetSourceName(const QString& name) {
+  setWindowTitle(name.isEmpty() ? Tr("比較") : Tr("比較 — %1").arg(name));
+  d->left->SetSourceName(name);
+  d->right->SetSourceName(name);
+}
+
+void CompareWindow::SetSecondWay(CompareWay way, int maxLength) {
+  d->updating = true;
+  d->wayBox->setCurrentIndex(static_cast<int>(way));
+  d->limitSpin->setMaximum(255);
+  if (maxLength > 0) d->limitSpin->setValue(maxLength);
+  d->updating = false;
+  d->Rebuild();
+}
+
+QTableWidget* CompareWindow::Table() const { return d->table; }
+QString CompareWindow::TotalsText() const { return d->totals->text(); }
+PictureWindow* CompareWindow::Left() const { return d->left; }
+PictureWindow* CompareWindow::Right() const { return d->right; }
