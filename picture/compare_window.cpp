@@ -13,12 +13,15 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "layout/forest_snapshot.h"
 #include "model/canonical_tree.h"
 #include "model/code_figures.h"
+#include "model/generation.h"
+#include "model/history.h"
 #include "model/length_limit.h"
 #include "model/listing.h"
 #include "model/tie_rules.h"
@@ -125,6 +128,27 @@ CompareWindowPrivate::CompareWindowPrivate(CompareWindow* window)
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addLayout(choice);
   layout->addWidget(body, 1);
+
+  // Each pane steps through its own merges, rebuilt from the census as the
+  // main window's history does; the canonical tree of a limit is made by no
+  // merges, so it has no steps to go to.
+  left->onGoToStep = [this](ForestStep step) -> std::optional<ForestSnapshot> {
+    CopyCensus(census, sorted);
+    if (step.merges > MergesToComplete(sorted)) return std::nullopt;
+    GoToStep(sorted, step);
+    return TakeSnapshot(sorted);
+  };
+  right->onGoToStep = [this](ForestStep step) -> std::optional<ForestSnapshot> {
+    const auto way = static_cast<CompareWay>(wayBox->currentIndex());
+    if (way == CompareWay::kLengthLimit) return std::nullopt;
+    CopyCensus(census, second);
+    if (step.merges > MergesToComplete(second)) return std::nullopt;
+    BuildTwoQueueForest(
+        second, way == CompareWay::kParentsFirst ? TieRule::kParentsFirst : TieRule::kLeavesFirst,
+        step.merges);
+    if (step.done) CompleteIfSingleRoot(second);
+    return TakeSnapshot(second);
+  };
 
   QObject::connect(wayBox, qOverload<int>(&QComboBox::currentIndexChanged), window, [this] {
     if (!updating) Rebuild();

@@ -1,6 +1,7 @@
 // The 比較 window's table against huffdump's code tables for the same bytes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -116,6 +117,29 @@ TEST_F(CompareWindowTest, ALengthLimitShowsItsCanonicalTreeAndTheExtraBits) {
     // The right picture is of that tree: its root counts every byte.
     EXPECT_FALSE(window_.Right()->StepText().isEmpty());
   }
+}
+
+// Each pane steps through its own tree's merges: the first step of the
+// two-queue tree is its leaves, and its last is that tree again.
+TEST_F(CompareWindowTest, EachPaneStepsThroughItsOwnMerges) {
+  window_.SetSecondWay(CompareWay::kParentsFirst);
+  const auto trigger = [](PictureWindow* pane, const QString& text) {
+    for (QAction* action : pane->actions()) {
+      if (action->text() == text) {
+        action->trigger();
+        return true;
+      }
+    }
+    return false;
+  };
+  const QString complete = window_.Right()->StepText();
+  ASSERT_TRUE(trigger(window_.Right(), QStringLiteral("最初のステップ")));
+  EXPECT_NE(window_.Right()->StepText(), complete);
+  EXPECT_EQ(window_.Left()->StepText(), complete);
+  ASSERT_TRUE(trigger(window_.Right(), QStringLiteral("完成した木")));
+  EXPECT_EQ(window_.Right()->StepText(), complete);
+  // The table stays the complete trees'.
+  EXPECT_TRUE(window_.TotalsText().contains(QStringLiteral("コストは同じ")));
 }
 
 }  // namespace
