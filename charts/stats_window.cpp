@@ -69,6 +69,9 @@ constexpr std::size_t kMostPoints = 4000;
 class StatsWindowPrivate {
  public:
   explicit StatsWindowPrivate(StatsWindow* window);
+  // Owns no widget (the window does), but is one window's: never copied.
+  StatsWindowPrivate(const StatsWindowPrivate&) = delete;
+  StatsWindowPrivate& operator=(const StatsWindowPrivate&) = delete;
 
   Page MakePage(const QString& title, QWidget* controls);
   void Redraw();

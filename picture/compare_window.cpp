@@ -52,6 +52,9 @@ PictureWindow* MakePane(QWidget* parent) {
 class CompareWindowPrivate {
  public:
   explicit CompareWindowPrivate(CompareWindow* window);
+  // Owns no widget (the window does), but is one window's: never copied.
+  CompareWindowPrivate(const CompareWindowPrivate&) = delete;
+  CompareWindowPrivate& operator=(const CompareWindowPrivate&) = delete;
   void Rebuild();
 
   CompareWindow* q;
