@@ -305,8 +305,7 @@ void StatsWindowPrivate::DrawCounts() {
                       return complete ? QString::number(symbol.length) : QStringLiteral("-");
                     });
 
-  std::vector<Count> counts;
-  for (const SymbolFigure& symbol : symbols) counts.push_back(symbol.count);
+  const std::vector<Count> counts = Counts();
   const double entropy = EntropyOf(counts.data(), counts.size());
   if (total == 0) {
     countSummary->setText(Tr("記号がありません。"));

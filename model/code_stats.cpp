@@ -7,6 +7,7 @@ std::vector<LengthBin> LengthHistogram(const std::vector<int>& lengths) {
   std::map<int, std::size_t> bins;
   for (const int length : lengths) ++bins[length];
   std::vector<LengthBin> histogram;
+  histogram.reserve(bins.size());
   for (const auto& [length, symbols] : bins) histogram.push_back({length, symbols});
   return histogram;
 }
