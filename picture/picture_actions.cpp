@@ -46,6 +46,7 @@ QList<ActionText> Texts() {
       {QT_TRANSLATE_NOOP("PictureWindow", "確定"),
        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
       {QT_TRANSLATE_NOOP("PictureWindow", "答えを見る"), {}},
+      {QT_TRANSLATE_NOOP("PictureWindow", "統計を表示"), {}},
   };
 }
 

@@ -5,7 +5,7 @@
 
 #include "picture/picture_window.h"
 
-constexpr std::size_t kPictureActionCount = static_cast<std::size_t>(PictureAction::Reveal) + 1;
+constexpr std::size_t kPictureActionCount = static_cast<std::size_t>(PictureAction::ShowStats) + 1;
 
 using PictureActions = std::array<QAction*, kPictureActionCount>;
 

@@ -290,6 +290,7 @@ void PictureWindowPrivate::NameUnnamedButtons() {
 void PictureWindowPrivate::SetUpPlayback() {
   // A second row under the tool bar: 再生, its pace and the animation switch.
   auto* playBar = new QToolBar(q);
+  playBar->setObjectName(QStringLiteral("playBar"));
   playBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   playBar->setAccessibleName(Text::tr("再生"));
   playBar->addAction(actions[static_cast<std::size_t>(PictureAction::Play)]);
@@ -299,6 +300,7 @@ void PictureWindowPrivate::SetUpPlayback() {
   playBar->addSeparator();
   playBar->addAction(actions[static_cast<std::size_t>(PictureAction::EnterMessage)]);
   playBar->addAction(actions[static_cast<std::size_t>(PictureAction::ShowCoding)]);
+  playBar->addAction(actions[static_cast<std::size_t>(PictureAction::ShowStats)]);
   static_cast<QVBoxLayout*>(q->layout())->insertWidget(1, playBar);
 
   speed->setObjectName(QStringLiteral("playbackSpeed"));
@@ -471,6 +473,9 @@ void PictureWindowPrivate::Connect() {
   });
   on(PictureAction::ShowCoding, [this] {
     if (q->onShowCoding) q->onShowCoding();
+  });
+  on(PictureAction::ShowStats, [this] {
+    if (q->onShowStats) q->onShowStats();
   });
 
   view->onWheelZoom = [this](double factor) { q->SetZoom(q->Zoom() * factor); };

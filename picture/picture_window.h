@@ -51,6 +51,7 @@ enum class PictureAction {
   Predict,       // 次の併合を予想 (checkable; also in the picture's context menu)
   Confirm,       // 確定             Return, Enter (while predicting)
   Reveal,        // 答えを見る        (while predicting)
+  ShowStats,     // 統計を表示
 };
 
 class PictureWindow : public QWidget {
@@ -185,6 +186,7 @@ class PictureWindow : public QWidget {
   // Called for the toolbar's メッセージを入力… and 符号化と復号を表示.
   std::function<void()> onEnterMessage;
   std::function<void()> onShowCoding;
+  std::function<void()> onShowStats;
 
  private:
   PictureWindowPrivate* const d_;

@@ -16,7 +16,7 @@ install_missing "${BUILD_PACKAGES[@]}" clang-format clang-tidy cppcheck
 jobs=$(nproc)
 root=$PWD
 
-dirs=(model coding layout lesson tools platform picture ui)
+dirs=(model coding layout lesson tools platform picture charts ui)
 pattern="^$root/($(IFS='|'; echo "${dirs[*]}"))/"
 
 status=0

@@ -28,8 +28,11 @@ install_missing() {
 # qt6-tools-dev (Qt's CMake functions for translations) and qt6-l10n-tools
 # (lupdate, lrelease) build the windows' English into the program;
 # zlib's crc32 gives huffdump's encoded files their CRC-32 (coding/container.cpp).
+# qt6-charts-dev draws the 統計 window's charts; its CMake files need Qt6OpenGL's, which
+# libqt6opengl6-dev has and qt6-charts-dev does not pull in.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-dejavu-core nlohmann-json3-dev librsvg2-bin qt6-svg-dev
-  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools zlib1g-dev)
+  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools zlib1g-dev qt6-charts-dev
+  libqt6opengl6-dev)
 # What the tests, the sanitizer run, the fuzzers and the analysers need besides.
 # The desktop and packaging check: the desktop-entry and metainfo validators,
 # man and groff for the manual pages, and dpkg-dev (dpkg-shlibdeps), file and

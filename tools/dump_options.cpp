@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "coding/block_format.h"
+#include "model/block_entropy.h"
 #include "tools/printable.h"
 
 const char kDumpUsage[] =
@@ -33,6 +34,17 @@ const char kDumpUsage[] =
     "               tree's code; implies --codes unless --json or --encode is\n"
     "               given\n"
     "  --json       print the code table and the forest as one JSON document\n"
+    "  --stats      print figures of the complete tree as one JSON document:\n"
+    "               the code-length histogram and Kraft sum, the cost of every\n"
+    "               length limit, and the entropy of each block of FILE;\n"
+    "               FILE is read once, in constant memory but for one number\n"
+    "               per block\n"
+    "  --tie=sort|leaves-first|parents-first  how equal counts are broken:\n"
+    "               sort (the default) orders the roots after each merge;\n"
+    "               leaves-first and parents-first keep the leaves, by (count,\n"
+    "               value), and the new parents in two queues and take the\n"
+    "               smaller front twice per merge, on equal counts the leaves'\n"
+    "               or the parents' front; the first taken is the 0-child\n"
     "  --svg        print a picture of the forest as one SVG document\n"
     "  --dot        print the forest as a Graphviz graph (dot -Tsvg renders it)\n"
     "  --symbols=bytes|utf8  what the leaves are: byte values (bytes, the\n"
@@ -48,7 +60,9 @@ const char kDumpUsage[] =
     "               --max-length=L, of the limited code's); the format is\n"
     "               described in docs/encoded-format.md\n"
     "  --block-size=N  with --encode, original bytes per block: 64K to 64M,\n"
-    "               with the suffix K (1024) or M (1048576); default 1M\n"
+    "               with the suffix K (1024) or M (1048576); default 1M;\n"
+    "               with --stats, bytes per entropy block: 4K to 16M, default\n"
+    "               64K\n"
     "  --one-code   with --encode, one code for the whole FILE, the one that\n"
     "               --codes shows; FILE is read twice, so it cannot be -\n"
     "  --threads=N  with --encode or --decode, code blocks on N threads\n"
@@ -85,7 +99,9 @@ enum LongOnly {
   kSymbols,
   kBlockSize,
   kOneCode,
-  kThreads
+  kThreads,
+  kStats,
+  kTie
 };
 
 const option kLongOptions[] = {
@@ -102,6 +118,8 @@ const option kLongOptions[] = {
     {"block-size", required_argument, nullptr, kBlockSize},
     {"one-code", no_argument, nullptr, kOneCode},
     {"threads", required_argument, nullptr, kThreads},
+    {"stats", no_argument, nullptr, kStats},
+    {"tie", required_argument, nullptr, kTie},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -143,6 +161,8 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
 
   DumpOptions options;
   bool outputChosen = false;
+  bool tieGiven = false;
+  std::optional<std::string> blockSizeText;
   const auto choose = [&](DumpOutput output, const char* name) -> std::optional<UsageError> {
     if (outputChosen && options.output != output) {
       return UsageError{std::string("--") + name + " cannot be combined with another output"};
@@ -181,6 +201,24 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
       case kDecode:
         if (auto error = choose(DumpOutput::kDecode, "decode")) return *error;
         break;
+      case kStats:
+        if (auto error = choose(DumpOutput::kStats, "stats")) return *error;
+        break;
+      case kTie: {
+        const std::string value = optarg;
+        if (value == "sort") {
+          options.tie = TieRule::kSort;
+        } else if (value == "leaves-first") {
+          options.tie = TieRule::kLeavesFirst;
+        } else if (value == "parents-first") {
+          options.tie = TieRule::kParentsFirst;
+        } else {
+          return UsageError{"invalid tie rule '" + Printable(value) +
+                            "' (sort, leaves-first or parents-first)"};
+        }
+        tieGiven = true;
+        break;
+      }
       case 'o':
         options.outputFile = optarg;
         break;
@@ -192,14 +230,10 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
         options.maxLength = static_cast<int>(bits);
         break;
       }
-      case kBlockSize: {
-        std::uint64_t size = 0;
-        if (!ParseSize(optarg, size) || size < kMinBlockSize || size > kMaxBlockSize) {
-          return UsageError{"invalid block size '" + Printable(optarg) + "' (64K to 64M)"};
-        }
-        options.blockSize = static_cast<std::size_t>(size);
+      case kBlockSize:
+        // Its range depends on the output, known only once all are read.
+        blockSizeText = optarg;
         break;
-      }
       case kOneCode:
         options.oneCode = true;
         break;
@@ -273,9 +307,27 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
     return UsageError{std::string("--symbols=utf8 cannot be combined with --") +
                       (options.output == DumpOutput::kEncode ? "encode" : "decode")};
   }
+  if (options.output == DumpOutput::kStats && options.steps) {
+    return UsageError{"--stats cannot be combined with --steps"};
+  }
+  if (tieGiven && coding) {
+    return UsageError{std::string("--tie cannot be combined with --") +
+                      (options.output == DumpOutput::kEncode ? "encode" : "decode")};
+  }
   if (options.outputFile && !coding) return UsageError{"-o needs --encode or --decode"};
-  if (options.blockSize && options.output != DumpOutput::kEncode) {
-    return UsageError{"--block-size needs --encode"};
+  if (blockSizeText) {
+    const bool stats = options.output == DumpOutput::kStats;
+    if (options.output != DumpOutput::kEncode && !stats) {
+      return UsageError{"--block-size needs --encode or --stats"};
+    }
+    const std::uint64_t least = stats ? kMinEntropyBlock : kMinBlockSize;
+    const std::uint64_t most = stats ? kMaxEntropyBlock : kMaxBlockSize;
+    std::uint64_t size = 0;
+    if (!ParseSize(*blockSizeText, size) || size < least || size > most) {
+      return UsageError{"invalid block size '" + Printable(*blockSizeText) +
+                        (stats ? "' (4K to 16M)" : "' (64K to 64M)")};
+    }
+    options.blockSize = static_cast<std::size_t>(size);
   }
   if (options.oneCode && options.output != DumpOutput::kEncode) {
     return UsageError{"--one-code needs --encode"};

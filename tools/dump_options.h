@@ -8,6 +8,7 @@
 
 #include "layout/forest_layout.h"
 #include "model/symbol_unit.h"
+#include "model/tie_rules.h"
 
 // What huffdump prints.
 enum class DumpOutput {
@@ -18,6 +19,7 @@ enum class DumpOutput {
   kDot,      // the forest as a Graphviz graph
   kEncode,   // the file's bytes encoded with its canonical code
   kDecode,   // the original bytes of an encoded file
+  kStats,    // code-length histogram, Kraft sum, limit costs, block entropies
 };
 
 struct DumpOptions {
@@ -31,8 +33,11 @@ struct DumpOptions {
   Orientation orientation = Orientation::kDown;
   // What the leaves are: byte values, or the characters of UTF-8 text.
   SymbolUnit symbols = SymbolUnit::kBytes;
-  // With --encode: the original bytes per block; none: the default.
+  // With --encode: the original bytes per block; with --stats: the bytes
+  // per block of the entropy list; none: the default of each.
   std::optional<std::size_t> blockSize;
+  // How equal counts are broken when the tree is built.
+  TieRule tie = TieRule::kSort;
   // With --encode: one code for the whole file, the one --codes shows.
   bool oneCode = false;
   // With --encode or --decode: the threads that code blocks; none: one per

@@ -19,10 +19,12 @@
 #include "model/character_census.h"
 #include "model/generation.h"
 #include "model/listing.h"
+#include "model/tie_rules.h"
 #include "tools/code_table.h"
 #include "tools/json_report.h"
 #include "tools/printable.h"
 #include "tools/run_coding.h"
+#include "tools/run_stats.h"
 #include "tools/text_sink.h"
 
 namespace {
@@ -65,6 +67,7 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
   if (options.output == DumpOutput::kEncode || options.output == DumpOutput::kDecode) {
     return RunCoding(options, out, err);
   }
+  if (options.output == DumpOutput::kStats) return RunStats(options, out, err);
   Forest forest;
   std::FILE* stream = OpenInput(options.file);
   if (stream == nullptr) return Fail(err, options.file, std::strerror(errno));
@@ -85,8 +88,14 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
   // change nothing.
   const bool stepMode = options.steps.has_value();
   const std::uint64_t clicks = stepMode ? *options.steps : 1;
-  for (std::uint64_t click = 0; click < clicks; ++click) {
-    if (!ClickGenerate(forest, stepMode)) break;
+  if (options.tie == TieRule::kSort) {
+    for (std::uint64_t click = 0; click < clicks; ++click) {
+      if (!ClickGenerate(forest, stepMode)) break;
+    }
+  } else {
+    // One merge per click in step mode, all of them in one click without.
+    BuildTwoQueueForest(forest, options.tie, stepMode ? clicks : forest.NodePool.size());
+    if (clicks > 0) CompleteIfSingleRoot(forest);
   }
 
   // Everything goes to a buffer first so that nothing reaches `out` unless
@@ -122,7 +131,8 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
       break;
     case DumpOutput::kEncode:
     case DumpOutput::kDecode:
-      break;  // Handled by RunCoding above.
+    case DumpOutput::kStats:
+      break;  // Handled by RunCoding and RunStats above.
   }
   out << result.str();
   out.flush();

@@ -149,6 +149,105 @@
     </message>
 </context>
 <context>
+    <name>CompareWindow</name>
+    <message>
+        <source>左の木</source>
+        <translation>Left tree</translation>
+    </message>
+    <message>
+        <source>右の木</source>
+        <translation>Right tree</translation>
+    </message>
+    <message>
+        <source>左: ソートによる木 (sort、このツールの木)</source>
+        <translation>Left: the tree of the sort (sort, this tool’s tree)</translation>
+    </message>
+    <message>
+        <source>右の木の作り方</source>
+        <translation>How the right tree is built</translation>
+    </message>
+    <message>
+        <source>同じ回数は葉を先に (leaves-first)</source>
+        <translation>Equal counts: leaves first (leaves-first)</translation>
+    </message>
+    <message>
+        <source>同じ回数は親を先に (parents-first)</source>
+        <translation>Equal counts: parents first (parents-first)</translation>
+    </message>
+    <message>
+        <source>最大符号長 L の標準符号</source>
+        <translation>Canonical code of maximum length L</translation>
+    </message>
+    <message>
+        <source>最大符号長 L</source>
+        <translation>Maximum code length L</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>記号ごとの符号長</source>
+        <translation>Code length of each symbol</translation>
+    </message>
+    <message>
+        <source>左: ソートによる木</source>
+        <translation>Left: the tree of the sort</translation>
+    </message>
+    <message>
+        <source>右: L = %1 に制限した最適な符号の標準符号の木</source>
+        <translation>Right: the canonical tree of the optimal code limited to L = %1</translation>
+    </message>
+    <message>
+        <source>右: 2 つの待ち行列、同じ回数は親を先に (parents-first)</source>
+        <translation>Right: two queues, equal counts parents first (parents-first)</translation>
+    </message>
+    <message>
+        <source>右: 2 つの待ち行列、同じ回数は葉を先に (leaves-first)</source>
+        <translation>Right: two queues, equal counts leaves first (leaves-first)</translation>
+    </message>
+    <message>
+        <source>記号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>左の符号長</source>
+        <translation>Left length</translation>
+    </message>
+    <message>
+        <source>右の符号長</source>
+        <translation>Right length</translation>
+    </message>
+    <message>
+        <source>差 (右 − 左)</source>
+        <translation>Difference (right − left)</translation>
+    </message>
+    <message>
+        <source>記号がありません。</source>
+        <translation>There are no symbols.</translation>
+    </message>
+    <message>
+        <source>合計: 左 %1 ビット、右 %2 ビット。木は違っても、コストは同じです。</source>
+        <translation>Totals: left %1 bits, right %2 bits. The trees differ, the cost does not.</translation>
+    </message>
+    <message>
+        <source>合計: 左 %1 ビット、右 (L = %2) %3 ビット。余分 %4 ビット (%5 %)</source>
+        <translation>Totals: left %1 bits, right (L = %2) %3 bits. Extra %4 bits (%5 %)</translation>
+    </message>
+    <message>
+        <source>比較</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>比較 — %1</source>
+        <translation>Comparison — %1</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseDialog</name>
     <message>
         <source>練習問題を作る</source>
@@ -300,6 +399,14 @@
     <message>
         <source>課題シートを作る…</source>
         <translation>Make a Worksheet…</translation>
+    </message>
+    <message>
+        <source>統計を表示</source>
+        <translation>Show Statistics</translation>
+    </message>
+    <message>
+        <source>比較を表示</source>
+        <translation>Show Comparison</translation>
     </message>
 </context>
 <context>
@@ -700,6 +807,10 @@ Open it as bytes instead?</translation>
         <source>答えを見る</source>
         <translation>Show the Answer</translation>
     </message>
+    <message>
+        <source>統計を表示</source>
+        <translation>Statistics</translation>
+    </message>
 </context>
 <context>
     <name>PredictionMode</name>
@@ -778,6 +889,221 @@ Open it as bytes instead?</translation>
     <message>
         <source>次に併合されると思う根を2つクリックし（木の一覧では Ctrl+クリック）、確定 (Return) を押してください。</source>
         <translation>Click the two roots you expect to be merged next (Ctrl+click in the tree list), then press Check (Return).</translation>
+    </message>
+</context>
+<context>
+    <name>StatsWindow</name>
+    <message>
+        <source>%1 バイト</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>並べ方</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>回数の順</source>
+        <translation>By count</translation>
+    </message>
+    <message>
+        <source>値の順</source>
+        <translation>By value</translation>
+    </message>
+    <message>
+        <source>エントロピーと平均符号長</source>
+        <translation>Entropy and average code length</translation>
+    </message>
+    <message>
+        <source>最大符号長 L</source>
+        <translation>Maximum code length L</translation>
+    </message>
+    <message>
+        <source>クラフト和</source>
+        <translation>Kraft sum</translation>
+    </message>
+    <message>
+        <source>選んだ制限のコスト</source>
+        <translation>Cost of the chosen limit</translation>
+    </message>
+    <message>
+        <source>ブロックの大きさ</source>
+        <translation>Block size</translation>
+    </message>
+    <message>
+        <source>ファイル全体のエントロピー</source>
+        <translation>Entropy of the whole file</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Counts</translation>
+    </message>
+    <message>
+        <source>符号長</source>
+        <translation>Code lengths</translation>
+    </message>
+    <message>
+        <source>長さ制限のコスト</source>
+        <translation>Cost of a length limit</translation>
+    </message>
+    <message>
+        <source>ファイルに沿って</source>
+        <translation>Along the file</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>SVG で保存…</source>
+        <translation>Save as SVG…</translation>
+    </message>
+    <message>
+        <source>PNG で保存…</source>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message>
+        <source>CSV で保存…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>記号ごとの回数</source>
+        <translation>Count of each symbol</translation>
+    </message>
+    <message>
+        <source>記号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>記号がありません。</source>
+        <translation>There are no symbols.</translation>
+    </message>
+    <message>
+        <source>エントロピー %1 ビット/記号。平均符号長は木が完成してから示します。</source>
+        <translation>Entropy %1 bits per symbol. The average code length is shown once the tree is complete.</translation>
+    </message>
+    <message>
+        <source>エントロピー %1 ビット/記号、完成した木の平均符号長 %2 ビット/記号</source>
+        <translation>Entropy %1 bits per symbol; average code length of the complete tree %2 bits per symbol</translation>
+    </message>
+    <message>
+        <source>符号長ごとの記号の数</source>
+        <translation>Symbols of each code length</translation>
+    </message>
+    <message>
+        <source>木の記号の数</source>
+        <translation>Symbols in the tree</translation>
+    </message>
+    <message>
+        <source>制限した符号の記号の数</source>
+        <translation>Symbols in the limited code</translation>
+    </message>
+    <message>
+        <source>記号が2つ未満なので、符号長の分布はありません。</source>
+        <translation>There are fewer than two symbols, so there are no code lengths to count.</translation>
+    </message>
+    <message>
+        <source>符号長の図は完成した木のものです。木を完成させてください。</source>
+        <translation>The code-length chart is of the complete tree. Complete the tree first.</translation>
+    </message>
+    <message>
+        <source>木の符号</source>
+        <translation>Tree’s code</translation>
+    </message>
+    <message>
+        <source>L = %1 の符号</source>
+        <translation>Code with L = %1</translation>
+    </message>
+    <message>
+        <source>記号の数</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>L = %1 の記号の数</source>
+        <translation>Symbols with L = %1</translation>
+    </message>
+    <message>
+        <source>クラフト和: 木の符号 %1、L = %2 の符号 %3</source>
+        <translation>Kraft sum: tree’s code %1, code with L = %2 %3</translation>
+    </message>
+    <message>
+        <source>最大符号長 L ごとの余分なコスト</source>
+        <translation>Extra cost of each maximum code length L</translation>
+    </message>
+    <message>
+        <source>余分なビット (%)</source>
+        <translation>Extra bits (%)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>ビット数</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>余分なビット</source>
+        <translation>Extra bits</translation>
+    </message>
+    <message>
+        <source>余分 (%)</source>
+        <translation>Extra (%)</translation>
+    </message>
+    <message>
+        <source>長さ制限のコストは完成した木についてのものです。</source>
+        <translation>The cost of a length limit is of the complete tree.</translation>
+    </message>
+    <message>
+        <source>L = %1: %2 ビット、余分 %3 ビット (%4 %)</source>
+        <translation>L = %1: %2 bits, %3 extra bits (%4 %)</translation>
+    </message>
+    <message>
+        <source>メッセージに沿ったエントロピー (%1 ごと)</source>
+        <translation>Entropy along the message (every %1)</translation>
+    </message>
+    <message>
+        <source>ファイルに沿ったエントロピー (%1 ごと)</source>
+        <translation>Entropy along the file (every %1)</translation>
+    </message>
+    <message>
+        <source>ブロックのエントロピー</source>
+        <translation>Block entropy</translation>
+    </message>
+    <message>
+        <source>ファイル全体</source>
+        <translation>Whole file</translation>
+    </message>
+    <message>
+        <source>オフセット (バイト)</source>
+        <translation>Offset (bytes)</translation>
+    </message>
+    <message>
+        <source>ビット/バイト</source>
+        <translation>Bits per byte</translation>
+    </message>
+    <message>
+        <source>オフセット</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>バイト数</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>エントロピー</source>
+        <translation>Entropy</translation>
+    </message>
+    <message>
+        <source>%1 バイト、ファイル全体のエントロピー %2 ビット/バイト</source>
+        <translation>%1 bytes; entropy of the whole file %2 bits per byte</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>統計 — %1</source>
+        <translation>Statistics — %1</translation>
     </message>
 </context>
 <context>

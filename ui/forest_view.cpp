@@ -30,6 +30,7 @@ ForestSnapshot TForm1::ListChangedForest() {
   UpdateUndoActions();
   ForestSnapshot snapshot = TakeSnapshot(MainForest);
   UpdateCoding(snapshot);
+  UpdateStats();
   return snapshot;
 }
 
@@ -41,6 +42,8 @@ void TForm1::UpdatePicture() {
     Picture->ShowForest(snapshot);
   }
   UpdateCoding(snapshot);
+  UpdateStats();
+  UpdateCompare();
 }
 
 TTreeNode* TForm1::ItemOfSlot(int slot) const {

@@ -23,8 +23,10 @@
 #include "ui/message_source.h"
 
 class CodingWindow;
+class CompareWindow;
 struct HandedInput;
 class PictureWindow;
+class StatsWindow;
 class QString;
 
 class TForm1 : public TForm {
@@ -72,6 +74,11 @@ class TForm1 : public TForm {
   void PasteClick(TObject* Sender);
   // Opens the encode/decode window (the tree view's context menu).
   void ShowCodingClick(TObject* Sender);
+  // Opens the 統計 window (the tree view's context menu and the picture
+  // window's tool bar).
+  void ShowStatsClick(TObject* Sender);
+  // Opens the 比較 window (the tree view's context menu).
+  void ShowCompareClick(TObject* Sender);
 
   // Builds the forest of `text`, of its characters or of the bytes of its
   // UTF-8; the forest of its bytes is exactly that of a file holding them.
@@ -102,6 +109,10 @@ class TForm1 : public TForm {
   PictureWindow* Picture = nullptr;
   // The encode/decode window, once it has been opened; owned likewise.
   CodingWindow* Coding = nullptr;
+  // The 統計 window, once it has been opened; owned likewise.
+  StatsWindow* Stats = nullptr;
+  // The 比較 window, once it has been opened; owned likewise.
+  CompareWindow* Compare = nullptr;
 
   // Files and text dropped onto the window are taken as by PasteClick.
   explicit TForm1(TComponent* Owner);
@@ -149,6 +160,10 @@ class TForm1 : public TForm {
   void OpenHandedInput(const HandedInput& input);
   // The encode/decode window follows the forest and the message, when open.
   void UpdateCoding(const ForestSnapshot& snapshot);
+  // The 統計 window follows the forest and its source, when open.
+  void UpdateStats();
+  // The 比較 window follows the census, when open.
+  void UpdateCompare();
   // Wires the picture window's requests and drops to this form.
   void ConnectPicture();
 

@@ -77,13 +77,20 @@ void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string
   if (!RunWithProgress(*this, sourceName, job.progress, [&job] { job.Run(); })) return;
   StartOpen();
   LastMessage = std::move(job.bytes);
+  auto blocks = std::make_shared<BlockSeries>();
+  blocks->blockSize = MessageJob::kBlockBytes;
+  blocks->bytes = job.blocks.Bytes();
+  blocks->wholeEntropy = job.blocks.WholeEntropy();
+  for (const double entropy : job.blocks.Entropies()) {
+    blocks->entropies.push_back(static_cast<float>(entropy));
+  }
   if (unit == SymbolUnit::kCharacters) {
     ShowNewLeaves(job.characters, {sourceName, CodedPart(LastMessage, SymbolUnit::kCharacters),
-                                   LastMessage.size()});
+                                   LastMessage.size(), nullptr, std::move(blocks)});
     return;
   }
-  ShowNewLeaves(job.counts,
-                {sourceName, LastMessage.substr(0, kCodedMessageBytes), LastMessage.size()});
+  ShowNewLeaves(job.counts, {sourceName, LastMessage.substr(0, kCodedMessageBytes),
+                             LastMessage.size(), nullptr, std::move(blocks)});
 }
 
 void TForm1::EnterMessageClick(TObject* /*Sender*/) {
@@ -122,6 +129,7 @@ void TForm1::OpenHandedInput(const HandedInput& input) {
 void TForm1::ConnectPicture() {
   Picture->onEnterMessage = [this] { GuardHandler([&] { EnterMessageClick(nullptr); }); };
   Picture->onShowCoding = [this] { GuardHandler([&] { ShowCodingClick(nullptr); }); };
+  Picture->onShowStats = [this] { GuardHandler([&] { ShowStatsClick(nullptr); }); };
   TakeDrops(Picture,
             [this](const HandedInput& input) { GuardHandler([&] { OpenHandedInput(input); }); });
 }

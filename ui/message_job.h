@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "model/block_entropy.h"
 #include "model/byte_count.h"
 #include "model/character_census.h"
 #include "model/symbol_unit.h"
@@ -33,6 +34,9 @@ struct MessageJob {
   ByteCounts counts{};
   std::string bytes;           // the text in UTF-8
   CharacterCounts characters;  // with kCharacters
+  // The entropy of each block of kBlockBytes, counted with the bytes.
+  static constexpr std::size_t kBlockBytes = 64;
+  BlockEntropy blocks{kBlockBytes};
 
   // UTF-16 units encoded at a time: small enough that a cancel is answered
   // within moments, large enough that the per-piece work does not matter.

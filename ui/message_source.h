@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "model/entropy_ladder.h"
 
 struct MessageSource {
   // A file's name without its folder, "メッセージ" for a typed, pasted or
@@ -13,4 +16,9 @@ struct MessageSource {
   std::string bytes;
   // The size of the whole file or message.
   std::uint64_t totalBytes = 0;
+  // A file's block entropies, counted as it was read; none for a message,
+  // whose bytes are all at hand.
+  std::shared_ptr<const EntropyLadder> blocks;
+  // A message's block entropies, in blocks of 64 bytes; none for a file.
+  std::shared_ptr<const BlockSeries> messageBlocks;
 };

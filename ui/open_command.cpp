@@ -107,7 +107,8 @@ int TForm1::ReadChosenFile(SymbolUnit unit) {
             .arg(ToQString(name),
                  QString::fromStdString(std::generic_category().message(job.readError)))));
   }
-  MessageSource source{BaseName(name.str()), job.head, job.progress.done};
+  MessageSource source{BaseName(name.str()), job.head, job.progress.done,
+                       std::make_shared<const EntropyLadder>(std::move(job.blocks)), nullptr};
   if (unit == SymbolUnit::kBytes) {
     ShowNewLeaves(job.counts, std::move(source));
     return 0;

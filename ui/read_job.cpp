@@ -19,7 +19,8 @@ namespace {
 struct WatchedFile {
   int fd;
   WorkProgress* progress;
-  std::string* head;  // Gets the first ReadJob::kHeadBytes bytes read.
+  std::string* head;      // Gets the first ReadJob::kHeadBytes bytes read.
+  EntropyLadder* blocks;  // Gets every byte read, in order.
 };
 
 // Waits until the file has bytes or its end to give, or the cancel comes,
@@ -52,6 +53,8 @@ ssize_t ReadWatched(void* cookie, char* buffer, size_t size) {
       const std::size_t wanted =
           ReadJob::kHeadBytes - std::min(ReadJob::kHeadBytes, file->head->size());
       file->head->append(buffer, std::min(static_cast<std::size_t>(got), wanted));
+      file->blocks->Feed(reinterpret_cast<const std::uint8_t*>(buffer),
+                         static_cast<std::size_t>(got));
       return got;
     }
     // A terminal or pipe emptied meanwhile by someone else: wait again.
@@ -88,7 +91,7 @@ void ReadJob::Run() {
   }
   std::unique_ptr<WatchedFile> cookie;
   try {
-    cookie = std::make_unique<WatchedFile>(WatchedFile{fd, &progress, &head});
+    cookie = std::make_unique<WatchedFile>(WatchedFile{fd, &progress, &head, &blocks});
   } catch (...) {
     close(fd);
     throw;
@@ -106,9 +109,10 @@ void ReadJob::Run() {
   static_cast<void>(cookie.release());
   if (unit == SymbolUnit::kBytes) {
     readError = CountBytes(stream.get(), counts);
-    return;
+  } else {
+    CountText(stream.get());
   }
-  CountText(stream.get());
+  blocks.Finish();
 }
 
 void ReadJob::CountText(std::FILE* stream) {

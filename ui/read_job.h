@@ -9,6 +9,7 @@
 
 #include "model/byte_count.h"
 #include "model/character_census.h"
+#include "model/entropy_ladder.h"
 #include "model/symbol_unit.h"
 #include "platform/background_work.h"
 
@@ -43,6 +44,9 @@ struct ReadJob {
   // UTF-8 (the byte counts are then still the whole file's).
   CharacterCounts characters;
   std::optional<std::uint64_t> invalidUtf8At;
+  // The entropy of each block at every block size, counted from the bytes
+  // as the census reads them; finished once Run has returned.
+  EntropyLadder blocks;
   int openError = 0;  // errno when the file could not be opened; nothing was read
   int readError = 0;  // errno of a read error part-way; the counts are then partial
 };

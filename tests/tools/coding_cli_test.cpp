@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--encode", "--block-size=65M"}, "invalid block size '65M' (64K to 64M)"},
         UsageCase{{"--encode", "--block-size=1G"}, "invalid block size '1G' (64K to 64M)"},
         UsageCase{{"--encode", "--block-size=K"}, "invalid block size 'K' (64K to 64M)"},
-        UsageCase{{"--decode", "--block-size=1M"}, "--block-size needs --encode"},
+        UsageCase{{"--decode", "--block-size=1M"}, "--block-size needs --encode or --stats"},
         UsageCase{{"--decode", "--one-code"}, "--one-code needs --encode"},
         UsageCase{{"--encode", "--threads=0"}, "invalid number of threads '0' (1 to 256)"},
         UsageCase{{"--decode", "--threads=257"}, "invalid number of threads '257' (1 to 256)"},

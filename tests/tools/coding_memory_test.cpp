@@ -1,7 +1,8 @@
 // huffdump --encode and --decode hold memory that does not grow with the
 // input: 256 MiB go through a pipe into the encoder, on through a second
 // pipe into the decoder and back to the test, and each process's peak
-// resident size (getrusage through wait4) stays under 64 MiB.
+// resident size (getrusage through wait4) stays under 64 MiB; --stats of
+// 256 MiB stays under 32 MiB.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -123,6 +125,57 @@ TEST(CodingMemoryTest, A256MiBPipeStaysUnder64MiBResidentInBothDirections) {
   }
   EXPECT_EQ(received, kInputBytes);
   EXPECT_TRUE(same);
+}
+
+// --stats streams as well: 256 MiB through a pipe in blocks of 4 KiB, 65,536
+// entries in its list, while its peak resident size stays under 32 MiB.
+TEST(CodingMemoryTest, StatsOfA256MiBPipeStayUnder32MiBResident) {
+  int toStats[2];
+  int fromStats[2];
+  ASSERT_EQ(pipe(toStats), 0);
+  ASSERT_EQ(pipe(fromStats), 0);
+  const std::vector<int> all = {toStats[0], toStats[1], fromStats[0], fromStats[1]};
+  const pid_t stats = Start({"--stats", "--block-size=4K", "-"}, toStats[0], fromStats[1], all);
+  ASSERT_GT(stats, 0);
+  close(toStats[0]);
+  close(fromStats[1]);
+  std::thread writer([fd = toStats[1]] {
+    Generator generator;
+    std::vector<std::uint8_t> piece(std::size_t{1} << 20);
+    for (std::uint64_t sent = 0; sent < kInputBytes; sent += piece.size()) {
+      generator.Fill(piece.data(), piece.size());
+      for (std::size_t done = 0; done < piece.size();) {
+        const ssize_t n = write(fd, piece.data() + done, piece.size() - done);
+        if (n <= 0) {
+          close(fd);
+          return;
+        }
+        done += static_cast<std::size_t>(n);
+      }
+    }
+    close(fd);
+  });
+  std::string out;
+  std::vector<char> got(std::size_t{1} << 16);
+  for (;;) {
+    const ssize_t n = read(fromStats[0], got.data(), got.size());
+    if (n <= 0) break;
+    out.append(got.data(), static_cast<std::size_t>(n));
+  }
+  close(fromStats[0]);
+  writer.join();
+  int status = 0;
+  rusage usage{};
+  ASSERT_EQ(wait4(stats, &status, 0, &usage), stats);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "peak KiB";
+  RecordProperty("stats_peak_kib", static_cast<int>(usage.ru_maxrss));
+  std::size_t blocks = 0;
+  for (std::size_t at = out.find("\"offset\""); at != std::string::npos;
+       at = out.find("\"offset\"", at + 1)) {
+    ++blocks;
+  }
+  EXPECT_EQ(blocks, kInputBytes / 4096);
 }
 
 }  // namespace

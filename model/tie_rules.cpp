@@ -1,0 +1,57 @@
+#include "model/tie_rules.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+
+#include "model/generation.h"
+
+void BuildTwoQueueForest(Forest& forest, TieRule rule, std::uint64_t merges) {
+  assert(rule != TieRule::kSort);
+  const std::size_t n = (forest.NodePool.size() + 1) / 2;
+  assert(forest.NodePool.empty() || static_cast<std::size_t>(forest.UsedSlots) == n);
+  if (forest.NodePool.empty()) return;
+  std::vector<HuffNode>& pool = forest.NodePool;
+  std::stable_sort(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(n),
+                   [](const HuffNode& a, const HuffNode& b) {
+                     return a.cnt != b.cnt ? a.cnt < b.cnt : a.chr < b.chr;
+                   });
+  const bool leavesFirst = rule == TieRule::kLeavesFirst;
+  std::size_t leaf = 0;    // Front of the leaf queue, slots leaf..n-1.
+  std::size_t parent = n;  // Front of the parent queue, slots parent..used-1.
+  std::size_t used = n;
+  // Whether the next node taken is the leaf queue's front.
+  const auto leafNext = [&]() {
+    if (parent == used) return true;
+    if (leaf == n) return false;
+    if (pool[leaf].cnt != pool[parent].cnt) return pool[leaf].cnt < pool[parent].cnt;
+    return leavesFirst;
+  };
+  const auto take = [&]() -> HuffNode* { return leafNext() ? &pool[leaf++] : &pool[parent++]; };
+  for (std::uint64_t k = 0; k < merges && used < pool.size(); ++k) {
+    HuffNode* const a = take();
+    HuffNode* const b = take();
+    HuffNode& node = pool[used++];
+    node.parent = nullptr;
+    node.left = a;
+    node.right = b;
+    node.chr = -1;
+    node.cnt = a->cnt + b->cnt;
+    node.code.clear();
+    a->parent = &node;
+    b->parent = &node;
+  }
+  forest.UsedSlots = static_cast<std::int32_t>(used);
+  forest.RootList.clear();
+  while (leaf < n || parent < used) forest.RootList.push_back(take());
+  ++forest.ModelEpoch;
+}
+
+void CompleteTree(Forest& forest, TieRule rule) {
+  if (rule == TieRule::kSort) {
+    ClickGenerate(forest, false);
+    return;
+  }
+  BuildTwoQueueForest(forest, rule, forest.NodePool.size());
+  CompleteIfSingleRoot(forest);
+}

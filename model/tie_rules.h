@@ -1,0 +1,34 @@
+// Other ways of breaking ties between equal counts: the two-queue method,
+// which builds a tree of the same total cost as the sort's but of another
+// shape when counts are equal.
+#pragma once
+
+#include <cstdint>
+
+#include "model/forest.h"
+
+enum class TieRule {
+  kSort,          // The model's own merge step (generation.h); the default.
+  kLeavesFirst,   // Two queues; on equal counts the leaves' front first.
+  kParentsFirst,  // Two queues; on equal counts the parents' front first.
+};
+
+// REQUIRES: a census has just built `forest` (no merge yet: UsedSlots is
+// the number of leaves); rule is not kSort.
+//
+// Orders the leaves (pool slots 0..n-1) by (count, symbol value) and makes up
+// to `merges` merges by the two-queue method: the leaves wait in that order,
+// each new parent joins a second queue at its back, and each merge takes
+// twice the front of smaller count, on equal counts the front that the rule
+// names. The first taken becomes the 0-child (left), the second the
+// 1-child, and the parent goes into the next pool slot. RootList then holds
+// the nodes still waiting in the order the method would take them next
+// (ascending count), so after n-1 merges the one root. GenerationDone is not
+// touched: as for the sort, CompleteIfSingleRoot() marks the tree complete.
+// CensusLeaves keeps the census's order.
+void BuildTwoQueueForest(Forest& forest, TieRule rule, std::uint64_t merges);
+
+// REQUIRES: as BuildTwoQueueForest, for any rule.
+// Builds the complete tree by `rule` (for kSort, one Generate click with
+// step mode off) and marks it complete.
+void CompleteTree(Forest& forest, TieRule rule);

@@ -1,0 +1,281 @@
+#include "picture/compare_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "layout/forest_snapshot.h"
+#include "model/canonical_tree.h"
+#include "model/code_figures.h"
+#include "model/generation.h"
+#include "model/history.h"
+#include "model/length_limit.h"
+#include "model/listing.h"
+#include "model/tie_rules.h"
+#include "picture/picture_window.h"
+
+namespace {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(CompareWindow)
+};
+
+// A picture window made a pane: no frame of its own, and without the
+// playing row and the narration, which only the main picture drives.
+PictureWindow* MakePane(QWidget* parent) {
+  auto* pane = new PictureWindow(parent);
+  pane->setWindowFlags(Qt::Widget);
+  if (auto* bar = pane->findChild<QToolBar*>(QStringLiteral("playBar"))) bar->hide();
+  if (auto* narration = pane->findChild<QPlainTextEdit*>(QStringLiteral("narration"))) {
+    narration->hide();
+  }
+  // Two panes in one window: each pane's keys work where its focus is,
+  // instead of clashing in the whole window.
+  for (QAction* action : pane->actions())
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  return pane;
+}
+
+}  // namespace
+
+class CompareWindowPrivate {
+ public:
+  explicit CompareWindowPrivate(CompareWindow* window);
+  // Owns no widget (the window does), but is one window's: never copied.
+  CompareWindowPrivate(const CompareWindowPrivate&) = delete;
+  CompareWindowPrivate& operator=(const CompareWindowPrivate&) = delete;
+  void Rebuild();
+
+  CompareWindow* q;
+  QComboBox* wayBox;
+  QSpinBox* limitSpin;
+  PictureWindow* left;
+  PictureWindow* right;
+  QTableWidget* table;
+  QLineEdit* totals;
+  QLineEdit* leftCaption;
+  QLineEdit* rightCaption;
+  Forest census;
+  Forest sorted;
+  Forest second;
+  bool updating = false;
+};
+
+CompareWindowPrivate::CompareWindowPrivate(CompareWindow* window)
+    : q(window),
+      wayBox(new QComboBox(window)),
+      limitSpin(new QSpinBox(window)),
+      left(MakePane(window)),
+      right(MakePane(window)),
+      table(new QTableWidget(window)),
+      totals(new QLineEdit(window)),
+      leftCaption(new QLineEdit(window)),
+      rightCaption(new QLineEdit(window)) {
+  for (QLineEdit* caption : {leftCaption, rightCaption}) {
+    caption->setReadOnly(true);
+    caption->setFrame(false);
+  }
+  leftCaption->setAccessibleName(Text::tr("左の木"));
+  rightCaption->setAccessibleName(Text::tr("右の木"));
+  leftCaption->setText(Text::tr("左: ソートによる木 (sort、このツールの木)"));
+  wayBox->setObjectName(QStringLiteral("wayBox"));
+  wayBox->setAccessibleName(Text::tr("右の木の作り方"));
+  wayBox->addItem(Text::tr("同じ回数は葉を先に (leaves-first)"));
+  wayBox->addItem(Text::tr("同じ回数は親を先に (parents-first)"));
+  wayBox->addItem(Text::tr("最大符号長 L の標準符号"));
+  limitSpin->setObjectName(QStringLiteral("limitSpin"));
+  limitSpin->setAccessibleName(Text::tr("最大符号長 L"));
+  limitSpin->setPrefix(QStringLiteral("L = "));
+  totals->setObjectName(QStringLiteral("totalsField"));
+  totals->setAccessibleName(Text::tr("合計"));
+  totals->setReadOnly(true);
+  table->setObjectName(QStringLiteral("compareTable"));
+  table->setAccessibleName(Text::tr("記号ごとの符号長"));
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->setVisible(false);
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+  left->setAccessibleName(Text::tr("左: ソートによる木"));
+  right->setAccessibleName(Text::tr("右の木"));
+
+  auto* choice = new QHBoxLayout;
+  choice->addWidget(wayBox);
+  choice->addWidget(limitSpin);
+  choice->addWidget(totals, 1);
+  auto* pictures = new QSplitter(Qt::Horizontal, window);
+  for (const auto& [caption, pane] : {std::pair<QLineEdit*, PictureWindow*>{leftCaption, left},
+                                      std::pair<QLineEdit*, PictureWindow*>{rightCaption, right}}) {
+    auto* column = new QWidget(window);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->addWidget(caption);
+    columnLayout->addWidget(pane, 1);
+    pictures->addWidget(column);
+  }
+  auto* body = new QSplitter(Qt::Vertical, window);
+  body->addWidget(pictures);
+  body->addWidget(table);
+  body->setStretchFactor(0, 3);
+  body->setStretchFactor(1, 1);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(choice);
+  layout->addWidget(body, 1);
+
+  // Each pane steps through its own merges, rebuilt from the census as the
+  // main window's history does; the canonical tree of a limit is made by no
+  // merges, so it has no steps to go to.
+  left->onGoToStep = [this](ForestStep step) -> std::optional<ForestSnapshot> {
+    CopyCensus(census, sorted);
+    if (step.merges > MergesToComplete(sorted)) return std::nullopt;
+    GoToStep(sorted, step);
+    return TakeSnapshot(sorted);
+  };
+  right->onGoToStep = [this](ForestStep step) -> std::optional<ForestSnapshot> {
+    const auto way = static_cast<CompareWay>(wayBox->currentIndex());
+    if (way == CompareWay::kLengthLimit) return std::nullopt;
+    CopyCensus(census, second);
+    if (step.merges > MergesToComplete(second)) return std::nullopt;
+    BuildTwoQueueForest(
+        second, way == CompareWay::kParentsFirst ? TieRule::kParentsFirst : TieRule::kLeavesFirst,
+        step.merges);
+    if (step.done) CompleteIfSingleRoot(second);
+    return TakeSnapshot(second);
+  };
+
+  QObject::connect(wayBox, qOverload<int>(&QComboBox::currentIndexChanged), window, [this] {
+    if (!updating) Rebuild();
+  });
+  QObject::connect(limitSpin, qOverload<int>(&QSpinBox::valueChanged), window, [this] {
+    if (!updating) Rebuild();
+  });
+}
+
+void CompareWindowPrivate::Rebuild() {
+  const auto way = static_cast<CompareWay>(wayBox->currentIndex());
+  CopyCensus(census, sorted);
+  CompleteTree(sorted, TieRule::kSort);
+  const CodeFigures leftFigures = FiguresOf(sorted);
+  const std::size_t n = leftFigures.symbols.size();
+  int longest = 0;
+  for (const SymbolFigure& symbol : leftFigures.symbols) longest = std::max(longest, symbol.length);
+  const int least = std::max(1, LeastFeasibleLength(n));
+
+  updating = true;
+  limitSpin->setEnabled(way == CompareWay::kLengthLimit && n >= 2);
+  limitSpin->setRange(n >= 2 ? least : 0, n >= 2 ? std::max(least, longest) : 0);
+  updating = false;
+
+  CopyCensus(census, second);
+  if (way == CompareWay::kLengthLimit && n >= 2) {
+    std::vector<Count> counts;
+    for (const SymbolFigure& symbol : leftFigures.symbols) counts.push_back(symbol.count);
+    BuildCanonicalTree(second, LimitedCodeLengths(counts, limitSpin->value()));
+  } else {
+    CompleteTree(second,
+                 way == CompareWay::kParentsFirst ? TieRule::kParentsFirst : TieRule::kLeavesFirst);
+  }
+  const CodeFigures rightFigures = FiguresOf(second);
+  rightCaption->setText(
+      way == CompareWay::kLengthLimit
+          ? Text::tr("右: L = %1 に制限した最適な符号の標準符号の木").arg(limitSpin->value())
+      : way == CompareWay::kParentsFirst
+          ? Text::tr("右: 2 つの待ち行列、同じ回数は親を先に (parents-first)")
+          : Text::tr("右: 2 つの待ち行列、同じ回数は葉を先に (leaves-first)"));
+  left->ShowForest(TakeSnapshot(sorted));
+  right->ShowForest(TakeSnapshot(second));
+
+  table->clear();
+  table->setColumnCount(5);
+  table->setHorizontalHeaderLabels({Text::tr("記号"), Text::tr("回数"), Text::tr("左の符号長"),
+                                    Text::tr("右の符号長"), Text::tr("差 (右 − 左)")});
+  table->setRowCount(static_cast<int>(n));
+  WideCount leftBits = 0;
+  WideCount rightBits = 0;
+  const auto cell = [this](int row, int column, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table->setItem(row, column, item);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const SymbolFigure& a = leftFigures.symbols[i];
+    const SymbolFigure& b = rightFigures.symbols[i];
+    const int row = static_cast<int>(i);
+    cell(row, 0, QString::fromStdString(SymbolTag(a.value)));
+    cell(row, 1, QString::number(a.count));
+    cell(row, 2, QString::number(a.length));
+    cell(row, 3, QString::number(b.length));
+    cell(row, 4, QString::number(b.length - a.length));
+    leftBits += static_cast<WideCount>(a.count) * static_cast<unsigned>(a.length);
+    rightBits += static_cast<WideCount>(b.count) * static_cast<unsigned>(b.length);
+  }
+  const QString leftText = QString::fromStdString(DecimalText(leftBits));
+  const QString rightText = QString::fromStdString(DecimalText(rightBits));
+  if (n == 0) {
+    totals->setText(Text::tr("記号がありません。"));
+  } else if (way != CompareWay::kLengthLimit) {
+    totals->setText(Text::tr("合計: 左 %1 ビット、右 %2 ビット。木は違っても、コストは同じです。")
+                        .arg(leftText, rightText));
+  } else {
+    const WideCount extra = rightBits - leftBits;
+    const double percent = leftBits == 0
+                               ? 0.0
+                               : static_cast<double>(static_cast<long double>(extra) * 100 /
+                                                     static_cast<long double>(leftBits));
+    totals->setText(Text::tr("合計: 左 %1 ビット、右 (L = %2) %3 ビット。余分 %4 ビット (%5 %)")
+                        .arg(leftText)
+                        .arg(limitSpin->value())
+                        .arg(rightText, QString::fromStdString(DecimalText(extra)),
+                             QString::number(percent, 'f', 4)));
+  }
+}
+
+CompareWindow::CompareWindow(QWidget* parent)
+    : QWidget(parent), d(std::make_unique<CompareWindowPrivate>(this)) {
+  setWindowTitle(Text::tr("比較"));
+  resize(1300, 820);
+}
+
+CompareWindow::~CompareWindow() = default;
+
+void CompareWindow::ShowCensus(const Forest& forest) {
+  CopyCensus(forest, d->census);
+  // A new census starts from the longest limit, where the limit costs nothing.
+  d->updating = true;
+  d->limitSpin->setMaximum(255);
+  d->limitSpin->setValue(255);
+  d->updating = false;
+  d->Rebuild();
+}
+
+void CompareWindow::SetSourceName(const QString& name) {
+  setWindowTitle(name.isEmpty() ? Text::tr("比較") : Text::tr("比較 — %1").arg(name));
+  d->left->SetSourceName(name);
+  d->right->SetSourceName(name);
+}
+
+void CompareWindow::SetSecondWay(CompareWay way, int maxLength) {
+  d->updating = true;
+  d->wayBox->setCurrentIndex(static_cast<int>(way));
+  d->limitSpin->setMaximum(255);
+  if (maxLength > 0) d->limitSpin->setValue(maxLength);
+  d->updating = false;
+  d->Rebuild();
+}
+
+QTableWidget* CompareWindow::Table() const { return d->table; }
+QString CompareWindow::TotalsText() const { return d->totals->text(); }
+PictureWindow* CompareWindow::Left() const { return d->left; }
+PictureWindow* CompareWindow::Right() const { return d->right; }

@@ -1,0 +1,161 @@
+#include "tools/run_stats.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "model/block_entropy.h"
+#include "model/census.h"
+#include "model/character_census.h"
+#include "model/code_stats.h"
+#include "model/listing.h"
+#include "model/tie_rules.h"
+#include "tools/printable.h"
+#include "tools/text_sink.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+int Fail(std::ostream& err, const std::string& file, const std::string& reason) {
+  err << "huffdump: " << Printable(file) << ": " << reason << '\n';
+  return 1;
+}
+
+json Bits(WideCount bits) {
+  if (bits <= std::numeric_limits<std::uint64_t>::max()) return static_cast<std::uint64_t>(bits);
+  return static_cast<double>(bits);
+}
+
+std::FILE* OpenInput(const std::string& file) {
+  if (file != "-") return std::fopen(file.c_str(), "rb");
+  const int fd = dup(STDIN_FILENO);
+  if (fd < 0) return nullptr;
+  std::FILE* stream = fdopen(fd, "rb");
+  if (stream == nullptr) close(fd);
+  return stream;
+}
+
+// A sink that keeps nothing: the listing is run only for the leaves' codes.
+class NoSink : public TreeSink {
+ public:
+  TreeItem AppendItem(TreeItem, const std::string&, NodeLink) override { return this; }
+};
+
+json LengthsObject(Forest& forest, std::vector<Count>& counts, int& longest) {
+  NoSink sink;
+  ListRoots(forest, sink);
+  std::vector<int> lengths;
+  for (std::int32_t i = 0; i < forest.UsedSlots; ++i) {
+    const HuffNode& node = forest.NodePool[static_cast<std::size_t>(i)];
+    if (node.left != nullptr) continue;
+    lengths.push_back(static_cast<int>(node.code.size()));
+    counts.push_back(node.cnt);
+  }
+  json histogram = json::array();
+  longest = 0;
+  if (lengths.size() >= 2) {
+    for (const LengthBin& bin : LengthHistogram(lengths)) {
+      histogram.push_back({{"length", bin.length}, {"symbols", bin.symbols}});
+      longest = bin.length;
+    }
+  }
+  const auto kraft = KraftSum(lengths);
+  return {{"histogram", std::move(histogram)},
+          {"kraft", kraft ? json(FractionText(*kraft)) : json(nullptr)}};
+}
+
+// `value` as dump(2) writes it, every line after the first indented by
+// `depth` more spaces, to sit inside a document at that depth.
+std::string Indented(const json& value, int depth = 2) {
+  const std::string text = value.dump(2);
+  std::string result;
+  for (const char c : text) {
+    result += c;
+    if (c == '\n') result.append(static_cast<std::size_t>(depth), ' ');
+  }
+  return result;
+}
+
+}  // namespace
+
+int RunStats(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+  std::FILE* raw = OpenInput(options.file);
+  if (raw == nullptr) return Fail(err, options.file, std::strerror(errno));
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(raw, &std::fclose);
+
+  const bool characters = options.symbols == SymbolUnit::kCharacters;
+  BlockEntropy blocks(options.blockSize.value_or(kDefaultEntropyBlock));
+  Utf8Counter counter;
+  std::vector<std::uint8_t> buffer(std::size_t{1} << 20);
+  try {
+    for (;;) {
+      const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), stream.get());
+      blocks.Feed(buffer.data(), got);
+      if (characters) {
+        counter.Feed(std::string_view(reinterpret_cast<const char*>(buffer.data()), got));
+      }
+      if (got < buffer.size()) break;
+    }
+    if (std::ferror(stream.get())) {
+      return Fail(err, options.file, std::strerror(errno != 0 ? errno : EIO));
+    }
+    blocks.Finish();
+    if (characters) counter.Finish();
+  } catch (const InvalidUtf8& e) {
+    return Fail(err, options.file,
+                "not UTF-8 text: invalid byte sequence at offset " + std::to_string(e.Offset()));
+  }
+  stream.reset();
+
+  Forest forest;
+  if (characters) {
+    BuildCharacterLeaves(forest, counter.Counts());
+  } else {
+    BuildLeaves(forest, blocks.Totals());
+  }
+  CompleteTree(forest, options.tie);
+
+  std::vector<Count> counts;
+  int longest = 0;
+  json lengths = LengthsObject(forest, counts, longest);
+
+  json limits = json::array();
+  for (const LimitCost& cost : LimitCosts(counts, longest)) {
+    limits.push_back({{"maxLength", cost.maxLength},
+                      {"bits", Bits(cost.bits)},
+                      {"extraBits", Bits(cost.extraBits)},
+                      {"extraPercent", static_cast<double>(cost.extraPercent)}});
+  }
+
+  // The document is written piece by piece: the block list, the one part
+  // that grows with the file, never becomes a JSON tree in memory. The text
+  // is what dump(2) of the whole document would give.
+  out << "{\n  \"lengths\": " << Indented(lengths) << ",\n  \"limits\": " << Indented(limits)
+      << ",\n  \"blocks\": {\n    \"blockSize\": " << json(blocks.BlockSize()).dump()
+      << ",\n    \"entropy\": " << json(blocks.WholeEntropy()).dump() << ",\n    \"list\": ";
+  const std::vector<double>& entropies = blocks.Entropies();
+  if (entropies.empty()) out << "[]";
+  for (std::size_t i = 0; i < entropies.size(); ++i) {
+    const std::uint64_t offset = std::uint64_t{i} * blocks.BlockSize();
+    const std::uint64_t size = std::min<std::uint64_t>(blocks.BlockSize(), blocks.Bytes() - offset);
+    const json block = {{"offset", offset}, {"bytes", size}, {"entropy", entropies[i]}};
+    out << (i == 0 ? "[\n      " : ",\n      ") << Indented(block, 6);
+    if (i + 1 == entropies.size()) out << "\n    ]";
+  }
+  out << "\n  }\n}\n";
+  out.flush();
+  if (!out) return Fail(err, "standard output", std::strerror(errno));
+  return 0;
+}
