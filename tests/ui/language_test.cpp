@@ -20,9 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "charts/stats_window.h"
 #include "command_fixture.h"
 #include "modal_answerer.h"
 #include "picture/coding_window.h"
+#include "picture/compare_window.h"
 #include "picture/picture_window.h"
 
 namespace {
@@ -43,17 +45,20 @@ struct LanguageCase {
   const char* messageTitle;
   const char* messageCreate;
   const char* readError;  // the error box's text before the file's name
+  const char* statsTitle;
+  const char* compareTitle;
 };
 
 const LanguageCase kCases[] = {
     {"Japanese", UiLanguage::kJapanese, "ハフマン木生成", "ノードキャラクタ値",
      "木の生成をステップ実行する", "生成", "木の図を表示", "ハフマン木の図", "1つ進む",
      "根を数の少ない順に並べた一覧", "符号化と復号", "メッセージ 6 バイトを", "メッセージを入力",
-     "作成", "ファイル「"},
+     "作成", "ファイル「", "統計", "比較"},
     {"English", UiLanguage::kEnglish, "Huffman tree", "Node symbol value",
      "Build the tree one step at a time", "Generate", "Show Tree Picture", "Huffman Tree Picture",
      "Step Forward", "Merged 'A'(41) (count 1) and 'B'(42) (count 2)", "Encoding and Decoding",
-     "Encoding the message of 6 bytes", "Enter Message", "Build", "Could not read the file “"},
+     "Encoding the message of 6 bytes", "Enter Message", "Build", "Could not read the file “",
+     "Statistics", "Comparison"},
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
@@ -178,10 +183,20 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheChosenLanguage) {
       << status->text().toStdString();
   picture->SelectSlot(0);
 
+  Action("ShowStatsClick")->trigger();
+  Action("ShowCompareClick")->trigger();
+  ASSERT_NE(Form1->Stats, nullptr);
+  ASSERT_NE(Form1->Compare, nullptr);
+  EXPECT_TRUE(Form1->Stats->windowTitle().startsWith(QString::fromUtf8(c.statsTitle)))
+      << Form1->Stats->windowTitle().toStdString();
+  EXPECT_TRUE(Form1->Compare->windowTitle().startsWith(QString::fromUtf8(c.compareTitle)))
+      << Form1->Compare->windowTitle().toStdString();
   if (c.language == UiLanguage::kEnglish) {
     ExpectNoJapaneseIn(main, "main window");
     ExpectNoJapaneseIn(picture, "picture window");
     ExpectNoJapaneseIn(coding, "coding window");
+    ExpectNoJapaneseIn(Form1->Stats, "statistics window");
+    ExpectNoJapaneseIn(Form1->Compare, "comparison window");
   }
 
   // An error box: a folder opens but cannot be read.
