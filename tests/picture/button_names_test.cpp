@@ -20,8 +20,8 @@ TEST(ButtonNamesTest, EveryButtonOfThePictureWindowHasAnAccessibleName) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
     ASSERT_NE(accessible, nullptr);
     EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty())
-        << button->metaObject()->className() << " " << button->objectName().toStdString()
-        << " in " << button->parentWidget()->metaObject()->className() << " "
+        << button->metaObject()->className() << " " << button->objectName().toStdString() << " in "
+        << button->parentWidget()->metaObject()->className() << " "
         << button->parentWidget()->objectName().toStdString();
   }
 }

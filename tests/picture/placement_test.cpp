@@ -39,8 +39,8 @@ TEST(PlacementTest, CodingWindowOpensInsideTheAvailableAreaOfTheScreen) {
   EXPECT_TRUE(area.contains(window.frameGeometry()))
       << "window " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
       << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " minimum "
-      << window.minimumSizeHint().width() << "x" << window.minimumSizeHint().height()
-      << " screen " << area.width() << "x" << area.height();
+      << window.minimumSizeHint().width() << "x" << window.minimumSizeHint().height() << " screen "
+      << area.width() << "x" << area.height();
 }
 
 }  // namespace
