@@ -17,7 +17,7 @@ struct StreamCloser {
 
 void BuildLeaves(Forest& forest, const ByteCounts& counts) {
   std::vector<HuffNode>& NodePool = forest.NodePool;
-  std::vector<HuffNode*>& RootList = forest.RootList;
+  [[maybe_unused]] std::vector<HuffNode*>& RootList = forest.RootList;
   assert(NodePool.empty() && RootList.empty());
   // The census records: record i is the leaf for byte value i.
   NodePool.reserve(511);

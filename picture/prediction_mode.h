@@ -21,6 +21,9 @@ class PredictionMode {
   // with the score field, and under it the feedback field 予想の結果, both
   // read-only; hidden until the mode is turned on.
   explicit PredictionMode(QWidget* window);
+  // Its widgets belong to the window; one window's panel is never copied.
+  PredictionMode(const PredictionMode&) = delete;
+  PredictionMode& operator=(const PredictionMode&) = delete;
 
   QWidget* Panel() const { return panel_; }
   QToolBar* Bar() const { return bar_; }
