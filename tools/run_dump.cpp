@@ -1,7 +1,5 @@
 #include "tools/run_dump.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +20,7 @@
 #include "model/tie_rules.h"
 #include "tools/code_table.h"
 #include "tools/json_report.h"
+#include "tools/open_input.h"
 #include "tools/printable.h"
 #include "tools/run_coding.h"
 #include "tools/run_stats.h"
@@ -32,17 +31,6 @@ namespace {
 int Fail(std::ostream& err, const std::string& file, const std::string& reason) {
   err << "huffdump: " << Printable(file) << ": " << reason << '\n';
   return 1;
-}
-
-// Opens `file` for reading in binary mode; "-" is standard input, through a
-// stream of its own so that the census can close it.
-std::FILE* OpenInput(const std::string& file) {
-  if (file != "-") return std::fopen(file.c_str(), "rb");
-  const int fd = dup(STDIN_FILENO);
-  if (fd < 0) return nullptr;
-  std::FILE* stream = fdopen(fd, "rb");
-  if (stream == nullptr) close(fd);
-  return stream;
 }
 
 // Reads `stream` to its end, counting its UTF-8 characters, and closes it.

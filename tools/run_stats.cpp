@@ -1,7 +1,5 @@
 #include "tools/run_stats.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -21,6 +19,7 @@
 #include "model/code_stats.h"
 #include "model/listing.h"
 #include "model/tie_rules.h"
+#include "tools/open_input.h"
 #include "tools/printable.h"
 #include "tools/text_sink.h"
 
@@ -36,15 +35,6 @@ int Fail(std::ostream& err, const std::string& file, const std::string& reason) 
 json Bits(WideCount bits) {
   if (bits <= std::numeric_limits<std::uint64_t>::max()) return static_cast<std::uint64_t>(bits);
   return static_cast<double>(bits);
-}
-
-std::FILE* OpenInput(const std::string& file) {
-  if (file != "-") return std::fopen(file.c_str(), "rb");
-  const int fd = dup(STDIN_FILENO);
-  if (fd < 0) return nullptr;
-  std::FILE* stream = fdopen(fd, "rb");
-  if (stream == nullptr) close(fd);
-  return stream;
 }
 
 // A sink that keeps nothing: the listing is run only for the leaves' codes.
