@@ -1,5 +1,7 @@
 // The 比較 window as the main window drives it: the census on view built
-// two ways.
+// two ways, or set against the same text counted in the other unit.
+#include "model/census.h"
+#include "model/character_census.h"
 #include "model/model_state.h"
 #include "picture/compare_window.h"
 #include "ui/main_form.h"
@@ -7,7 +9,29 @@
 void TForm1::UpdateCompare() {
   if (Compare == nullptr) return;
   Compare->SetSourceName(QString::fromStdString(Source.name));
-  Compare->ShowCensus(MainForest);
+  if (HasOtherUnit) {
+    Compare->ShowCensus(MainForest, OtherUnit);
+  } else {
+    Compare->ShowCensus(MainForest, OtherUnitMissing);
+  }
+}
+
+void TForm1::KeepOtherUnit(const ByteCounts& counts) {
+  ResetModel(OtherUnit);
+  BuildLeaves(OtherUnit, counts);
+  HasOtherUnit = true;
+}
+
+void TForm1::KeepOtherUnit(const CharacterCounts& counts) {
+  ResetModel(OtherUnit);
+  BuildCharacterLeaves(OtherUnit, counts);
+  HasOtherUnit = true;
+}
+
+void TForm1::LoseOtherUnit(NoOtherUnit why) {
+  ResetModel(OtherUnit);
+  HasOtherUnit = false;
+  OtherUnitMissing = why;
 }
 
 void TForm1::ShowCompareClick(TObject* /*Sender*/) {

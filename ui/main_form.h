@@ -10,8 +10,10 @@
 #include "lesson/exercise.h"
 #include "model/byte_count.h"
 #include "model/character_census.h"
+#include "model/forest.h"
 #include "model/history.h"
 #include "model/symbol_unit.h"
+#include "picture/compare_way.h"
 #include "platform/button.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
@@ -164,12 +166,23 @@ class TForm1 : public TForm {
   void UpdateStats();
   // The 比較 window follows the census, when open.
   void UpdateCompare();
+  // The text on view counted in the other unit, kept for the 比較 window
+  // as it is opened (KeepOtherUnit), or why there is none (LoseOtherUnit).
+  void KeepOtherUnit(const ByteCounts& counts);
+  void KeepOtherUnit(const CharacterCounts& counts);
+  void LoseOtherUnit(NoOtherUnit why);
   // Wires the picture window's requests and drops to this form.
   void ConnectPicture();
 
   // What the forest on view was made from; empty after an Open that read
   // nothing.
   MessageSource Source;
+  // The census of the text on view in the other unit: its characters for a
+  // forest of bytes, its bytes for one of characters. Empty when not known,
+  // OtherUnitMissing then saying why; a new Open clears it.
+  Forest OtherUnit;
+  bool HasOtherUnit = false;
+  NoOtherUnit OtherUnitMissing = NoOtherUnit::kNotCounted;
   // The last message given, which the dialog offers again.
   std::string LastMessage;
   // The last exercise made, which its dialog offers again.
