@@ -1,5 +1,8 @@
 // The 比較 window as the main window drives it: the census on view built
 // two ways, or set against the same text counted in the other unit.
+#include <utility>
+#include <variant>
+
 #include "model/census.h"
 #include "model/character_census.h"
 #include "model/model_state.h"
@@ -9,30 +12,24 @@
 void TForm1::UpdateCompare() {
   if (Compare == nullptr) return;
   Compare->SetSourceName(QString::fromStdString(Source.name));
-  if (HasOtherUnit) {
-    Compare->ShowCensus(MainForest, OtherUnit);
-  } else {
-    Compare->ShowCensus(MainForest, OtherUnitMissing);
+  if (const NoOtherUnit* why = std::get_if<NoOtherUnit>(&OtherUnit)) {
+    Compare->ShowCensus(MainForest, *why);
+    return;
   }
+  Forest other;
+  if (const ByteCounts* bytes = std::get_if<ByteCounts>(&OtherUnit)) {
+    BuildLeaves(other, *bytes);
+  } else {
+    BuildCharacterLeaves(other, std::get<CharacterCounts>(OtherUnit));
+  }
+  Compare->ShowCensus(MainForest, other);
 }
 
-void TForm1::KeepOtherUnit(const ByteCounts& counts) {
-  ResetModel(OtherUnit);
-  BuildLeaves(OtherUnit, counts);
-  HasOtherUnit = true;
-}
+void TForm1::KeepOtherUnit(const ByteCounts& counts) { OtherUnit = counts; }
 
-void TForm1::KeepOtherUnit(const CharacterCounts& counts) {
-  ResetModel(OtherUnit);
-  BuildCharacterLeaves(OtherUnit, counts);
-  HasOtherUnit = true;
-}
+void TForm1::KeepOtherUnit(CharacterCounts counts) { OtherUnit = std::move(counts); }
 
-void TForm1::LoseOtherUnit(NoOtherUnit why) {
-  ResetModel(OtherUnit);
-  HasOtherUnit = false;
-  OtherUnitMissing = why;
-}
+void TForm1::LoseOtherUnit(NoOtherUnit why) { OtherUnit = why; }
 
 void TForm1::ShowCompareClick(TObject* /*Sender*/) {
   if (Compare == nullptr) {

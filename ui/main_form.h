@@ -5,12 +5,12 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "layout/forest_snapshot.h"
 #include "lesson/exercise.h"
 #include "model/byte_count.h"
 #include "model/character_census.h"
-#include "model/forest.h"
 #include "model/history.h"
 #include "model/symbol_unit.h"
 #include "picture/compare_way.h"
@@ -169,7 +169,7 @@ class TForm1 : public TForm {
   // The text on view counted in the other unit, kept for the 比較 window
   // as it is opened (KeepOtherUnit), or why there is none (LoseOtherUnit).
   void KeepOtherUnit(const ByteCounts& counts);
-  void KeepOtherUnit(const CharacterCounts& counts);
+  void KeepOtherUnit(CharacterCounts counts);
   void LoseOtherUnit(NoOtherUnit why);
   // Wires the picture window's requests and drops to this form.
   void ConnectPicture();
@@ -177,12 +177,11 @@ class TForm1 : public TForm {
   // What the forest on view was made from; empty after an Open that read
   // nothing.
   MessageSource Source;
-  // The census of the text on view in the other unit: its characters for a
-  // forest of bytes, its bytes for one of characters. Empty when not known,
-  // OtherUnitMissing then saying why; a new Open clears it.
-  Forest OtherUnit;
-  bool HasOtherUnit = false;
-  NoOtherUnit OtherUnitMissing = NoOtherUnit::kNotCounted;
+  // The counts of the text on view in the other unit: its characters for a
+  // forest of bytes, its bytes for one of characters; or why they are not
+  // known. A new Open clears them. Only counts: their forest is built when
+  // the 比較 window shows them, not for every text opened.
+  std::variant<NoOtherUnit, ByteCounts, CharacterCounts> OtherUnit = NoOtherUnit::kNotCounted;
   // The last message given, which the dialog offers again.
   std::string LastMessage;
   // The last exercise made, which its dialog offers again.

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 #include "lesson/message_coding.h"
 #include "model/census.h"
@@ -89,7 +90,7 @@ void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string
                                    LastMessage.size(), nullptr, std::move(blocks)});
     return;
   }
-  KeepOtherUnit(job.characters);
+  KeepOtherUnit(std::move(job.characters));
   ShowNewLeaves(job.counts, {sourceName, LastMessage.substr(0, kCodedMessageBytes),
                              LastMessage.size(), nullptr, std::move(blocks)});
 }
