@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@
 #include "model/length_limit.h"
 #include "model/listing.h"
 #include "model/tie_rules.h"
+#include "model/unit_comparison.h"
 #include "picture/picture_window.h"
 
 namespace {
@@ -49,6 +51,22 @@ PictureWindow* MakePane(QWidget* parent) {
   return pane;
 }
 
+// Why the text has no census in the other unit, as the choice's tool tip
+// and the totals line say it.
+QString NoOtherUnitText(NoOtherUnit why) {
+  switch (why) {
+    case NoOtherUnit::kOpenedAsBytes:
+      return Text::tr(
+          "バイトとして開いたファイルの文字は数えていません。比べるには、"
+          "文字として開く… で開き直してください。");
+    case NoOtherUnit::kNotUtf8:
+      return Text::tr("このファイルは UTF-8 のテキストではないので、文字として数えられません。");
+    case NoOtherUnit::kNotCounted:
+      break;
+  }
+  return Text::tr("同じテキストを別の単位で数えたものがありません。");
+}
+
 }  // namespace
 
 class CompareWindowPrivate {
@@ -57,7 +75,16 @@ class CompareWindowPrivate {
   // Owns no widget (the window does), but is one window's: never copied.
   CompareWindowPrivate(const CompareWindowPrivate&) = delete;
   CompareWindowPrivate& operator=(const CompareWindowPrivate&) = delete;
+  // Takes a new census (the other unit's already taken) and rebuilds.
+  void TakeCensus(const Forest& forest);
   void Rebuild();
+  // The choice kOtherUnit, enabled when there is a census to compare with.
+  void UpdateOtherUnitChoice();
+  // Rebuild's table and totals when the right tree counts the other unit.
+  void ShowUnitTable(const CodeFigures& leftFigures, const CodeFigures& rightFigures);
+  // The table emptied, its columns named.
+  void ClearTable();
+  void SetCell(int row, int column, const QString& text);
 
   CompareWindow* q;
   QComboBox* wayBox;
@@ -71,6 +98,10 @@ class CompareWindowPrivate {
   Forest census;
   Forest sorted;
   Forest second;
+  // The same text counted in the other unit, when hasOtherUnit; else why not.
+  Forest otherUnit;
+  bool hasOtherUnit = false;
+  NoOtherUnit noOtherUnit = NoOtherUnit::kNotCounted;
   bool updating = false;
 };
 
@@ -96,6 +127,7 @@ CompareWindowPrivate::CompareWindowPrivate(CompareWindow* window)
   wayBox->addItem(Text::tr("同じ回数は葉を先に (leaves-first)"));
   wayBox->addItem(Text::tr("同じ回数は親を先に (parents-first)"));
   wayBox->addItem(Text::tr("最大符号長 L の標準符号"));
+  wayBox->addItem(Text::tr("同じテキストを別の単位で (バイト / 文字)"));
   limitSpin->setObjectName(QStringLiteral("limitSpin"));
   limitSpin->setAccessibleName(Text::tr("最大符号長 L"));
   limitSpin->setPrefix(QStringLiteral("L = "));
@@ -146,6 +178,14 @@ CompareWindowPrivate::CompareWindowPrivate(CompareWindow* window)
   right->onGoToStep = [this](ForestStep step) -> std::optional<ForestSnapshot> {
     const auto way = static_cast<CompareWay>(wayBox->currentIndex());
     if (way == CompareWay::kLengthLimit) return std::nullopt;
+    if (way == CompareWay::kOtherUnit) {
+      // The tool's own tree of the other census: its steps are the sort's.
+      if (!hasOtherUnit) return std::nullopt;
+      CopyCensus(otherUnit, second);
+      if (step.merges > MergesToComplete(second)) return std::nullopt;
+      GoToStep(second, step);
+      return TakeSnapshot(second);
+    }
     CopyCensus(census, second);
     if (step.merges > MergesToComplete(second)) return std::nullopt;
     BuildTwoQueueForest(
@@ -178,6 +218,25 @@ void CompareWindowPrivate::Rebuild() {
   limitSpin->setRange(n >= 2 ? least : 0, n >= 2 ? std::max(least, longest) : 0);
   updating = false;
 
+  if (way == CompareWay::kOtherUnit) {
+    // An empty forest when the other census is missing: the right pane
+    // stays empty and the totals line says why.
+    if (hasOtherUnit) {
+      CopyCensus(otherUnit, second);
+      CompleteTree(second, TieRule::kSort);
+    } else {
+      ResetModel(second);
+    }
+    const bool characters = second.Symbols == SymbolUnit::kCharacters;
+    rightCaption->setText(!hasOtherUnit ? Text::tr("右: 別の単位で数えた木はありません")
+                          : characters
+                              ? Text::tr("右: 同じテキストを文字で数えた、ソートによる木")
+                              : Text::tr("右: 同じテキストをバイトで数えた、ソートによる木"));
+    left->ShowForest(TakeSnapshot(sorted));
+    right->ShowForest(TakeSnapshot(second));
+    ShowUnitTable(leftFigures, FiguresOf(second));
+    return;
+  }
   CopyCensus(census, second);
   if (way == CompareWay::kLengthLimit && n >= 2) {
     std::vector<Count> counts;
@@ -197,17 +256,12 @@ void CompareWindowPrivate::Rebuild() {
   left->ShowForest(TakeSnapshot(sorted));
   right->ShowForest(TakeSnapshot(second));
 
-  table->clear();
-  table->setColumnCount(5);
-  table->setHorizontalHeaderLabels({Text::tr("記号"), Text::tr("回数"), Text::tr("左の符号長"),
-                                    Text::tr("右の符号長"), Text::tr("差 (右 − 左)")});
+  ClearTable();
   table->setRowCount(static_cast<int>(n));
   WideCount leftBits = 0;
   WideCount rightBits = 0;
   const auto cell = [this](int row, int column, const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    table->setItem(row, column, item);
+    SetCell(row, column, text);
   };
   for (std::size_t i = 0; i < n; ++i) {
     const SymbolFigure& a = leftFigures.symbols[i];
@@ -242,6 +296,90 @@ void CompareWindowPrivate::Rebuild() {
   }
 }
 
+void CompareWindowPrivate::TakeCensus(const Forest& forest) {
+  CopyCensus(forest, census);
+  // A new census starts from the longest limit, where the limit costs nothing.
+  updating = true;
+  limitSpin->setMaximum(255);
+  limitSpin->setValue(255);
+  updating = false;
+  Rebuild();
+}
+
+void CompareWindowPrivate::ClearTable() {
+  table->clear();
+  table->setColumnCount(5);
+  table->setHorizontalHeaderLabels({Text::tr("記号"), Text::tr("回数"), Text::tr("左の符号長"),
+                                    Text::tr("右の符号長"), Text::tr("差 (右 − 左)")});
+}
+
+void CompareWindowPrivate::SetCell(int row, int column, const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  table->setItem(row, column, item);
+}
+
+void CompareWindowPrivate::ShowUnitTable(const CodeFigures& leftFigures,
+                                         const CodeFigures& rightFigures) {
+  ClearTable();
+  const std::vector<UnitRow> rows =
+      hasOtherUnit ? JoinUnits(leftFigures, rightFigures) : std::vector<UnitRow>{};
+  table->setRowCount(static_cast<int>(rows.size()));
+  WideCount leftBits = 0;
+  WideCount rightBits = 0;
+  // A symbol of one side only has no length on the other, and no difference.
+  const QString none = QStringLiteral("—");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const UnitRow& symbol = rows[i];
+    const int row = static_cast<int>(i);
+    SetCell(row, 0, QString::fromStdString(UnitRowName(symbol)));
+    SetCell(row, 1, QString::number(symbol.count));
+    SetCell(row, 2, symbol.leftLength ? QString::number(*symbol.leftLength) : none);
+    SetCell(row, 3, symbol.rightLength ? QString::number(*symbol.rightLength) : none);
+    SetCell(row, 4,
+            symbol.leftLength && symbol.rightLength
+                ? QString::number(*symbol.rightLength - *symbol.leftLength)
+                : QString());
+    if (symbol.leftLength) {
+      leftBits += static_cast<WideCount>(symbol.count) * static_cast<unsigned>(*symbol.leftLength);
+    }
+    if (symbol.rightLength) {
+      rightBits +=
+          static_cast<WideCount>(symbol.count) * static_cast<unsigned>(*symbol.rightLength);
+    }
+  }
+  if (!hasOtherUnit) {
+    totals->setText(NoOtherUnitText(noOtherUnit));
+    return;
+  }
+  if (rows.empty()) {
+    totals->setText(Text::tr("記号がありません。"));
+    return;
+  }
+  const bool leftBytes = leftFigures.unit == SymbolUnit::kBytes;
+  const WideCount bytesBits = leftBytes ? leftBits : rightBits;
+  const WideCount charactersBits = leftBytes ? rightBits : leftBits;
+  const QString verdict =
+      bytesBits == charactersBits ? Text::tr("どちらで数えても同じビット数です。")
+      : charactersBits < bytesBits
+          ? Text::tr("文字で数えるほうが %1 ビット少なくなります。")
+                .arg(QString::fromStdString(DecimalText(bytesBits - charactersBits)))
+          : Text::tr("バイトで数えるほうが %1 ビット少なくなります。")
+                .arg(QString::fromStdString(DecimalText(charactersBits - bytesBits)));
+  const QString leftText = QString::fromStdString(DecimalText(leftBits));
+  const QString rightText = QString::fromStdString(DecimalText(rightBits));
+  totals->setText((leftBytes ? Text::tr("合計: 左 (バイト) %1 ビット、右 (文字) %2 ビット。%3")
+                             : Text::tr("合計: 左 (文字) %1 ビット、右 (バイト) %2 ビット。%3"))
+                      .arg(leftText, rightText, verdict));
+}
+
+void CompareWindowPrivate::UpdateOtherUnitChoice() {
+  auto* model = qobject_cast<QStandardItemModel*>(wayBox->model());
+  QStandardItem* item = model->item(static_cast<int>(CompareWay::kOtherUnit));
+  item->setEnabled(hasOtherUnit);
+  item->setToolTip(hasOtherUnit ? QString() : NoOtherUnitText(noOtherUnit));
+}
+
 CompareWindow::CompareWindow(QWidget* parent)
     : QWidget(parent), d(std::make_unique<CompareWindowPrivate>(this)) {
   setWindowTitle(Text::tr("比較"));
@@ -250,14 +388,19 @@ CompareWindow::CompareWindow(QWidget* parent)
 
 CompareWindow::~CompareWindow() = default;
 
-void CompareWindow::ShowCensus(const Forest& forest) {
-  CopyCensus(forest, d->census);
-  // A new census starts from the longest limit, where the limit costs nothing.
-  d->updating = true;
-  d->limitSpin->setMaximum(255);
-  d->limitSpin->setValue(255);
-  d->updating = false;
-  d->Rebuild();
+void CompareWindow::ShowCensus(const Forest& forest, NoOtherUnit why) {
+  ResetModel(d->otherUnit);
+  d->hasOtherUnit = false;
+  d->noOtherUnit = why;
+  d->UpdateOtherUnitChoice();
+  d->TakeCensus(forest);
+}
+
+void CompareWindow::ShowCensus(const Forest& forest, const Forest& otherUnit) {
+  CopyCensus(otherUnit, d->otherUnit);
+  d->hasOtherUnit = true;
+  d->UpdateOtherUnitChoice();
+  d->TakeCensus(forest);
 }
 
 void CompareWindow::SetSourceName(const QString& name) {

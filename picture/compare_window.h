@@ -1,25 +1,22 @@
 // The 比較 window: the same counts built two ways, side by side. On the
 // left the tool's own tree (the sort rule); on the right the two-queue
-// method with leaves or parents first on equal counts, or the canonical code
-// of an optimal length-limited code drawn as a tree. Both are drawn as the
-// picture window draws, with its zoom, find and fold; a table lists every
-// symbol's code length in each and the two totals.
+// method with leaves or parents first on equal counts, the canonical code
+// of an optimal length-limited code drawn as a tree, or the tool's own tree
+// of the same text counted in the other unit (its characters for a forest
+// of bytes, its bytes for one of characters). Both are drawn as the picture
+// window draws, with its zoom, find and fold; a table lists every symbol's
+// code length in each and the two totals.
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
 #include "model/forest.h"
+#include "picture/compare_way.h"
 
 class QTableWidget;
 class PictureWindow;
 class CompareWindowPrivate;
-
-enum class CompareWay {
-  kLeavesFirst,   // two queues, leaves first on equal counts
-  kParentsFirst,  // two queues, parents first on equal counts
-  kLengthLimit,   // the canonical code of the optimal code of lengths <= L
-};
 
 class CompareWindow : public QWidget {
  public:
@@ -28,8 +25,11 @@ class CompareWindow : public QWidget {
 
   // Builds both trees from the census of `forest` (its leaves as counted;
   // the forest itself is not changed) and redraws. An empty forest empties
-  // the window.
-  void ShowCensus(const Forest& forest);
+  // the window. The text's census in the other unit is `otherUnit`'s (a
+  // census of the same text, the other unit's symbols), or missing for the
+  // reason `why`: the choice kOtherUnit is then disabled and says why.
+  void ShowCensus(const Forest& forest, NoOtherUnit why = NoOtherUnit::kNotCounted);
+  void ShowCensus(const Forest& forest, const Forest& otherUnit);
   void SetSourceName(const QString& name);
 
   // The second way, and the limit for kLengthLimit (clamped to the range

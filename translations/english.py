@@ -303,6 +303,20 @@ EN['CompareWindow'] = {
   '合計: 左 %1 ビット、右 (L = %2) %3 ビット。余分 %4 ビット (%5 %)': 'Totals: left %1 bits, right (L = %2) %3 bits. Extra %4 bits (%5 %)',
   '比較': 'Comparison',
   '比較 — %1': 'Comparison — %1',
+  '同じテキストを別の単位で (バイト / 文字)': 'The same text in the other unit (bytes / characters)',
+  'バイトとして開いたファイルの文字は数えていません。比べるには、文字として開く… で開き直してください。':
+    'The characters of a file opened as bytes are not counted. To compare, open it again with Open as Characters….',
+  'このファイルは UTF-8 のテキストではないので、文字として数えられません。':
+    'This file is not UTF-8 text, so it cannot be counted as characters.',
+  '同じテキストを別の単位で数えたものがありません。': 'The same text has not been counted in the other unit.',
+  '右: 別の単位で数えた木はありません': 'Right: no tree of the other unit',
+  '右: 同じテキストを文字で数えた、ソートによる木': 'Right: the tree of the sort, the same text counted as characters',
+  '右: 同じテキストをバイトで数えた、ソートによる木': 'Right: the tree of the sort, the same text counted as bytes',
+  'どちらで数えても同じビット数です。': 'Both cost the same number of bits.',
+  '文字で数えるほうが %1 ビット少なくなります。': 'Counting characters takes %1 bits fewer.',
+  'バイトで数えるほうが %1 ビット少なくなります。': 'Counting bytes takes %1 bits fewer.',
+  '合計: 左 (バイト) %1 ビット、右 (文字) %2 ビット。%3': 'Totals: left (bytes) %1 bits, right (characters) %2 bits. %3',
+  '合計: 左 (文字) %1 ビット、右 (バイト) %2 ビット。%3': 'Totals: left (characters) %1 bits, right (bytes) %2 bits. %3',
 }
 EN['Form'].update({'統計を表示': 'Show Statistics', '比較を表示': 'Show Comparison'})
 EN['PictureWindow'].update({'統計を表示': 'Statistics'})

@@ -246,6 +246,54 @@
         <source>比較 — %1</source>
         <translation>Comparison — %1</translation>
     </message>
+    <message>
+        <source>バイトとして開いたファイルの文字は数えていません。比べるには、文字として開く… で開き直してください。</source>
+        <translation>The characters of a file opened as bytes are not counted. To compare, open it again with Open as Characters….</translation>
+    </message>
+    <message>
+        <source>このファイルは UTF-8 のテキストではないので、文字として数えられません。</source>
+        <translation>This file is not UTF-8 text, so it cannot be counted as characters.</translation>
+    </message>
+    <message>
+        <source>同じテキストを別の単位で数えたものがありません。</source>
+        <translation>The same text has not been counted in the other unit.</translation>
+    </message>
+    <message>
+        <source>同じテキストを別の単位で (バイト / 文字)</source>
+        <translation>The same text in the other unit (bytes / characters)</translation>
+    </message>
+    <message>
+        <source>右: 別の単位で数えた木はありません</source>
+        <translation>Right: no tree of the other unit</translation>
+    </message>
+    <message>
+        <source>右: 同じテキストを文字で数えた、ソートによる木</source>
+        <translation>Right: the tree of the sort, the same text counted as characters</translation>
+    </message>
+    <message>
+        <source>右: 同じテキストをバイトで数えた、ソートによる木</source>
+        <translation>Right: the tree of the sort, the same text counted as bytes</translation>
+    </message>
+    <message>
+        <source>どちらで数えても同じビット数です。</source>
+        <translation>Both cost the same number of bits.</translation>
+    </message>
+    <message>
+        <source>文字で数えるほうが %1 ビット少なくなります。</source>
+        <translation>Counting characters takes %1 bits fewer.</translation>
+    </message>
+    <message>
+        <source>バイトで数えるほうが %1 ビット少なくなります。</source>
+        <translation>Counting bytes takes %1 bits fewer.</translation>
+    </message>
+    <message>
+        <source>合計: 左 (バイト) %1 ビット、右 (文字) %2 ビット。%3</source>
+        <translation>Totals: left (bytes) %1 bits, right (characters) %2 bits. %3</translation>
+    </message>
+    <message>
+        <source>合計: 左 (文字) %1 ビット、右 (バイト) %2 ビット。%3</source>
+        <translation>Totals: left (characters) %1 bits, right (bytes) %2 bits. %3</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseDialog</name>

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "layout/forest_snapshot.h"
 #include "lesson/exercise.h"
@@ -12,6 +13,7 @@
 #include "model/character_census.h"
 #include "model/history.h"
 #include "model/symbol_unit.h"
+#include "picture/compare_way.h"
 #include "platform/button.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
@@ -164,12 +166,22 @@ class TForm1 : public TForm {
   void UpdateStats();
   // The 比較 window follows the census, when open.
   void UpdateCompare();
+  // The text on view counted in the other unit, kept for the 比較 window
+  // as it is opened (KeepOtherUnit), or why there is none (LoseOtherUnit).
+  void KeepOtherUnit(const ByteCounts& counts);
+  void KeepOtherUnit(CharacterCounts counts);
+  void LoseOtherUnit(NoOtherUnit why);
   // Wires the picture window's requests and drops to this form.
   void ConnectPicture();
 
   // What the forest on view was made from; empty after an Open that read
   // nothing.
   MessageSource Source;
+  // The counts of the text on view in the other unit: its characters for a
+  // forest of bytes, its bytes for one of characters; or why they are not
+  // known. A new Open clears them. Only counts: their forest is built when
+  // the 比較 window shows them, not for every text opened.
+  std::variant<NoOtherUnit, ByteCounts, CharacterCounts> OtherUnit = NoOtherUnit::kNotCounted;
   // The last message given, which the dialog offers again.
   std::string LastMessage;
   // The last exercise made, which its dialog offers again.

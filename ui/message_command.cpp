@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 #include "lesson/message_coding.h"
 #include "model/census.h"
@@ -73,7 +74,6 @@ void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string
   // Counted before anything changes, so that a cancelled count leaves the
   // window as it was.
   MessageJob job(text);
-  job.unit = unit;
   if (!RunWithProgress(*this, sourceName, job.progress, [&job] { job.Run(); })) return;
   StartOpen();
   LastMessage = std::move(job.bytes);
@@ -85,10 +85,12 @@ void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string
     blocks->entropies.push_back(static_cast<float>(entropy));
   }
   if (unit == SymbolUnit::kCharacters) {
+    KeepOtherUnit(job.counts);
     ShowNewLeaves(job.characters, {sourceName, CodedPart(LastMessage, SymbolUnit::kCharacters),
                                    LastMessage.size(), nullptr, std::move(blocks)});
     return;
   }
+  KeepOtherUnit(std::move(job.characters));
   ShowNewLeaves(job.counts, {sourceName, LastMessage.substr(0, kCodedMessageBytes),
                              LastMessage.size(), nullptr, std::move(blocks)});
 }

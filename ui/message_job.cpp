@@ -57,17 +57,13 @@ void MessageJob::Run() {
     bytes.append(piece.constData(), static_cast<std::size_t>(piece.size()));
     CountBlockWith(path, reinterpret_cast<const unsigned char*>(piece.constData()),
                    static_cast<std::size_t>(piece.size()), counts);
-    if (unit == SymbolUnit::kCharacters) {
-      counter.Feed(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
-    }
+    counter.Feed(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
     blocks.Feed(reinterpret_cast<const std::uint8_t*>(piece.constData()),
                 static_cast<std::size_t>(piece.size()));
     progress.done += static_cast<std::uint64_t>(piece.size());
     from = end;
   }
   blocks.Finish();
-  if (unit == SymbolUnit::kCharacters) {
-    counter.Finish();
-    characters = counter.Counts();
-  }
+  counter.Finish();
+  characters = counter.Counts();
 }

@@ -11,13 +11,14 @@
 #include "model/block_entropy.h"
 #include "model/byte_count.h"
 #include "model/character_census.h"
-#include "model/symbol_unit.h"
 #include "platform/background_work.h"
 
 struct MessageJob {
   explicit MessageJob(QString message) : text(std::move(message)) {}
 
-  // Encodes the text in UTF-8 and counts the bytes, a piece at a time:
+  // Encodes the text in UTF-8 and counts its bytes and its characters, a
+  // piece at a time (both, so that the 比較 window can set one census
+  // against the other without counting again):
   // progress.total is the UTF-8 size, known before the first piece (a lone
   // surrogate half, which becomes a replacement character, aside), and
   // progress.done the bytes counted so far. Tests progress.cancel between
@@ -27,13 +28,11 @@ struct MessageJob {
 
   // Shared with the caller's copy, which must not change while the job runs.
   const QString text;
-  // kCharacters: the characters are counted too.
-  SymbolUnit unit = SymbolUnit::kBytes;
   WorkProgress progress;
   // Results, valid once Run has returned without a cancel.
   ByteCounts counts{};
-  std::string bytes;           // the text in UTF-8
-  CharacterCounts characters;  // with kCharacters
+  std::string bytes;  // the text in UTF-8
+  CharacterCounts characters;
   // The entropy of each block of kBlockBytes, counted with the bytes.
   static constexpr std::size_t kBlockBytes = 64;
   BlockEntropy blocks{kBlockBytes};

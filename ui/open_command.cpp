@@ -39,6 +39,7 @@ void TForm1::StartOpen() {
   ResetModel(MainForest);
   History.Clear();
   Source = {};
+  LoseOtherUnit(NoOtherUnit::kNotCounted);
   Node_Chr_ED->Text = "";
   Node_Cnt_ED->Text = "";
   Node_Code_ED->Text = "";
@@ -110,6 +111,9 @@ int TForm1::ReadChosenFile(SymbolUnit unit) {
   MessageSource source{BaseName(name.str()), job.head, job.progress.done,
                        std::make_shared<const EntropyLadder>(std::move(job.blocks)), nullptr};
   if (unit == SymbolUnit::kBytes) {
+    // Its characters would take a second read: the 比較 window says how to
+    // have them counted.
+    LoseOtherUnit(NoOtherUnit::kOpenedAsBytes);
     ShowNewLeaves(job.counts, std::move(source));
     return 0;
   }
@@ -120,6 +124,7 @@ int TForm1::ReadChosenFile(SymbolUnit unit) {
             "バイトとして開きますか？")
             .arg(QString::fromStdString(name.str()), QString::number(*job.invalidUtf8At));
     if (QMessageBox::question(Window(), Text::tr("文字として開く"), question) == QMessageBox::Yes) {
+      LoseOtherUnit(NoOtherUnit::kNotUtf8);
       ShowNewLeaves(job.counts, std::move(source));
     } else {
       // Nothing is half-built: the window stays empty, as after a cancel.
@@ -128,6 +133,7 @@ int TForm1::ReadChosenFile(SymbolUnit unit) {
     return 0;
   }
   source.bytes = CodedPart(source.bytes, SymbolUnit::kCharacters);
+  KeepOtherUnit(job.counts);
   ShowNewLeaves(job.characters, std::move(source));
   return 0;
 }
