@@ -1,6 +1,6 @@
 // Writes a bit stream most significant bit first: the first bit written is
-// bit 7 of the first byte. Bits gather in a 64-bit word, left-aligned, and
-// go out eight bytes at a time; only whole bytes advance the output.
+// bit 7 of the first byte. Bits gather in a 64-bit word from its top down,
+// and go out eight bytes at a time; only whole bytes advance the output.
 #pragma once
 
 #include <cstdint>
@@ -10,36 +10,42 @@
 class BitWriter {
  public:
   // Bits that Put may add between two Flush calls.
-  static constexpr int kRoomAfterFlush = 56;
+  static constexpr unsigned kRoomAfterFlush = 56;
 
   // REQUIRES: `out` stays writable for 8 bytes past every byte the stream
   // will end up holding.
   explicit BitWriter(std::uint8_t* out) : out_(out) {}
 
-  // Appends the low `length` bits of `code`, its most significant first.
-  // REQUIRES: 1 <= length, code < 2^length, and at most kRoomAfterFlush bits
-  // put since the last Flush.
-  void Put(std::uint64_t code, int length) {
-    free_ -= length;
-    bits_ |= code << free_;
+  // Appends the code in the top `length` bits of `aligned`, whose other
+  // bits are zero.
+  // REQUIRES: 1 <= length <= kRoomAfterFlush. When more than
+  // kRoomAfterFlush bits are put between two Flush calls, the writer may be
+  // Overfull, and its bits are then wrong: it must be set back to a copy
+  // taken after the last Flush.
+  void Put(std::uint64_t aligned, std::uint64_t length) {
+    bits_ |= aligned >> (used_ & 63);
+    used_ += length;
   }
+
+  // Whether the bits put since the last Flush overran the word: Flush
+  // moves at most 63 bits.
+  bool Overfull() const { return used_ > 63; }
 
   // Moves the whole bytes gathered so far to the output.
   void Flush() {
     StoreBigEndian64(out_, bits_);
-    const int whole = (64 - free_) & ~7;
-    out_ += whole >> 3;
-    bits_ <<= whole;
-    free_ += whole;
+    out_ += used_ >> 3;
+    bits_ <<= used_ & ~std::uint64_t{7};
+    used_ &= 7;
   }
 
   // Flushes, then ends the stream on a byte boundary: the bits that fill the
   // last byte are zero. Returns the end of the stream.
   std::uint8_t* Finish() {
     Flush();
-    if (free_ < 64) {
+    if (used_ > 0) {
       ++out_;  // Flush stored it already, zero-padded.
-      free_ = 64;
+      used_ = 0;
       bits_ = 0;
     }
     return out_;
@@ -52,6 +58,6 @@ class BitWriter {
  private:
   std::uint8_t* out_;
   std::uint64_t bits_ = 0;
-  // 64 less the bits in bits_ not yet moved out; above 56 after Flush.
-  int free_ = 64;
+  // The bits in bits_ not yet moved out; at most 7 after Flush.
+  std::uint64_t used_ = 0;
 };

@@ -1,31 +1,61 @@
 #include "coding/stream_encoder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "coding/bit_writer.h"
 
 namespace {
 
+#if defined(__GNUC__)
+#define HUFF_UNLIKELY(x) __builtin_expect(!!(x), 0)
+#else
+#define HUFF_UNLIKELY(x) (x)
+#endif
+
 // Input bytes encoded between two checks of the output's room.
 constexpr std::size_t kBlock = 1 << 16;
 
-// Encodes p[0..n) with K codes per flush: K codes of the longest length
-// must fit in the room a flush leaves.
+// The bits a group of codes is sized to take on average, well under the
+// room of a flush, as lengths vary.
+constexpr double kGroupRoom = 40;
+
+using ShortCodes = StreamEncoder::ShortCodes;
+
+// Codes from one segment through one writer, one at a time and flushed
+// after each: what a group of K takes when its codes overran the room of a
+// flush.
+inline void EncodeOneByOne(const std::uint8_t* p, std::size_t n, const ShortCodes& codes,
+                           BitWriter& writer) {
+  for (std::size_t i = 0; i < n; ++i) {
+    writer.Put(codes.aligned[p[i]], codes.length[p[i]]);
+    writer.Flush();
+  }
+}
+
+// Encodes p[0..n) in groups of K codes per flush. K is chosen for the
+// codes most bytes have; a group whose codes together overrun the room of
+// a flush (rare: long codes belong to rare bytes) is put again one code at
+// a time.
 template <int K>
-void EncodeShort(const std::uint8_t* p, std::size_t n,
-                 const std::array<StreamEncoder::ShortCode, 256>& codes, BitWriter& writer) {
+void EncodeShort(const std::uint8_t* p, std::size_t n, const ShortCodes& codes, BitWriter& writer) {
+  BitWriter w = writer;
   std::size_t i = 0;
   for (; i + K <= n; i += K) {
+    const BitWriter before = w;
     for (int k = 0; k < K; ++k) {
-      const StreamEncoder::ShortCode& code = codes[p[i + static_cast<std::size_t>(k)]];
-      writer.Put(code.bits, code.length);
+      const std::uint8_t v = p[i + static_cast<std::size_t>(k)];
+      w.Put(codes.aligned[v], codes.length[v]);
     }
-    writer.Flush();
+    if (HUFF_UNLIKELY(w.Overfull())) {
+      w = before;
+      EncodeOneByOne(p + i, K, codes, w);
+      continue;
+    }
+    w.Flush();
   }
-  for (; i < n; ++i) {
-    writer.Put(codes[p[i]].bits, codes[p[i]].length);
-    writer.Flush();
-  }
+  EncodeOneByOne(p + i, n - i, codes, w);
+  writer = w;
 }
 
 // Codes of any length, in pieces that fit the room of one flush.
@@ -39,51 +69,69 @@ void EncodeLong(const std::uint8_t* p, std::size_t n, const std::array<CodeBits,
       // A piece never straddles two words: pieces and words both start at
       // multiples of 32.
       const std::uint64_t word = code.words[static_cast<std::size_t>(start / 64)];
-      const std::uint64_t piece = (word << (start % 64)) >> (64 - length);
-      writer.Put(piece, length);
+      const std::uint64_t piece = (word << (start % 64)) >> (64 - length) << (64 - length);
+      writer.Put(piece, static_cast<std::uint64_t>(length));
       writer.Flush();
     }
   }
 }
 
-// The first n bytes of each segment at p[k], K codes per lane and flush,
-// the lanes' writers taking turns code by code.
+// The first n bytes of two segments, at a and b, K codes per flush, the two
+// writers taking turns code by code. Two lanes rather than four: the state
+// of two writers, their inputs and the table stay in registers, where four
+// spilled to the stack on every code; two chains of shifts are enough for
+// the CPU to overlap.
 template <int K>
-inline __attribute__((always_inline)) void EncodeLanes(
-    const std::array<const std::uint8_t*, kStreams>& p, std::size_t n,
-    const std::array<StreamEncoder::ShortCode, 256>& codes,
-    std::array<BitWriter, kStreams>& lanes) {
-  // A copy that nothing outside takes the address of, so that the
-  // compiler may keep the writers in registers: the bytes they store
-  // could otherwise be the writers themselves.
-  std::array<BitWriter, kStreams> w = lanes;
+inline __attribute__((always_inline)) void EncodePair(const std::uint8_t* a, const std::uint8_t* b,
+                                                      std::size_t n, const ShortCodes& codes,
+                                                      BitWriter& laneA, BitWriter& laneB) {
+  // Copies that nothing outside takes the address of, so that the compiler
+  // may keep them in registers: the bytes the writers store could otherwise
+  // be the writers themselves.
+  BitWriter x = laneA;
+  BitWriter y = laneB;
   std::size_t i = 0;
   for (; i + K <= n; i += K) {
+    const BitWriter beforeX = x;
+    const BitWriter beforeY = y;
     for (int k = 0; k < K; ++k) {
-      for (std::size_t lane = 0; lane < kStreams; ++lane) {
-        const StreamEncoder::ShortCode& code = codes[p[lane][i + static_cast<std::size_t>(k)]];
-        w[lane].Put(code.bits, code.length);
-      }
+      const std::uint8_t va = a[i + static_cast<std::size_t>(k)];
+      const std::uint8_t vb = b[i + static_cast<std::size_t>(k)];
+      x.Put(codes.aligned[va], codes.length[va]);
+      y.Put(codes.aligned[vb], codes.length[vb]);
     }
-    for (std::size_t lane = 0; lane < kStreams; ++lane) w[lane].Flush();
-  }
-  for (; i < n; ++i) {
-    for (std::size_t lane = 0; lane < kStreams; ++lane) {
-      w[lane].Put(codes[p[lane][i]].bits, codes[p[lane][i]].length);
-      w[lane].Flush();
+    if (HUFF_UNLIKELY(x.Overfull() | y.Overfull())) {
+      x = beforeX;
+      y = beforeY;
+      EncodeOneByOne(a + i, K, codes, x);
+      EncodeOneByOne(b + i, K, codes, y);
+      continue;
     }
+    x.Flush();
+    y.Flush();
   }
-  lanes = w;
+  EncodeOneByOne(a + i, n - i, codes, x);
+  EncodeOneByOne(b + i, n - i, codes, y);
+  laneA = x;
+  laneB = y;
+}
+
+template <int K>
+inline __attribute__((always_inline)) void EncodeLanes(
+    const std::array<const std::uint8_t*, kStreams>& p, std::size_t n, const ShortCodes& codes,
+    std::array<BitWriter, kStreams>& lanes) {
+  static_assert(kStreams % 2 == 0, "the lanes go in pairs");
+  for (std::size_t lane = 0; lane < kStreams; lane += 2) {
+    EncodePair<K>(p[lane], p[lane + 1], n, codes, lanes[lane], lanes[lane + 1]);
+  }
 }
 
 // The lanes' loop for K codes per flush, built for any x86-64 and, where
 // the compiler can, for CPUs with BMI2, whose shifts take their count from
-// any register: with four writers' state live at once, that leaves
-// registers free that the plain shifts tie up.
+// any register and leave the flags alone.
 template <int K>
 void EncodeLanesPlain(const std::array<const std::uint8_t*, kStreams>& p, std::size_t n,
-                      const std::array<StreamEncoder::ShortCode, 256>& codes,
-                      std::array<BitWriter, kStreams>& w) {
+                      const ShortCodes& codes, std::array<BitWriter, kStreams>& w) {
   EncodeLanes<K>(p, n, codes, w);
 }
 
@@ -91,16 +139,15 @@ void EncodeLanesPlain(const std::array<const std::uint8_t*, kStreams>& p, std::s
 #define HUFF_ENCODE_BMI2 1
 template <int K>
 __attribute__((target("bmi,bmi2"))) void EncodeLanesBmi2(
-    const std::array<const std::uint8_t*, kStreams>& p, std::size_t n,
-    const std::array<StreamEncoder::ShortCode, 256>& codes, std::array<BitWriter, kStreams>& w) {
+    const std::array<const std::uint8_t*, kStreams>& p, std::size_t n, const ShortCodes& codes,
+    std::array<BitWriter, kStreams>& w) {
   EncodeLanes<K>(p, n, codes, w);
 }
 #endif
 
 template <int K>
 void EncodeLanesChosen(const std::array<const std::uint8_t*, kStreams>& p, std::size_t n,
-                       const std::array<StreamEncoder::ShortCode, 256>& codes,
-                       std::array<BitWriter, kStreams>& w) {
+                       const ShortCodes& codes, std::array<BitWriter, kStreams>& w) {
 #ifdef HUFF_ENCODE_BMI2
   static const bool bmi2 =
       __builtin_cpu_supports("bmi") != 0 && __builtin_cpu_supports("bmi2") != 0;
@@ -110,6 +157,19 @@ void EncodeLanesChosen(const std::array<const std::uint8_t*, kStreams>& p, std::
   }
 #endif
   EncodeLanesPlain<K>(p, n, codes, w);
+}
+
+// The codes per flush for a code: as many as the room of a flush holds at
+// the length a byte takes on average, if the bytes were as frequent as the
+// code implies (2^-length each), with a margin so that groups seldom
+// overrun; at least 4, which codes of up to 14 bits always fit.
+int CodesPerFlush(const std::array<CodeBits, 256>& codes) {
+  double mean = 0;
+  for (const CodeBits& code : codes) {
+    if (code.length > 0) mean += code.length * std::ldexp(1.0, -code.length);
+  }
+  const int fit = static_cast<int>(kGroupRoom / std::max(mean, 1.0));
+  return std::clamp(fit, 4, 8);
 }
 
 }  // namespace
@@ -123,14 +183,14 @@ SegmentBoundsArray SegmentBounds(std::uint64_t size) {
 
 StreamEncoder::StreamEncoder(const CodeLengths& lengths) : codes_(CanonicalCodeBits(lengths)) {
   for (std::size_t v = 0; v < 256; ++v) {
-    longest_ = std::max(longest_, codes_[v].length);
-    if (codes_[v].length > 0 && codes_[v].length <= BitWriter::kRoomAfterFlush) {
-      shortCodes_[v] = {codes_[v].words[0] >> (64 - codes_[v].length), codes_[v].length};
+    const CodeBits& code = codes_[v];
+    longest_ = std::max(longest_, code.length);
+    if (code.length > 0 && code.length <= static_cast<int>(BitWriter::kRoomAfterFlush)) {
+      shortCodes_.aligned[v] = code.words[0];
+      shortCodes_.length[v] = static_cast<std::uint64_t>(code.length);
     }
   }
-  perFlush_ = longest_ <= BitWriter::kRoomAfterFlush
-                  ? std::min(6, BitWriter::kRoomAfterFlush / std::max(longest_, 1))
-                  : 0;
+  perFlush_ = longest_ <= static_cast<int>(BitWriter::kRoomAfterFlush) ? CodesPerFlush(codes_) : 0;
 }
 
 std::uint64_t StreamEncoder::Encode(const std::uint8_t* data, std::size_t size, std::size_t k,
@@ -165,23 +225,20 @@ void StreamEncoder::EncodeRange(const std::uint8_t* p, std::size_t n, BitWriter&
     case 0:
       EncodeLong(p, n, codes_, writer);
       break;
-    case 1:
-      EncodeShort<1>(p, n, shortCodes_, writer);
-      break;
-    case 2:
-      EncodeShort<2>(p, n, shortCodes_, writer);
-      break;
-    case 3:
-      EncodeShort<3>(p, n, shortCodes_, writer);
-      break;
     case 4:
       EncodeShort<4>(p, n, shortCodes_, writer);
       break;
     case 5:
       EncodeShort<5>(p, n, shortCodes_, writer);
       break;
-    default:
+    case 6:
       EncodeShort<6>(p, n, shortCodes_, writer);
+      break;
+    case 7:
+      EncodeShort<7>(p, n, shortCodes_, writer);
+      break;
+    default:
+      EncodeShort<8>(p, n, shortCodes_, writer);
       break;
   }
 }
@@ -203,7 +260,7 @@ std::array<std::uint8_t*, kStreams> StreamEncoder::EncodeSideBySide(
   const auto bounds = SegmentBounds(size);
   // The last segment is the shortest: all four lanes run while it lasts.
   const auto common = static_cast<std::size_t>(bounds[kStreams] - bounds[kStreams - 1]);
-  if (perFlush_ < 2 || common == 0) {
+  if (perFlush_ == 0 || common == 0) {
     for (std::size_t k = 0; k < kStreams; ++k) ends[k] = EncodeTo(data, size, k, starts[k]);
     return ends;
   }
@@ -212,20 +269,20 @@ std::array<std::uint8_t*, kStreams> StreamEncoder::EncodeSideBySide(
   std::array<const std::uint8_t*, kStreams> p{};
   for (std::size_t k = 0; k < kStreams; ++k) p[k] = data + bounds[k];
   switch (perFlush_) {
-    case 2:
-      EncodeLanesChosen<2>(p, common, shortCodes_, w);
-      break;
-    case 3:
-      EncodeLanesChosen<3>(p, common, shortCodes_, w);
-      break;
     case 4:
       EncodeLanesChosen<4>(p, common, shortCodes_, w);
       break;
     case 5:
       EncodeLanesChosen<5>(p, common, shortCodes_, w);
       break;
-    default:
+    case 6:
       EncodeLanesChosen<6>(p, common, shortCodes_, w);
+      break;
+    case 7:
+      EncodeLanesChosen<7>(p, common, shortCodes_, w);
+      break;
+    default:
+      EncodeLanesChosen<8>(p, common, shortCodes_, w);
       break;
   }
   for (std::size_t k = 0; k < kStreams; ++k) {

@@ -64,10 +64,12 @@ class StreamEncoder {
       const std::uint8_t* data, std::size_t size,
       const std::array<std::uint8_t*, kStreams>& starts) const;
 
-  // A code that fits in one BitWriter::Put, right-aligned.
-  struct ShortCode {
-    std::uint64_t bits = 0;
-    int length = 0;
+  // The codes that fit in one BitWriter::Put, as it takes them: the code
+  // in the top bits of aligned[v], its length in length[v]. The two tables
+  // sit together so that one register addresses both.
+  struct ShortCodes {
+    std::array<std::uint64_t, 256> aligned{};
+    std::array<std::uint64_t, 256> length{};
   };
 
  private:
@@ -76,10 +78,11 @@ class StreamEncoder {
   void EncodeRange(const std::uint8_t* p, std::size_t n, BitWriter& writer) const;
 
   std::array<CodeBits, 256> codes_;
-  std::array<ShortCode, 256> shortCodes_{};
+  ShortCodes shortCodes_;
   int longest_ = 0;
-  // Codes put between two flushes; 0 when the longest code does not fit in
-  // one put, so that codes go in pieces.
+  // Codes put between two flushes (4 to 8; a group that overruns goes code
+  // by code); 0 when the longest code does not fit in one put, so that
+  // codes go in pieces.
   int perFlush_ = 0;
 };
 

@@ -5,25 +5,7 @@
 #include <vector>
 
 #include "model/byte_count_paths.h"
-#include "model/census.h"
-#include "model/forest.h"
-#include "model/generation.h"
 #include "model/length_limit.h"
-#include "model/listing.h"
-#include "model/tree_sink.h"
-
-namespace {
-
-// The listing gives the leaves their paths; its items are not needed.
-class DiscardingSink : public TreeSink {
- public:
-  TreeItem AppendItem(TreeItem /*parent*/, const std::string& /*label*/,
-                      NodeLink /*link*/) override {
-    return nullptr;
-  }
-};
-
-}  // namespace
 
 ByteCounts CountBytesOf(const std::uint8_t* data, std::size_t size) {
   const CountPath path = ChosenCountPath();
@@ -41,25 +23,6 @@ ByteCounts CountBytesOf(const std::uint8_t* data, std::size_t size) {
   helper.join();
   for (std::size_t v = 0; v < 256; ++v) counts[v] += first[v];
   return counts;
-}
-
-CodeLengths TreeCodeLengths(const ByteCounts& counts) {
-  // A forest of its own: blocks on several threads build their trees at
-  // once.
-  Forest forest;
-  BuildLeaves(forest, counts);
-  ClickGenerate(forest, false);
-  DiscardingSink sink;
-  ListRoots(forest, sink);
-  CodeLengths lengths = NoCodes();
-  for (std::int32_t i = 0;
-       i < forest.UsedSlots && static_cast<std::size_t>(i) < forest.NodePool.size(); ++i) {
-    const HuffNode& node = forest.NodePool[static_cast<std::size_t>(i)];
-    if (node.left == nullptr && node.right == nullptr) {
-      lengths[static_cast<std::size_t>(node.chr)] = static_cast<int>(node.code.size());
-    }
-  }
-  return lengths;
 }
 
 CodeLengths LimitedCodeLengthsOf(const ByteCounts& counts, int maxLength) {

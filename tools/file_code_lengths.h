@@ -9,15 +9,11 @@
 
 #include "coding/code_lengths.h"
 #include "model/byte_count.h"
+#include "tools/tree_code_lengths.h"
 
 // The counts of the byte values in data[0..size), with the census's count
 // path; a large input is counted in two halves on two threads.
 ByteCounts CountBytesOf(const std::uint8_t* data, std::size_t size);
-
-// Builds the complete tree from `counts` on the model (which it resets
-// first, and leaves holding the tree) and returns each leaf's path length;
-// values that do not occur have no code. A lone value gets length 0.
-CodeLengths TreeCodeLengths(const ByteCounts& counts);
 
 // REQUIRES: maxLength >= LeastFeasibleLength(number of values that occur).
 // The lengths of the optimal code with no code longer than maxLength, as
@@ -35,7 +31,6 @@ struct LengthLimitTooShort : std::runtime_error {
 // The lengths that --encode gives one block: TreeCodeLengths of its counts,
 // or with `maxLength` LimitedCodeLengthsOf them; throws LengthLimitTooShort
 // when the limit is below the least that the block's values allow. Safe to
-// call on several threads at once: the model, of which the process has
-// one, is taken by one call at a time.
+// call on several threads at once.
 CodeLengths BlockCodeLengths(const std::uint8_t* data, std::size_t size,
                              std::optional<int> maxLength);
