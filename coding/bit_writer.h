@@ -51,6 +51,15 @@ class BitWriter {
     return out_;
   }
 
+  // Tells the compiler that the writer's state lives in registers here, and
+  // that each code's work is to be done in turn: without it, GCC hoists the
+  // loads of a whole group of codes ahead and spills what they displace.
+  void Pin() {
+#if defined(__GNUC__)
+    asm("" : "+r"(bits_), "+r"(used_));
+#endif
+  }
+
   std::uint8_t* position() const { return out_; }
   // Points the writer at a moved buffer; `out` is where position() now is.
   void Rebase(std::uint8_t* out) { out_ = out; }

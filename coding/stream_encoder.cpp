@@ -99,6 +99,8 @@ inline __attribute__((always_inline)) void EncodePair(const std::uint8_t* a, con
       const std::uint8_t vb = b[i + static_cast<std::size_t>(k)];
       x.Put(codes.aligned[va], codes.length[va]);
       y.Put(codes.aligned[vb], codes.length[vb]);
+      x.Pin();
+      y.Pin();
     }
     if (HUFF_UNLIKELY(x.Overfull() | y.Overfull())) {
       x = beforeX;

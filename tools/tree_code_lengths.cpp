@@ -16,9 +16,10 @@ struct Root {
   std::int32_t node;
 };
 
-Count CountOf(const Root& root) { return root.cnt; }
-
-void Order(Root* first, Root* last) { order_detail::Sort(first, last, CountOf); }
+// A lambda, not a function: its own type lets the sort inline it.
+void Order(Root* first, Root* last) {
+  order_detail::Sort(first, last, [](const Root& root) { return root.cnt; });
+}
 
 // Puts roots[0], a new root, at its place among roots[1..], which are in
 // ascending order, and returns true; or returns false, changing nothing,
