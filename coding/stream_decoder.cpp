@@ -41,23 +41,29 @@ DecodeTable::DecodeTable(const CodeLengths& lengths) {
     }
     tree_[node][code.Bit(code.length - 1) ? 1 : 0] = static_cast<std::uint16_t>(kLeaf | v);
   }
-  // The first code of each kFastBits-bit index. The lengths fill the code
-  // space, so every walk meets a leaf or a node that was made above.
+  // The first code of each kFastBits-bit index: a short code fills the
+  // indices that start with it; the first kFastBits bits of a long code
+  // lead to a node of the tree. The lengths fill the code space, so every
+  // index gets one or the other.
   std::array<std::uint32_t, kFastSize> first{};
-  for (std::size_t index = 0; index < kFastSize; ++index) {
-    std::uint16_t node = 0;
-    std::uint32_t entry = 0;
-    for (int depth = 0; depth < kFastBits; ++depth) {
-      const std::uint16_t child = tree_[node][(index >> (kFastBits - 1 - depth)) & 1];
-      if ((child & kLeaf) != 0) {
-        const auto length = static_cast<std::uint32_t>(depth + 1);
-        entry = (child & 0xffu) | length << kTotalShift | length << kFirstShift | kOneCode;
-        break;
+  for (std::size_t v = 0; v < 256; ++v) {
+    const CodeBits& code = codes[v];
+    if (code.length == 0) continue;
+    const auto index = static_cast<std::size_t>(code.words[0] >> (64 - kFastBits));
+    if (code.length <= kFastBits) {
+      const auto length = static_cast<std::uint32_t>(code.length);
+      const std::uint32_t entry =
+          static_cast<std::uint32_t>(v) | length << kTotalShift | length << kFirstShift | kOneCode;
+      const std::size_t span = std::size_t{1} << (kFastBits - code.length);
+      std::fill(first.begin() + static_cast<std::ptrdiff_t>(index),
+                first.begin() + static_cast<std::ptrdiff_t>(index + span), entry);
+    } else if (first[index] == 0) {
+      std::uint16_t node = 0;
+      for (int depth = 0; depth < kFastBits; ++depth) {
+        node = tree_[node][(index >> (kFastBits - 1 - depth)) & 1];
       }
-      node = child;
-      entry = node;
+      first[index] = node;
     }
-    first[index] = entry;
   }
   // A second code joins the first when the index holds all of its bits too.
   for (std::size_t index = 0; index < kFastSize; ++index) {
@@ -75,7 +81,7 @@ DecodeTable::DecodeTable(const CodeLengths& lengths) {
   }
 }
 
-DecodeTable::LongCode DecodeTable::DecodeLong(const Stream& s, std::uint32_t entry) const {
+DecodeTable::LongCode DecodeTable::DecodeLong(Stream s, std::uint32_t entry) const {
   std::uint64_t pos = s.pos + kFastBits;
   auto node = static_cast<std::uint16_t>(entry);
   for (;;) {
@@ -158,17 +164,24 @@ struct DecodeTable::Lanes {
   // store one byte past the 2 * kLookups it can give.
   static constexpr std::uint64_t kRoundBytes = std::uint64_t{2} * kLookups;
 
+  // Whether a stream can take a round with neither check.
+  static HUFF_ALWAYS_INLINE bool CanRound(const Stream& s, const std::uint8_t* out,
+                                          const std::uint8_t* end) {
+    const auto room = static_cast<std::uint64_t>(end - out);
+    return room > kRoundBytes && s.size >= 8 && s.pos + 64 <= 8 * s.size;
+  }
+
   // The rounds that every stream can take with neither check: its segment
   // has room for what they give, and each round's window lies inside the
   // stream. A long code ends the rounds early, as it may take any number
   // of bits.
-  static std::uint64_t SafeRounds(const std::array<Stream, N>& s,
-                                  const std::array<std::uint8_t*, N>& o,
-                                  const std::array<std::uint8_t*, N>& ends) {
+  static HUFF_ALWAYS_INLINE std::uint64_t SafeRounds(const std::array<Stream, N>& s,
+                                                     const std::array<std::uint8_t*, N>& o,
+                                                     const std::array<std::uint8_t*, N>& ends) {
     std::uint64_t rounds = ~std::uint64_t{0};
     for (std::size_t k = 0; k < N; ++k) {
+      if (!CanRound(s[k], o[k], ends[k])) return 0;
       const auto room = static_cast<std::uint64_t>(ends[k] - o[k]);
-      if (room <= kRoundBytes || s[k].size < 8 || s[k].pos + 64 > 8 * s[k].size) return 0;
       rounds = std::min(rounds, (room - 1) / kRoundBytes);
       rounds = std::min(rounds, (8 * s[k].size - 64 - s[k].pos) / kRoundBits + 1);
     }
@@ -220,13 +233,19 @@ struct DecodeTable::Lanes {
       }
       continue;
     long_code:
-      // Every lane stops where it stands, the long code's at its start.
+      // Every lane stops where it stands, the long code's at its start. The
+      // lanes are named by constants here, never by a variable, so that the
+      // compiler may keep their state in registers rather than in an array
+      // in memory.
+      HUFF_UNROLL(4)
       for (std::size_t k = 0; k < N; ++k) {
         s[k].pos += static_cast<std::uint64_t>(TrailingZeros(w[k]));
+        if (k == longLane) {
+          const LongCode code = table.DecodeLong(s[k], longEntry);
+          *o[k]++ = code.value;
+          s[k].pos = code.pos;
+        }
       }
-      const LongCode code = table.DecodeLong(s[longLane], longEntry);
-      *o[longLane]++ = code.value;
-      s[longLane].pos = code.pos;
     }
     streams = s;
     outs = o;
@@ -263,6 +282,34 @@ struct DecodeTable::Lanes {
   }
 };
 
+template <std::size_t N>
+void DecodeTable::RunUnfinished(std::array<Stream, kStreams>& s,
+                                std::array<std::uint8_t*, kStreams>& o,
+                                const std::array<std::uint8_t*, kStreams>& e) const {
+  // The lanes that can take a round, N at a time, until fewer are left.
+  for (;;) {
+    std::array<std::size_t, N> lanes{};
+    std::size_t found = 0;
+    for (std::size_t k = 0; k < kStreams && found < N; ++k) {
+      if (Lanes<N>::CanRound(s[k], o[k], e[k])) lanes[found++] = k;
+    }
+    if (found < N) return;
+    std::array<Stream, N> some{};
+    std::array<std::uint8_t*, N> someOut{};
+    std::array<std::uint8_t*, N> someEnds{};
+    for (std::size_t i = 0; i < N; ++i) {
+      some[i] = s[lanes[i]];
+      someOut[i] = o[lanes[i]];
+      someEnds[i] = e[lanes[i]];
+    }
+    Lanes<N>::Dispatch(*this, some, someOut, someEnds);
+    for (std::size_t i = 0; i < N; ++i) {
+      s[lanes[i]] = some[i];
+      o[lanes[i]] = someOut[i];
+    }
+  }
+}
+
 std::optional<std::string> DecodeTable::Decode(const std::uint8_t* streams,
                                                const std::array<std::uint64_t, kStreams>& sizes,
                                                std::uint8_t* out, std::uint64_t size) const {
@@ -279,13 +326,12 @@ std::optional<std::string> DecodeTable::Decode(const std::uint8_t* streams,
   }
   static_assert(kLanes == kStreams, "the lanes take every stream");
   Lanes<kLanes>::Dispatch(*this, s, o, e);
-  for (std::size_t k = 0; k < kStreams; ++k) {
-    std::array<Stream, 1> one = {s[k]};
-    std::array<std::uint8_t*, 1> oneOut = {o[k]};
-    Lanes<1>::Dispatch(*this, one, oneOut, {e[k]});
-    s[k] = one[0];
-    o[k] = oneOut[0];
-  }
+  // The four stop together when one lane nears its end, and the others,
+  // behind it where their codes are longer, go on together: three, two,
+  // then one at a time.
+  RunUnfinished<3>(s, o, e);
+  RunUnfinished<2>(s, o, e);
+  RunUnfinished<1>(s, o, e);
   for (std::size_t k = 0; k < kStreams; ++k) DecodeTail(s[k], o[k], e[k]);
 
   for (std::size_t k = 0; k < kStreams; ++k) {

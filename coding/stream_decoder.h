@@ -49,7 +49,9 @@ class DecodeTable {
   };
   // Decodes one code that is longer than kFastBits bits, starting at s.pos,
   // whose first kFastBits bits led to `entry`.
-  LongCode DecodeLong(const Stream& s, std::uint32_t entry) const;
+  // Takes the stream by value: a lane's state then never has its address
+  // taken, and stays in registers.
+  LongCode DecodeLong(Stream s, std::uint32_t entry) const;
   // Decodes the rest of one stream's segment, one code at a time.
   void DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* end) const;
   // Decodes N streams side by side while each has room for a whole round;
@@ -60,6 +62,11 @@ class DecodeTable {
   // of the others then goes one stream at a time.
   template <std::size_t N>
   struct Lanes;
+
+  // Runs Lanes<N> on N of the streams that can take a round, while N can.
+  template <std::size_t N>
+  void RunUnfinished(std::array<Stream, kStreams>& s, std::array<std::uint8_t*, kStreams>& o,
+                     const std::array<std::uint8_t*, kStreams>& e) const;
 
   // Streams decoded side by side: all four (two were measured slower).
   static constexpr std::size_t kLanes = kStreams;
