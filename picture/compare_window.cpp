@@ -348,6 +348,9 @@ void CompareWindowPrivate::ShowUnitTable(const CodeFigures& leftFigures,
           static_cast<WideCount>(symbol.count) * static_cast<unsigned>(*symbol.rightLength);
     }
   }
+  // The symbols' names ("[E3] U+30CF 'ハ'") are wider than the numbers:
+  // the column is as wide as the widest, so that none is cut short.
+  table->resizeColumnToContents(0);
   if (!hasOtherUnit) {
     totals->setText(NoOtherUnitText(noOtherUnit));
     return;

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -359,6 +361,15 @@ TEST(UnitCompareNamesTest, ABytesRowNeverPassesForACharacter) {
   }
   EXPECT_EQ(names, (QStringList{"[61] U+0061 'a'", "[81]", "[82]", "[A3]", "[C3]", "[E3]",
                                 "U+00E3 'ã'", "U+3042 'あ'"}));
+  // No name is cut short, even in a large font: the column is at least as
+  // wide as the widest name.
+  QFont large = window.Table()->font();
+  large.setPointSize(24);
+  window.Table()->setFont(large);
+  window.SetSecondWay(CompareWay::kLeavesFirst);
+  window.SetSecondWay(CompareWay::kOtherUnit);
+  EXPECT_GE(window.Table()->columnWidth(0),
+            QFontMetrics(large).horizontalAdvance(QStringLiteral("[61] U+0061 'a'")));
 }
 
 // Without the other census the choice is disabled, says why, and shows
