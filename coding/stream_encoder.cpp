@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "coding/bit_writer.h"
 
@@ -175,29 +174,6 @@ int CodesPerFlush(const std::array<CodeBits, 256>& codes) {
   return std::clamp(fit, 4, 8);
 }
 
-// Calls f with std::integral_constant<int, K>, K being `perFlush` (4 to
-// 8): the loops are built for each K, so that a group's codes unroll.
-template <typename F>
-void WithCodesPerFlush(int perFlush, F&& f) {
-  switch (perFlush) {
-    case 4:
-      f(std::integral_constant<int, 4>{});
-      break;
-    case 5:
-      f(std::integral_constant<int, 5>{});
-      break;
-    case 6:
-      f(std::integral_constant<int, 6>{});
-      break;
-    case 7:
-      f(std::integral_constant<int, 7>{});
-      break;
-    default:
-      f(std::integral_constant<int, 8>{});
-      break;
-  }
-}
-
 }  // namespace
 
 SegmentBoundsArray SegmentBounds(std::uint64_t size) {
@@ -247,12 +223,26 @@ std::uint64_t StreamEncoder::Encode(const std::uint8_t* data, std::size_t size, 
 }
 
 void StreamEncoder::EncodeRange(const std::uint8_t* p, std::size_t n, BitWriter& writer) const {
-  if (perFlush_ == 0) {
-    EncodeLong(p, n, codes_, writer);
-    return;
+  switch (perFlush_) {
+    case 0:
+      EncodeLong(p, n, codes_, writer);
+      break;
+    case 4:
+      EncodeShort<4>(p, n, shortCodes_, writer);
+      break;
+    case 5:
+      EncodeShort<5>(p, n, shortCodes_, writer);
+      break;
+    case 6:
+      EncodeShort<6>(p, n, shortCodes_, writer);
+      break;
+    case 7:
+      EncodeShort<7>(p, n, shortCodes_, writer);
+      break;
+    default:
+      EncodeShort<8>(p, n, shortCodes_, writer);
+      break;
   }
-  WithCodesPerFlush(perFlush_,
-                    [&](auto k) { EncodeShort<decltype(k)::value>(p, n, shortCodes_, writer); });
 }
 
 std::uint8_t* StreamEncoder::EncodeTo(const std::uint8_t* data, std::size_t size, std::size_t k,
@@ -280,8 +270,23 @@ std::array<std::uint8_t*, kStreams> StreamEncoder::EncodeSideBySide(
                                        BitWriter(starts[2]), BitWriter(starts[3])};
   std::array<const std::uint8_t*, kStreams> p{};
   for (std::size_t k = 0; k < kStreams; ++k) p[k] = data + bounds[k];
-  WithCodesPerFlush(
-      perFlush_, [&](auto k) { EncodeLanesChosen<decltype(k)::value>(p, common, shortCodes_, w); });
+  switch (perFlush_) {
+    case 4:
+      EncodeLanesChosen<4>(p, common, shortCodes_, w);
+      break;
+    case 5:
+      EncodeLanesChosen<5>(p, common, shortCodes_, w);
+      break;
+    case 6:
+      EncodeLanesChosen<6>(p, common, shortCodes_, w);
+      break;
+    case 7:
+      EncodeLanesChosen<7>(p, common, shortCodes_, w);
+      break;
+    default:
+      EncodeLanesChosen<8>(p, common, shortCodes_, w);
+      break;
+  }
   for (std::size_t k = 0; k < kStreams; ++k) {
     const auto rest = static_cast<std::size_t>(bounds[k + 1] - bounds[k]) - common;
     EncodeRange(p[k] + common, rest, w[k]);
