@@ -119,11 +119,7 @@ namespace {
 // Unrolls the loop that follows n times: the lanes' state then stays in
 // registers.
 #define HUFF_UNROLL(n) HUFF_PRAGMA(GCC unroll n)
-// Makes the compiler forget what it knows of x's value, so that it keeps x
-// in a register instead of folding it into the instructions as a constant.
-#define HUFF_HIDE_VALUE(x) asm("" : "+r"(x))
 #else
-#define HUFF_HIDE_VALUE(x)
 #define HUFF_UNROLL(n)
 #define HUFF_UNLIKELY(x) (x)
 #define HUFF_ALWAYS_INLINE inline
@@ -195,11 +191,6 @@ struct DecodeTable::Lanes {
   // Each window carries a marker bit below its last bit read: the lookups
   // shift it up by every bit they take, so that where it stands at the end
   // of a round is the round's advance in the stream.
-  //
-  // With kBmi2 the shifts by constants are made shifts by registers that
-  // hold them: BMI2's three-operand shifts then take a field out of an
-  // entry without first copying it, one instruction fewer each time.
-  template <bool kBmi2>
   static HUFF_ALWAYS_INLINE void Run(const DecodeTable& table, std::array<Stream, N>& streams,
                                      std::array<std::uint8_t*, N>& outs,
                                      const std::array<std::uint8_t*, N>& ends) {
@@ -209,14 +200,6 @@ struct DecodeTable::Lanes {
     std::array<Stream, N> s = streams;
     std::array<std::uint8_t*, N> o = outs;
     const std::uint32_t* fast = table.fast_.data();
-    std::uint64_t indexShift = 64 - kFastBits;
-    std::uint32_t totalShift = kTotalShift;
-    std::uint32_t countShift = kCountShift;
-    if (kBmi2) {
-      HUFF_HIDE_VALUE(indexShift);
-      HUFF_HIDE_VALUE(totalShift);
-      HUFF_HIDE_VALUE(countShift);
-    }
     for (;;) {
       std::uint64_t rounds = SafeRounds(s, o, ends);
       if (rounds == 0) break;
@@ -232,15 +215,15 @@ struct DecodeTable::Lanes {
         for (int i = 0; i < kLookups; ++i) {
           HUFF_UNROLL(4)
           for (std::size_t k = 0; k < N; ++k) {
-            const std::uint32_t entry = fast[w[k] >> indexShift];
+            const std::uint32_t entry = fast[w[k] >> (64 - kFastBits)];
             if (HUFF_UNLIKELY(entry < kOneCode)) {
               longLane = k;
               longEntry = entry;
               goto long_code;
             }
             StoreTwoValues(o[k], entry);
-            o[k] += entry >> countShift;
-            w[k] <<= (entry >> totalShift) & 63;
+            o[k] += entry >> kCountShift;
+            w[k] <<= (entry >> kTotalShift) & 63;
           }
         }
         HUFF_UNROLL(4)
@@ -271,7 +254,7 @@ struct DecodeTable::Lanes {
   static void RunPlain(const DecodeTable& table, std::array<Stream, N>& streams,
                        std::array<std::uint8_t*, N>& outs,
                        const std::array<std::uint8_t*, N>& ends) {
-    Run<false>(table, streams, outs, ends);
+    Run(table, streams, outs, ends);
   }
 
 #ifdef HUFF_DECODE_BMI2
@@ -280,7 +263,7 @@ struct DecodeTable::Lanes {
   __attribute__((target("bmi,bmi2"))) static void RunBmi2(
       const DecodeTable& table, std::array<Stream, N>& streams, std::array<std::uint8_t*, N>& outs,
       const std::array<std::uint8_t*, N>& ends) {
-    Run<true>(table, streams, outs, ends);
+    Run(table, streams, outs, ends);
   }
 #endif
 
