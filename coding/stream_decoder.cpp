@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "coding/byte_order.h"
+#include "coding/hot_loop.h"
 
 // One stream being read: `pos` is the next bit, counted from the most
 // significant bit of base[0]. Bits past the stream's end read as zeros, so
@@ -111,23 +112,6 @@ void DecodeTable::DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* e
 }
 
 namespace {
-
-#if defined(__GNUC__)
-#define HUFF_UNLIKELY(x) __builtin_expect(!!(x), 0)
-#define HUFF_ALWAYS_INLINE inline __attribute__((always_inline))
-#define HUFF_PRAGMA(x) _Pragma(#x)
-// Unrolls the loop that follows n times: the lanes' state then stays in
-// registers.
-#define HUFF_UNROLL(n) HUFF_PRAGMA(GCC unroll n)
-#else
-#define HUFF_UNROLL(n)
-#define HUFF_UNLIKELY(x) (x)
-#define HUFF_ALWAYS_INLINE inline
-#endif
-
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-#define HUFF_DECODE_BMI2 1
-#endif
 
 // The number of trailing zero bits. REQUIRES: word != 0.
 HUFF_ALWAYS_INLINE int TrailingZeros(std::uint64_t word) {
@@ -257,12 +241,12 @@ struct DecodeTable::Lanes {
     Run(table, streams, outs, ends);
   }
 
-#ifdef HUFF_DECODE_BMI2
+#ifdef HUFF_BMI2
   // The same loop with BMI2's shifts, which take their count from any
   // register and leave the flags alone.
-  __attribute__((target("bmi,bmi2"))) static void RunBmi2(
-      const DecodeTable& table, std::array<Stream, N>& streams, std::array<std::uint8_t*, N>& outs,
-      const std::array<std::uint8_t*, N>& ends) {
+  HUFF_TARGET_BMI2 static void RunBmi2(const DecodeTable& table, std::array<Stream, N>& streams,
+                                       std::array<std::uint8_t*, N>& outs,
+                                       const std::array<std::uint8_t*, N>& ends) {
     Run(table, streams, outs, ends);
   }
 #endif
@@ -270,10 +254,8 @@ struct DecodeTable::Lanes {
   static void Dispatch(const DecodeTable& table, std::array<Stream, N>& streams,
                        std::array<std::uint8_t*, N>& outs,
                        const std::array<std::uint8_t*, N>& ends) {
-#ifdef HUFF_DECODE_BMI2
-    static const bool bmi2 =
-        __builtin_cpu_supports("bmi") != 0 && __builtin_cpu_supports("bmi2") != 0;
-    if (bmi2) {
+#ifdef HUFF_BMI2
+    if (CpuHasBmi2()) {
       RunBmi2(table, streams, outs, ends);
       return;
     }

@@ -4,14 +4,9 @@
 #include <cmath>
 
 #include "coding/bit_writer.h"
+#include "coding/hot_loop.h"
 
 namespace {
-
-#if defined(__GNUC__)
-#define HUFF_UNLIKELY(x) __builtin_expect(!!(x), 0)
-#else
-#define HUFF_UNLIKELY(x) (x)
-#endif
 
 // Input bytes encoded between two checks of the output's room.
 constexpr std::size_t kBlock = 1 << 16;
@@ -82,9 +77,8 @@ void EncodeLong(const std::uint8_t* p, std::size_t n, const std::array<CodeBits,
 // spilled to the stack on every code; two chains of shifts are enough for
 // the CPU to overlap.
 template <int K>
-inline __attribute__((always_inline)) void EncodePair(const std::uint8_t* a, const std::uint8_t* b,
-                                                      std::size_t n, const ShortCodes& codes,
-                                                      BitWriter& laneA, BitWriter& laneB) {
+HUFF_ALWAYS_INLINE void EncodePair(const std::uint8_t* a, const std::uint8_t* b, std::size_t n,
+                                   const ShortCodes& codes, BitWriter& laneA, BitWriter& laneB) {
   // Copies that nothing outside takes the address of, so that the compiler
   // may keep them in registers: the bytes the writers store could otherwise
   // be the writers themselves.
@@ -119,9 +113,9 @@ inline __attribute__((always_inline)) void EncodePair(const std::uint8_t* a, con
 }
 
 template <int K>
-inline __attribute__((always_inline)) void EncodeLanes(
-    const std::array<const std::uint8_t*, kStreams>& p, std::size_t n, const ShortCodes& codes,
-    std::array<BitWriter, kStreams>& lanes) {
+HUFF_ALWAYS_INLINE void EncodeLanes(const std::array<const std::uint8_t*, kStreams>& p,
+                                    std::size_t n, const ShortCodes& codes,
+                                    std::array<BitWriter, kStreams>& lanes) {
   static_assert(kStreams % 2 == 0, "the lanes go in pairs");
   for (std::size_t lane = 0; lane < kStreams; lane += 2) {
     EncodePair<K>(p[lane], p[lane + 1], n, codes, lanes[lane], lanes[lane + 1]);
@@ -137,12 +131,11 @@ void EncodeLanesPlain(const std::array<const std::uint8_t*, kStreams>& p, std::s
   EncodeLanes<K>(p, n, codes, w);
 }
 
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-#define HUFF_ENCODE_BMI2 1
+#ifdef HUFF_BMI2
 template <int K>
-__attribute__((target("bmi,bmi2"))) void EncodeLanesBmi2(
-    const std::array<const std::uint8_t*, kStreams>& p, std::size_t n, const ShortCodes& codes,
-    std::array<BitWriter, kStreams>& w) {
+HUFF_TARGET_BMI2 void EncodeLanesBmi2(const std::array<const std::uint8_t*, kStreams>& p,
+                                      std::size_t n, const ShortCodes& codes,
+                                      std::array<BitWriter, kStreams>& w) {
   EncodeLanes<K>(p, n, codes, w);
 }
 #endif
@@ -150,10 +143,8 @@ __attribute__((target("bmi,bmi2"))) void EncodeLanesBmi2(
 template <int K>
 void EncodeLanesChosen(const std::array<const std::uint8_t*, kStreams>& p, std::size_t n,
                        const ShortCodes& codes, std::array<BitWriter, kStreams>& w) {
-#ifdef HUFF_ENCODE_BMI2
-  static const bool bmi2 =
-      __builtin_cpu_supports("bmi") != 0 && __builtin_cpu_supports("bmi2") != 0;
-  if (bmi2) {
+#ifdef HUFF_BMI2
+  if (CpuHasBmi2()) {
     EncodeLanesBmi2<K>(p, n, codes, w);
     return;
   }

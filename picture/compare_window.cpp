@@ -260,18 +260,15 @@ void CompareWindowPrivate::Rebuild() {
   table->setRowCount(static_cast<int>(n));
   WideCount leftBits = 0;
   WideCount rightBits = 0;
-  const auto cell = [this](int row, int column, const QString& text) {
-    SetCell(row, column, text);
-  };
   for (std::size_t i = 0; i < n; ++i) {
     const SymbolFigure& a = leftFigures.symbols[i];
     const SymbolFigure& b = rightFigures.symbols[i];
     const int row = static_cast<int>(i);
-    cell(row, 0, QString::fromStdString(SymbolTag(a.value)));
-    cell(row, 1, QString::number(a.count));
-    cell(row, 2, QString::number(a.length));
-    cell(row, 3, QString::number(b.length));
-    cell(row, 4, QString::number(b.length - a.length));
+    SetCell(row, 0, QString::fromStdString(SymbolTag(a.value)));
+    SetCell(row, 1, QString::number(a.count));
+    SetCell(row, 2, QString::number(a.length));
+    SetCell(row, 3, QString::number(b.length));
+    SetCell(row, 4, QString::number(b.length - a.length));
     leftBits += static_cast<WideCount>(a.count) * static_cast<unsigned>(a.length);
     rightBits += static_cast<WideCount>(b.count) * static_cast<unsigned>(b.length);
   }

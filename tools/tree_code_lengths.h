@@ -14,6 +14,7 @@
 // list of (count, node) pairs, ordered by the very sort procedure the
 // forest's root list is ordered by, so that equal counts end in the same
 // order and the same roots merge. Where no two roots have the same count,
-// the order is the only ascending one, and the new root is inserted at its
-// place instead of sorting the whole list again.
+// the order is the only ascending one, and in a list short enough for the
+// sort to order it by insertion the order is the stable one: in both, the
+// new root is inserted at its place instead of sorting the list again.
 CodeLengths TreeCodeLengths(const ByteCounts& counts);
