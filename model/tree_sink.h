@@ -25,3 +25,13 @@ class TreeSink {
   // far stay.
   virtual TreeItem AppendItem(TreeItem parent, const std::string& label, NodeLink link) = 0;
 };
+
+// A sink that keeps nothing, for a listing run only to give the leaves
+// their codes.
+class DiscardingSink : public TreeSink {
+ public:
+  TreeItem AppendItem(TreeItem /*parent*/, const std::string& /*label*/,
+                      NodeLink /*link*/) override {
+    return this;
+  }
+};

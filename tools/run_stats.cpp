@@ -19,6 +19,7 @@
 #include "model/code_stats.h"
 #include "model/listing.h"
 #include "model/tie_rules.h"
+#include "model/tree_sink.h"
 #include "tools/open_input.h"
 #include "tools/printable.h"
 #include "tools/text_sink.h"
@@ -37,14 +38,8 @@ json Bits(WideCount bits) {
   return static_cast<double>(bits);
 }
 
-// A sink that keeps nothing: the listing is run only for the leaves' codes.
-class NoSink : public TreeSink {
- public:
-  TreeItem AppendItem(TreeItem, const std::string&, NodeLink) override { return this; }
-};
-
 json LengthsObject(Forest& forest, std::vector<Count>& counts, int& longest) {
-  NoSink sink;
+  DiscardingSink sink;
   ListRoots(forest, sink);
   std::vector<int> lengths;
   for (std::int32_t i = 0; i < forest.UsedSlots; ++i) {

@@ -14,6 +14,7 @@
 #include "model/generation.h"
 #include "model/listing.h"
 #include "model/model_state.h"
+#include "model/tree_sink.h"
 #include "tests/model/test_files.h"
 
 namespace {
@@ -55,12 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
         LengthsCase{"OneCodeTooManyAtTheLongestLength", {1, 2, 3, 3, 3}, std::nullopt}),
     [](const ::testing::TestParamInfo<LengthsCase>& param) { return param.param.name; });
 
-// Lists the model so that every leaf holds its tree code.
-class NullSink : public TreeSink {
- public:
-  TreeItem AppendItem(TreeItem, const std::string&, NodeLink) override { return this; }
-};
-
 // Value i occurs (i-th Fibonacci number) times: the most lopsided tree, with
 // codes as long as the number of values less one.
 std::string FibonacciBytes(int values) {
@@ -89,7 +84,7 @@ class CanonicalCodesOfTrees : public ::testing::TestWithParam<FileCase> {};
 TEST_P(CanonicalCodesOfTrees, ArePrefixFreeInLengthValueOrderWithTheTreesLengths) {
   GetParam().open();
   RunGeneration(MainForest, false);
-  NullSink sink;
+  DiscardingSink sink;
   ListRoots(MainForest, sink);
   ASSERT_EQ(MainForest.RootList.size(), 1u);
 

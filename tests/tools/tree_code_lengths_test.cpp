@@ -17,21 +17,13 @@
 
 namespace {
 
-class NoItems : public TreeSink {
- public:
-  TreeItem AppendItem(TreeItem /*parent*/, const std::string& /*label*/,
-                      NodeLink /*link*/) override {
-    return nullptr;
-  }
-};
-
 // The lengths as the window's tree gives them: the census, Generate with
 // step mode off, and the paths the listing gives the leaves.
 CodeLengths ModelLengths(const ByteCounts& counts) {
   Forest forest;
   BuildLeaves(forest, counts);
   ClickGenerate(forest, false);
-  NoItems sink;
+  DiscardingSink sink;
   ListRoots(forest, sink);
   CodeLengths lengths = NoCodes();
   for (std::int32_t i = 0; i < forest.UsedSlots; ++i) {
