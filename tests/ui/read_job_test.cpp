@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,14 +66,6 @@ bool ReaderOpenHere(const std::string& path) {
   return false;
 }
 
-// The counts before a test's threads: one thread is started and joined
-// first, so that what a runtime starts with the first thread and keeps
-// (ThreadSanitizer's own thread) is there already.
-ProcessCounts CountBeforeThreads() {
-  std::thread([] {}).join();
-  return CountThisProcess();
-}
-
 template <class Condition>
 bool WaitFor(Condition condition, std::chrono::milliseconds patience = 10s) {
   const auto deadline = Clock::now() + patience;
@@ -81,6 +74,19 @@ bool WaitFor(Condition condition, std::chrono::milliseconds patience = 10s) {
     std::this_thread::sleep_for(1ms);
   }
   return true;
+}
+
+// The counts before a test's threads: one thread is started and joined
+// first, so that what a runtime starts with the first thread and keeps
+// (ThreadSanitizer's own thread) is there already. The joined thread stays
+// in /proc a moment after the join returns, so the count waits until its
+// entry is gone; counted earlier, it would be one thread too many.
+ProcessCounts CountBeforeThreads() {
+  pid_t warmUp = 0;
+  std::thread([&warmUp] { warmUp = static_cast<pid_t>(syscall(SYS_gettid)); }).join();
+  const std::string entry = "/proc/self/task/" + std::to_string(warmUp);
+  WaitFor([&] { return !fs::exists(entry); }, 2s);
+  return CountThisProcess();
 }
 
 // A ReadJob running on a thread of the test's, as the window runs it.
