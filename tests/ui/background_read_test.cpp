@@ -54,6 +54,9 @@ bool ModelEmpty() { return MainForest.NodePool.empty() && MainForest.RootList.em
 // Qt starts and ends those on its own schedule (to convert large images, for
 // one), each with the one event descriptor that every Qt thread has. With
 // `expected`, counts until the counts are those, for two seconds at most.
+// Without, the fewest counted over 50 ms: a thread joined just before
+// stays in /proc a moment after its join, and counted then it would be one
+// too many.
 ProcessCounts CountOurs(std::optional<ProcessCounts> expected = std::nullopt) {
   const auto count = [] {
     ProcessCounts counts = CountThisProcess();
@@ -62,9 +65,19 @@ ProcessCounts CountOurs(std::optional<ProcessCounts> expected = std::nullopt) {
     counts.descriptors -= pooled;
     return counts;
   };
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   ProcessCounts counts = count();
-  while (expected && !(counts == *expected) && std::chrono::steady_clock::now() < deadline) {
+  if (!expected) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    while (std::chrono::steady_clock::now() < end) {
+      QTest::qWait(2);
+      const ProcessCounts now = count();
+      counts.threads = std::min(counts.threads, now.threads);
+      counts.descriptors = std::min(counts.descriptors, now.descriptors);
+    }
+    return counts;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!(counts == *expected) && std::chrono::steady_clock::now() < deadline) {
     QTest::qWait(2);
     counts = count();
   }
