@@ -50,11 +50,11 @@ DecodeTable::DecodeTable(const CodeLengths& lengths) {
   for (std::size_t v = 0; v < 256; ++v) {
     const CodeBits& code = codes[v];
     if (code.length == 0) continue;
+    length_[v] = static_cast<std::uint8_t>(std::min(code.length, 255));
     const auto index = static_cast<std::size_t>(code.words[0] >> (64 - kFastBits));
     if (code.length <= kFastBits) {
-      const auto length = static_cast<std::uint32_t>(code.length);
-      const std::uint32_t entry =
-          static_cast<std::uint32_t>(v) | length << kTotalShift | length << kFirstShift | kOneCode;
+      const std::uint32_t entry = static_cast<std::uint32_t>(code.length) | kOneCode |
+                                  static_cast<std::uint32_t>(v) << kValueShift;
       const std::size_t span = std::size_t{1} << (kFastBits - code.length);
       std::fill(first.begin() + static_cast<std::ptrdiff_t>(index),
                 first.begin() + static_cast<std::ptrdiff_t>(index + span), entry);
@@ -63,19 +63,18 @@ DecodeTable::DecodeTable(const CodeLengths& lengths) {
       for (int depth = 0; depth < kFastBits; ++depth) {
         node = tree_[node][(index >> (kFastBits - 1 - depth)) & 1];
       }
-      first[index] = node;
+      first[index] = static_cast<std::uint32_t>(node) << kValueShift;
     }
   }
   // A second code joins the first when the index holds all of its bits too.
   for (std::size_t index = 0; index < kFastSize; ++index) {
     std::uint32_t entry = first[index];
-    if (entry >= kOneCode) {
-      const std::uint32_t used = entry >> kFirstShift & 63;
+    if ((entry & kCountMask) != 0) {
+      const std::uint32_t used = entry & kBitsMask;
       const std::uint32_t next = first[(index << used) & (kFastSize - 1)];
-      if (next >= kOneCode && used + (next >> kFirstShift & 63) <= kFastBits) {
-        const std::uint32_t total = used + (next >> kFirstShift & 63);
-        entry = (entry & 0xffu) | (next & 0xffu) << 8 | total << kTotalShift | used << kFirstShift |
-                2 * kOneCode;
+      if ((next & kCountMask) != 0 && used + (next & kBitsMask) <= kFastBits) {
+        entry = (used + (next & kBitsMask)) | 2 * kOneCode | (entry & kFirstValueMask) |
+                (next & kFirstValueMask) << 8;
       }
     }
     fast_[index] = entry;
@@ -84,7 +83,7 @@ DecodeTable::DecodeTable(const CodeLengths& lengths) {
 
 DecodeTable::LongCode DecodeTable::DecodeLong(Stream s, std::uint32_t entry) const {
   std::uint64_t pos = s.pos + kFastBits;
-  auto node = static_cast<std::uint16_t>(entry);
+  auto node = static_cast<std::uint16_t>(entry >> kValueShift);
   for (;;) {
     std::uint64_t window = Stream{s.base, s.size, pos}.Window();
     for (int i = 0; i < 57; ++i) {
@@ -100,9 +99,10 @@ DecodeTable::LongCode DecodeTable::DecodeLong(Stream s, std::uint32_t entry) con
 void DecodeTable::DecodeTail(Stream& s, std::uint8_t* out, const std::uint8_t* end) const {
   while (out < end) {
     const std::uint32_t entry = fast_[s.Window() >> (64 - kFastBits)];
-    if (entry >= kOneCode) {
-      *out++ = static_cast<std::uint8_t>(entry);
-      s.pos += entry >> kFirstShift & 63;
+    if ((entry & kCountMask) != 0) {
+      const auto value = static_cast<std::uint8_t>(entry >> kValueShift);
+      *out++ = value;
+      s.pos += length_[value];
     } else {
       const LongCode code = DecodeLong(s, entry);
       *out++ = code.value;
@@ -200,14 +200,14 @@ struct DecodeTable::Lanes {
           HUFF_UNROLL(4)
           for (std::size_t k = 0; k < N; ++k) {
             const std::uint32_t entry = fast[w[k] >> (64 - kFastBits)];
-            if (HUFF_UNLIKELY(entry < kOneCode)) {
+            if (HUFF_UNLIKELY((entry & kCountMask) == 0)) {
               longLane = k;
               longEntry = entry;
               goto long_code;
             }
-            StoreTwoValues(o[k], entry);
-            o[k] += entry >> kCountShift;
-            w[k] <<= (entry >> kTotalShift) & 63;
+            StoreTwoValues(o[k], entry >> kValueShift);
+            o[k] += (entry & kCountMask) >> kCountShift;
+            w[k] <<= entry & 63;
           }
         }
         HUFF_UNROLL(4)

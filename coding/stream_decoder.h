@@ -72,23 +72,27 @@ class DecodeTable {
   static constexpr std::size_t kLanes = kStreams;
   static constexpr std::size_t kFastSize = std::size_t{1} << kFastBits;
   // A fast-table entry: one or two whole codes, or the start of a long one.
-  //   bits 0-7    the first code's value
-  //   bits 8-15   the second code's value, if there is one
-  //   bits 16-21  the bits of both codes together
-  //   bits 22-27  the bits of the first code
-  //   bits 28-31  the number of codes: 1 or 2; 0 for a code longer than
-  //               kFastBits, and bits 0-15 then hold the node of `tree_`
-  //               that its first kFastBits bits lead to
-  // The fields' order lets the loop shift by bits 16 and up as they are (a
-  // shift takes its count modulo 64) and add bits 28 and up to the output.
-  static constexpr int kTotalShift = 16;
-  static constexpr int kFirstShift = 22;
-  static constexpr int kCountShift = 28;
+  //   bits 0-7    the bits of both codes together (0 for a long code)
+  //   bits 8-15   the number of codes: 1 or 2; 0 for a code longer than
+  //               kFastBits
+  //   bits 16-23  the first code's value, or for a long code bits 16-31
+  //               hold the node of `tree_` its first kFastBits bits lead to
+  //   bits 24-31  the second code's value, if there is one
+  // The bits come first so that the loop shifts its window by the entry as
+  // it is (a shift takes its count modulo 64): the next lookup waits on
+  // nothing but the load.
+  static constexpr std::uint32_t kBitsMask = 0xffu;
+  static constexpr int kCountShift = 8;
+  static constexpr std::uint32_t kCountMask = 0xffu << kCountShift;
   static constexpr std::uint32_t kOneCode = 1u << kCountShift;
+  static constexpr int kValueShift = 16;
+  static constexpr std::uint32_t kFirstValueMask = 0xffu << kValueShift;
   // Child flag in `tree_`: a leaf, with its value in bits 0-7.
   static constexpr std::uint16_t kLeaf = 0x8000;
 
   std::array<std::uint32_t, kFastSize> fast_{};
   // The code tree: node i's children at [i][0] (bit 0) and [i][1] (bit 1).
   std::vector<std::array<std::uint16_t, 2>> tree_;
+  // Each value's code length, for a lookup that takes one code of two.
+  std::array<std::uint8_t, 256> length_{};
 };
