@@ -3,6 +3,8 @@
 // unrolling, and whether a loop built for BMI2 may run.
 #pragma once
 
+#include <cstdlib>
+
 #if defined(__GNUC__)
 #define HUFF_UNLIKELY(x) __builtin_expect(!!(x), 0)
 #define HUFF_ALWAYS_INLINE inline __attribute__((always_inline))
@@ -24,9 +26,12 @@
 #define HUFF_BMI2 1
 #define HUFF_TARGET_BMI2 __attribute__((target("bmi,bmi2")))
 
-// Whether this CPU runs BMI2 code; asked once.
+// Whether this CPU runs BMI2 code; asked once. HUFF_NO_BMI2 in the
+// environment says no, so that the plain loops are tested on CPUs that
+// have it.
 inline bool CpuHasBmi2() {
-  static const bool has = __builtin_cpu_supports("bmi") != 0 && __builtin_cpu_supports("bmi2") != 0;
+  static const bool has = std::getenv("HUFF_NO_BMI2") == nullptr &&
+                          __builtin_cpu_supports("bmi") != 0 && __builtin_cpu_supports("bmi2") != 0;
   return has;
 }
 #endif

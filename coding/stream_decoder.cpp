@@ -135,6 +135,12 @@ HUFF_ALWAYS_INLINE void StoreTwoValues(std::uint8_t* p, std::uint32_t entry) {
 #endif
 }
 
+// What a lookup gives: the entry, and the number of values it gave.
+struct Lookup {
+  std::uint32_t entry;
+  std::uint64_t count;
+};
+
 }  // namespace
 
 template <std::size_t N>
@@ -172,9 +178,45 @@ struct DecodeTable::Lanes {
     return rounds;
   }
 
+  // Looks up the entry that the first kFastBits bits of `window` index and
+  // stores its two values at out[0] and out[1]. A long code's entry stores
+  // two bytes of its node there, which its value then overwrites. With
+  // BMI2 on x86-64 the lookup is five instructions that copy the values
+  // from the table to the output, where the compiler makes eight of it:
+  // a copy of the window and a shift for the index, a copy and a shift of
+  // the entry for the values, a copy and an extension for the count.
+  template <bool kBmi2>
+  static HUFF_ALWAYS_INLINE Lookup LookUp(const DecodeTable& table, std::uint64_t window,
+                                          std::uint8_t* out) {
+    constexpr std::uint64_t kIndexShift = 64 - kFastBits;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if constexpr (kBmi2) {
+      // The count is the entry's byte 1 and the values its bytes 2 and 3.
+      static_assert(kCountShift == 8 && kCountMask == 0xff00u && kValueShift == 16,
+                    "the bytes the instructions below read");
+      Lookup got;
+      std::uint64_t index;
+      asm("shrx %[shift], %[window], %[index]\n\t"
+          "movl (%[table],%[index],4), %[entry]\n\t"
+          "movzbl 1(%[table],%[index],4), %k[count]\n\t"
+          "movzwl 2(%[table],%[index],4), %k[index]\n\t"
+          "movw %w[index], %[out]"
+          : [index] "=&r"(index), [count] "=&r"(got.count), [entry] "=&r"(got.entry),
+            [out] "=m"(*reinterpret_cast<std::uint8_t(*)[2]>(out))
+          : [shift] "r"(kIndexShift), [window] "r"(window), [table] "r"(table.fast_.data()),
+            "m"(table.fast_));
+      return got;
+    }
+#endif
+    const std::uint32_t entry = table.fast_[window >> kIndexShift];
+    StoreTwoValues(out, entry >> kValueShift);
+    return {entry, (entry & kCountMask) >> kCountShift};
+  }
+
   // Each window carries a marker bit below its last bit read: the lookups
   // shift it up by every bit they take, so that where it stands at the end
   // of a round is the round's advance in the stream.
+  template <bool kBmi2>
   static HUFF_ALWAYS_INLINE void Run(const DecodeTable& table, std::array<Stream, N>& streams,
                                      std::array<std::uint8_t*, N>& outs,
                                      const std::array<std::uint8_t*, N>& ends) {
@@ -183,7 +225,6 @@ struct DecodeTable::Lanes {
     // leaves the loop, so that the loop itself calls nothing.
     std::array<Stream, N> s = streams;
     std::array<std::uint8_t*, N> o = outs;
-    const std::uint32_t* fast = table.fast_.data();
     for (;;) {
       std::uint64_t rounds = SafeRounds(s, o, ends);
       if (rounds == 0) break;
@@ -199,15 +240,14 @@ struct DecodeTable::Lanes {
         for (int i = 0; i < kLookups; ++i) {
           HUFF_UNROLL(4)
           for (std::size_t k = 0; k < N; ++k) {
-            const std::uint32_t entry = fast[w[k] >> (64 - kFastBits)];
-            if (HUFF_UNLIKELY((entry & kCountMask) == 0)) {
+            const Lookup got = LookUp<kBmi2>(table, w[k], o[k]);
+            if (HUFF_UNLIKELY(got.count == 0)) {
               longLane = k;
-              longEntry = entry;
+              longEntry = got.entry;
               goto long_code;
             }
-            StoreTwoValues(o[k], entry >> kValueShift);
-            o[k] += (entry & kCountMask) >> kCountShift;
-            w[k] <<= entry & 63;
+            o[k] += got.count;
+            w[k] <<= got.entry & 63;
           }
         }
         HUFF_UNROLL(4)
@@ -238,7 +278,7 @@ struct DecodeTable::Lanes {
   static void RunPlain(const DecodeTable& table, std::array<Stream, N>& streams,
                        std::array<std::uint8_t*, N>& outs,
                        const std::array<std::uint8_t*, N>& ends) {
-    Run(table, streams, outs, ends);
+    Run<false>(table, streams, outs, ends);
   }
 
 #ifdef HUFF_BMI2
@@ -247,7 +287,7 @@ struct DecodeTable::Lanes {
   HUFF_TARGET_BMI2 static void RunBmi2(const DecodeTable& table, std::array<Stream, N>& streams,
                                        std::array<std::uint8_t*, N>& outs,
                                        const std::array<std::uint8_t*, N>& ends) {
-    Run(table, streams, outs, ends);
+    Run<true>(table, streams, outs, ends);
   }
 #endif
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "coding/container.h"
+#include "coding/hot_loop.h"
 #include "model/byte_count_paths.h"
 #include "model/length_limit.h"
 #include "tools/file_code_lengths.h"
@@ -159,3 +161,14 @@ TEST(RoundTripTest, ValuesWithCodesNeedNotOccur) {
 }
 
 }  // namespace
+
+// Run again with HUFF_NO_BMI2 set, these tests take the loops that CPUs
+// without BMI2 run.
+TEST(RoundTripTest, NoBmi2InTheEnvironmentTakesThePlainLoops) {
+#ifdef HUFF_BMI2
+  if (std::getenv("HUFF_NO_BMI2") == nullptr) GTEST_SKIP() << "only with HUFF_NO_BMI2 set";
+  EXPECT_FALSE(CpuHasBmi2());
+#else
+  GTEST_SKIP() << "this build has no BMI2 loops";
+#endif
+}
