@@ -241,7 +241,10 @@ struct DecodeTable::Lanes {
           HUFF_UNROLL(4)
           for (std::size_t k = 0; k < N; ++k) {
             const Lookup got = LookUp<kBmi2>(table, w[k], o[k]);
-            if (HUFF_UNLIKELY(got.count == 0)) {
+            // A long code's entry moves neither the window nor the output,
+            // so a lane that meets one stays on it to the round's end: only
+            // the last lookup needs to look.
+            if (i == kLookups - 1 && HUFF_UNLIKELY(got.count == 0)) {
               longLane = k;
               longEntry = got.entry;
               goto long_code;
