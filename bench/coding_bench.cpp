@@ -14,6 +14,9 @@
 //     included), from memory to memory, and its decoding, every check made;
 //   - ours, all threads: the same on --threads threads (default: one per
 //     core), blocks coded by the pool while this thread reads and writes;
+//   - ours, the decoding loop alone: each block's table built and its
+//     streams decoded into one buffer, without the format's records,
+//     CRC-32s and sink, as huff0's decoders are timed;
 //   - huff0: HUF_compress4X_repeat on each 128 KiB block with a new 11-bit
 //     table, and the decoding with its one-symbol (X1) and two-symbol (X2)
 //     decoders;
@@ -40,6 +43,7 @@
 #include <vector>
 
 #include "bench/bench_flags.h"
+#include "bench/decode_loop.h"
 #include "bench/huff0.h"
 #include "coding/block_stream.h"
 #include "tools/file_code_lengths.h"
@@ -188,6 +192,7 @@ void ZlibDecode(const Bytes& encoded, Bytes& out) {
 enum Column {
   kOursEnc,
   kOursDec,
+  kLoopDec,
   kAllEnc,
   kAllDec,
   kHuffEnc,
@@ -196,10 +201,10 @@ enum Column {
   kZlibEnc,
   kZlibDec
 };
-constexpr const char* kColumnNames[] = {"ours1 enc",  "ours1 dec", "oursN enc",
-                                        "oursN dec",  "huff0 enc", "huf X1 dec",
-                                        "huf X2 dec", "zlib enc",  "zlib dec"};
-constexpr int kColumns = 9;
+constexpr const char* kColumnNames[] = {"ours1 enc", "ours1 dec", "loop dec",   "oursN enc",
+                                        "oursN dec", "huff0 enc", "huf X1 dec", "huf X2 dec",
+                                        "zlib enc",  "zlib dec"};
+constexpr int kColumns = 10;
 
 struct Report {
   std::string name;
@@ -218,6 +223,13 @@ Report Measure(const std::string& name, const Bytes& input, int repeats, int thr
     std::fprintf(stderr, "coding_bench: our round trip failed on the %s buffer\n", name.c_str());
     std::exit(1);
   }
+  const std::vector<LoopBlock> loopBlocks = EncodeForLoop(input, kDefaultBlockSize);
+  Bytes loopDecoded(input.size());
+  DecodeLoopOnly(loopBlocks, loopDecoded.data());
+  if (loopDecoded != input) {
+    std::fprintf(stderr, "coding_bench: the decoding loop failed on the %s buffer\n", name.c_str());
+    std::exit(1);
+  }
   Huff0Encoded huff0;
   Huff0Encode(input.data(), input.size(), huff0);
   Bytes huffDecoded(input.size());
@@ -233,6 +245,8 @@ Report Measure(const std::string& name, const Bytes& input, int repeats, int thr
   std::vector<Measurement> all = {
       {kColumnNames[kOursEnc], input.size(), [&] { OurEncode(input, 1, kDefaultBlockSize, ours); }},
       {kColumnNames[kOursDec], input.size(), [&] { OurDecode(ours, 1, decoded); }},
+      {kColumnNames[kLoopDec], input.size(),
+       [&] { DecodeLoopOnly(loopBlocks, loopDecoded.data()); }},
       {kColumnNames[kAllEnc], input.size(),
        [&] { OurEncode(input, threads, kDefaultBlockSize, oursAll); }},
       {kColumnNames[kAllDec], input.size(), [&] { OurDecode(ours, threads, decoded); }},
@@ -300,13 +314,14 @@ int main(int argc, char** argv) {
     for (const double rate : r.rates) std::printf(" %10.0f", rate);
     std::printf("\n");
   }
-  std::printf("\n%-8s %14s %14s %14s %14s\n", "buffer", "ours1/huff0 e", "ours1/huff0 d",
-              "oursN/zlib e", "oursN/zlib d");
+  std::printf("\n%-8s %14s %14s %14s %14s %14s\n", "buffer", "ours1/huff0 e", "ours1/huff0 d",
+              "loop/huff0 d", "oursN/zlib e", "oursN/zlib d");
   for (const Report& r : reports) {
     const double bestHuff = std::max(r.rates[kHuffX1], r.rates[kHuffX2]);
-    std::printf("%-8s %13.2fx %13.2fx %13.2fx %13.2fx\n", r.name.c_str(),
+    std::printf("%-8s %13.2fx %13.2fx %13.2fx %13.2fx %13.2fx\n", r.name.c_str(),
                 r.rates[kOursEnc] / r.rates[kHuffEnc], r.rates[kOursDec] / bestHuff,
-                r.rates[kAllEnc] / r.rates[kZlibEnc], r.rates[kAllDec] / r.rates[kZlibDec]);
+                r.rates[kLoopDec] / bestHuff, r.rates[kAllEnc] / r.rates[kZlibEnc],
+                r.rates[kAllDec] / r.rates[kZlibDec]);
   }
   std::printf("\n%-8s %14s %14s %14s %14s %14s\n", "buffer", "ours 1M", "ours 128K", "huff0 128K",
               "zlib", "ours1M/huff0");
