@@ -180,7 +180,8 @@ struct DecodeTable::Lanes {
 
   // Looks up the entry that the first kFastBits bits of `window` index and
   // stores its two values at out[0] and out[1]. A long code's entry stores
-  // two bytes of its node there, which its value then overwrites. With
+  // two bytes of its node there: its value then overwrites the first, and
+  // the value after it the second. With
   // BMI2 on x86-64 the lookup is five instructions that copy the values
   // from the table to the output, where the compiler makes eight of it:
   // a copy of the window and a shift for the index, a copy and a shift of

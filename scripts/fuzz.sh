@@ -43,31 +43,38 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/artifacts"
 artifacts=$PWD/$build/artifacts
 
-# Runs one target to its end and leaves its exit status in $work/NAME.status.
+# Every run: each target, and the decoders once more on the plain loops
+# (HUFF_NO_BMI2=1), whose stores the sanitizer checks: the BMI2 loop stores
+# through inline assembly, which it does not see.
+runs=("${targets[@]}" decode-plain decode_stream-plain)
+
+# Runs one run to its end and leaves its exit status in $work/RUN.status.
 run() {
-  local t=$1 status=0
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$artifacts/$t-" "$work/$t" >"$work/$t.log" 2>&1 || status=$?
-  echo "$status" >"$work/$t.status"
+  local name=$1 t=${1%-plain} status=0
+  local plain=()
+  [ "$name" = "$t" ] || plain=(env HUFF_NO_BMI2=1)
+  "${plain[@]}" "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$artifacts/$name-" "$work/$name" >"$work/$name.log" 2>&1 || status=$?
+  echo "$status" >"$work/$name.status"
 }
 
-for t in "${targets[@]}"; do
-  mkdir "$work/$t"
-  cp fuzz/corpus/"$t"/* "$work/$t/"
+for name in "${runs[@]}"; do
+  mkdir "$work/$name"
+  cp fuzz/corpus/"${name%-plain}"/* "$work/$name/"
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-  run "$t" &
+  run "$name" &
 done
 wait
 
 failed=0
-for t in "${targets[@]}"; do
-  if [ "$(cat "$work/$t.status")" = 0 ]; then
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$t.log")
-    echo "fuzz_$t: ${runs:-?} inputs in ${seconds} s, no failure"
+for name in "${runs[@]}"; do
+  if [ "$(cat "$work/$name.status")" = 0 ]; then
+    count=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name.log")
+    echo "fuzz_$name: ${count:-?} inputs in ${seconds} s, no failure"
   else
     failed=1
-    echo "fuzz_$t FAILED; the input is in $build/artifacts/. Its log ends:"
-    tail -n 60 "$work/$t.log"
+    echo "fuzz_$name FAILED; the input is in $build/artifacts/. Its log ends:"
+    tail -n 60 "$work/$name.log"
   fi
 done
 exit "$failed"
