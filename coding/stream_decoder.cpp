@@ -181,11 +181,11 @@ struct DecodeTable::Lanes {
   // Looks up the entry that the first kFastBits bits of `window` index and
   // stores its two values at out[0] and out[1]. A long code's entry stores
   // two bytes of its node there: its value then overwrites the first, and
-  // the value after it the second. With
-  // BMI2 on x86-64 the lookup is five instructions that copy the values
-  // from the table to the output, where the compiler makes eight of it:
-  // a copy of the window and a shift for the index, a copy and a shift of
-  // the entry for the values, a copy and an extension for the count.
+  // the value after it the second. With BMI2 on x86-64 the lookup is five
+  // instructions that copy the values from the table to the output, where
+  // the compiler makes eight of it: a copy of the window and a shift for
+  // the index, a copy and a shift of the entry for the values, a copy and
+  // an extension for the count.
   template <bool kBmi2>
   static HUFF_ALWAYS_INLINE Lookup LookUp(const DecodeTable& table, std::uint64_t window,
                                           std::uint8_t* out) {
