@@ -129,10 +129,23 @@ TEST(DotTest, EscapesQuotesAndBackslashesInLabels) {
   }
 }
 
+// Whether an executable `name` is in a folder of the PATH. Looked up here
+// rather than through a shell, whose "not found" would go to /dev/null, a
+// plain file that other tests read in some containers.
+bool OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path ? path : "");
+  std::string folder;
+  while (std::getline(folders, folder, ':')) {
+    if (!folder.empty() && access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
 // Graphviz itself reads the graph: its SVG has one node group per node and
 // one edge group per edge. Needs `dot` on the PATH.
 TEST(DotTest, RendersWithGraphviz) {
-  if (std::system("dot -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "Graphviz is not installed";
+  if (!OnPath("dot")) GTEST_SKIP() << "Graphviz is not installed";
   for (const ForestCase& forest : ForestCases()) {
     if (forest.name != "AllByteValues") continue;
     ForEachStep(forest.bytes, [](int step) {

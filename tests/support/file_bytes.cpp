@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,4 +36,11 @@ void ExpectSizeReadsZero(const std::string& path) {
   struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0) << path << ": " << std::strerror(errno);
   ASSERT_EQ(st.st_size, 0) << path << " no longer reports size 0; this case tests nothing";
+}
+
+void SkipUnlessNullDevice() {
+  struct stat st {};
+  if (stat("/dev/null", &st) != 0 || !S_ISCHR(st.st_mode) || st.st_rdev != makedev(1, 3)) {
+    GTEST_SKIP() << "/dev/null is not the null device here";
+  }
 }

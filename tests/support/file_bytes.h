@@ -1,6 +1,6 @@
 // Whole-file reads and writes done by the test itself, to know what a reader
-// under test should find, and the check that a special file still reports
-// size 0.
+// under test should find, and the checks that a special file still reports
+// size 0 and that /dev/null is the null device.
 #pragma once
 
 #include <string>
@@ -22,3 +22,9 @@ std::string MakeFile(const std::string& path, const std::string& bytes);
 // caller stops on that with ASSERT_NO_FATAL_FAILURE or HasFatalFailure() if
 // it must not go on.
 void ExpectSizeReadsZero(const std::string& path);
+
+// Skips the running test unless /dev/null is the null character device. Some
+// containers put a plain file there, which every `>/dev/null` writes into, so
+// it holds whatever was written last; a case about reading the null device
+// tests nothing there. The caller stops on IsSkipped().
+void SkipUnlessNullDevice();

@@ -214,6 +214,7 @@ class HuffdumpEmptyInput : public ::testing::TestWithParam<EmptyCase> {};
 TEST_P(HuffdumpEmptyInput, SucceedsAndPrintsNothing) {
   const ScratchDir dir;
   const std::string path = GetParam().make(dir);
+  if (IsSkipped()) return;
   for (std::vector<std::string> args :
        {std::vector<std::string>{}, std::vector<std::string>{"--codes"},
         std::vector<std::string>{"--steps", "3"}}) {
@@ -229,7 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
     BadInput, HuffdumpEmptyInput,
     ::testing::Values(EmptyCase{"EmptyFile", [](const ScratchDir& d) { return d.File("e", ""); }},
                       EmptyCase{"NullDevice",
-                                [](const ScratchDir&) { return std::string("/dev/null"); }}),
+                                [](const ScratchDir&) {
+                                  SkipUnlessNullDevice();
+                                  return std::string("/dev/null");
+                                }}),
     [](const ::testing::TestParamInfo<EmptyCase>& param) { return param.param.name; });
 
 // ---------------------------------------------------------------------------

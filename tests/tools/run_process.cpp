@@ -45,10 +45,15 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
+  // Without an input file, standard input is a pipe whose writing end is
+  // closed: it reads as empty wherever the test runs, which /dev/null does
+  // not where a container made it a plain file.
+  int emptyPipe[2] = {-1, -1};
+  if (!options.input && pipe2(emptyPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    const int in = open(options.input ? options.input->c_str() : "/dev/null", O_RDONLY);
+    const int in = options.input ? open(options.input->c_str(), O_RDONLY) : emptyPipe[0];
     dup2(in, 0);
     dup2(outFd, 1);
     dup2(errFd, 2);
@@ -64,6 +69,10 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     }
     execv(program.c_str(), argv.data());
     _exit(127);
+  }
+  if (!options.input) {
+    close(emptyPipe[0]);
+    close(emptyPipe[1]);
   }
   int status = 0;
   waitpid(pid, &status, 0);

@@ -20,7 +20,7 @@ struct RunOptions {
   // as root can see what an unprivileged user sees.
   std::optional<uid_t> user;
   std::optional<gid_t> group;
-  // Standard input comes from this file instead of /dev/null.
+  // Standard input comes from this file instead of an empty pipe.
   std::optional<std::string> input;
   // When set, the program's address space is limited to this many bytes,
   // as `ulimit -v` does.
@@ -31,7 +31,7 @@ struct RunOptions {
 // RunOptions; the program is then not started.
 constexpr int kCouldNotDropPrivileges = 125;
 
-// Runs `program` with `args` (no shell), standard input from /dev/null
+// Runs `program` with `args` (no shell), standard input an empty pipe
 // unless RunOptions says otherwise.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,

@@ -244,6 +244,7 @@ TEST_P(WindowReadToEnd, ListsEveryByteRead) {
   ASSERT_FALSE(GenerateEnabled());
 
   Source source = GetParam().make(Folder());
+  if (IsSkipped()) return;
   MessageBoxRecorder recorder;
   Open(source.path);
   if (source.writer) {
@@ -281,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         ReadCase{"NullDevice",
                  [](const std::string&) {
+                   SkipUnlessNullDevice();
                    return Source{"/dev/null", "", nullptr};
                  }},
         ReadCase{"PipeClosedAtOnce", [](const std::string& d) { return Pipe(d, ""); }},
