@@ -1,6 +1,9 @@
 #include "picture/picture_export.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -10,9 +13,23 @@
 
 namespace {
 
+// Whether `fileName` is there but is no plain file: a device or a named
+// pipe, which a file renamed over it would replace (for /dev/null saved to
+// by root, for every program on the machine).
+bool IsThereButNoPlainFile(const QString& fileName) {
+  struct stat st {};
+  return stat(QFile::encodeName(fileName).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 // Replaces the file only once everything is written, so that a failed save
-// does not leave half a file behind.
+// does not leave half a file behind. A device or a pipe cannot be replaced,
+// and is written to as it is.
 bool WriteFile(const QString& fileName, const QByteArray& bytes) {
+  if (IsThereButNoPlainFile(fileName)) {
+    QFile device(fileName);
+    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    return device.write(bytes) == bytes.size();
+  }
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) return false;
   // An uncommitted file is discarded when it goes out of scope.

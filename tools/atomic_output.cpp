@@ -27,15 +27,23 @@ AtomicFile::~AtomicFile() {
 }
 
 std::optional<std::string> AtomicFile::Open() {
+  struct stat existing {};
+  const bool exists = stat(path_.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) {
+    // Neither created nor truncated: it is there, and a device or a pipe
+    // has nothing to truncate. A folder fails here, with its reason.
+    fd_ = open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0) return std::string(std::strerror(errno));
+    direct_ = true;
+    return std::nullopt;
+  }
   const std::size_t slash = path_.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : path_.substr(0, slash + 1);
   std::string temp = folder + ".huffdump-XXXXXX";
   fd_ = mkstemp(temp.data());
   if (fd_ < 0) return std::string(std::strerror(errno));
   temp_ = temp;
-  struct stat existing {};
-  const mode_t mode =
-      stat(path_.c_str(), &existing) == 0 ? existing.st_mode & 07777 : NewFileMode();
+  const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();
   if (fchmod(fd_, mode) != 0) return std::string(std::strerror(errno));
   return std::nullopt;
 }
@@ -52,6 +60,13 @@ int AtomicFile::Write(const std::uint8_t* p, std::size_t size) {
 }
 
 std::optional<std::string> AtomicFile::Commit() {
+  if (direct_) {
+    // A device or a pipe keeps nothing to flush to disk.
+    const int error = close(fd_) == 0 ? 0 : errno;
+    fd_ = -1;
+    if (error != 0) return std::string(std::strerror(error));
+    return std::nullopt;
+  }
   int error = fsync(fd_) == 0 ? 0 : errno;
   if (close(fd_) != 0 && error == 0) error = errno;
   fd_ = -1;

@@ -12,6 +12,11 @@
 // renamed to `path` only by Commit. A new file gets the usual mode (0666
 // less the umask); an existing one keeps its mode. Dropped without Commit,
 // or when Commit fails, the temporary file is removed and `path` untouched.
+//
+// A `path` that is there but is no plain file (the null device, a terminal,
+// a named pipe) cannot be replaced: a file renamed over it would take its
+// place, for /dev/null written by root for every program on the machine.
+// It is opened and written to directly instead, as standard output is.
 class AtomicFile {
  public:
   explicit AtomicFile(std::string path);
@@ -31,6 +36,7 @@ class AtomicFile {
   std::string path_;
   std::string temp_;
   int fd_ = -1;
+  bool direct_ = false;  // writing to `path_` itself, which is no plain file
 };
 
 // Writes `bytes` to `path` through an AtomicFile. Returns nothing on

@@ -1,5 +1,7 @@
 // Saving the picture: SVG and DOT as huffdump writes them, PNG at a scale,
 // the names offered, printing to PDF and copying to the clipboard.
+#include <sys/stat.h>
+
 #include <QClipboard>
 #include <QFile>
 #include <QGraphicsScene>
@@ -11,9 +13,13 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/model_state.h"
@@ -21,6 +27,7 @@
 #include "picture/node_style.h"
 #include "picture/picture_export.h"
 #include "picture_fixture.h"
+#include "tests/support/pipe_reader.h"
 #include "tests/tools/run_process.h"
 
 namespace {
@@ -194,6 +201,25 @@ TEST_F(ExportTest, DotIsWhatHuffdumpPrints) {
   ASSERT_EQ(huffdump.exitStatus, 0) << huffdump.err;
   EXPECT_TRUE(saved.startsWith("digraph"));
   EXPECT_EQ(saved.toStdString(), huffdump.out);
+}
+
+// A named pipe (as a device) is written to, not replaced by a file.
+TEST_F(ExportTest, SavingToANamedPipeWritesIntoItAndLeavesIt) {
+  const QString pipePath = Path("pipe");
+  const std::string pipeName = QFile::encodeName(pipePath).toStdString();
+  ASSERT_EQ(mkfifo(pipeName.c_str(), 0600), 0) << std::strerror(errno);
+  std::atomic<bool> saved{false};
+  std::string written;
+  std::thread reader([&] { written = ReadPipeUntil(pipeName, [&saved] { return saved.load(); }); });
+  const bool ok = window->SaveDot(pipePath);
+  saved = true;
+  reader.join();
+  EXPECT_TRUE(ok);
+  ASSERT_TRUE(window->SaveDot(Path("forest.dot")));
+  EXPECT_EQ(QByteArray::fromStdString(written), ReadAll(Path("forest.dot")));
+  struct stat after {};
+  ASSERT_EQ(lstat(pipeName.c_str(), &after), 0);
+  EXPECT_TRUE(S_ISFIFO(after.st_mode)) << "the pipe was replaced";
 }
 
 TEST_F(ExportTest, SavingWhereNoFileCanBeMadeFails) {

@@ -3,16 +3,22 @@
 // errors, and files of format version 1: they still decode, and each kind of
 // damage in them is named on one line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <future>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/pipe_reader.h"
 #include "tests/tools/run_process.h"
 
 namespace fs = std::filesystem;
@@ -234,6 +240,29 @@ TEST_F(CodingCliTest, FailureLeavesAnExistingOutputFileAsItWas) {
     EXPECT_EQ(ReadWhole(out), "keep me");
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"bad.hd", "in", "out"}));
+}
+
+// A device or a named pipe cannot be replaced by a renamed file without
+// taking its place (/dev/null, written by root, for the whole machine): it
+// is written to directly, and stays what it was.
+TEST_F(CodingCliTest, OutputThatIsNoPlainFileIsWrittenToAndStays) {
+  const std::string in = File("in", Binary(300000));
+  const std::string pipePath = Path("pipe");
+  ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0) << std::strerror(errno);
+  std::future<ProcessResult> run = std::async(std::launch::async, [&] {
+    return RunProcess(HUFFDUMP_PATH, {"--encode", in, "-o", pipePath});
+  });
+  const std::string written = ReadPipeUntil(pipePath, [&run] {
+    return run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  const ProcessResult r = run.get();
+  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(written == Encoded(in)) << written.size() << " bytes written";
+  struct stat after {};
+  ASSERT_EQ(lstat(pipePath.c_str(), &after), 0);
+  EXPECT_TRUE(S_ISFIFO(after.st_mode)) << "the pipe was replaced";
+  EXPECT_EQ(Names(), (std::vector<std::string>{"in", "pipe"}));
 }
 
 TEST_F(CodingCliTest, OutputFolderThatCannotBeWrittenIsNamed) {
