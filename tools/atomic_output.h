@@ -16,7 +16,8 @@
 // A `path` that is there but is no plain file (the null device, a terminal,
 // a named pipe) cannot be replaced: a file renamed over it would take its
 // place, for /dev/null written by root for every program on the machine.
-// It is opened and written to directly instead, as standard output is.
+// It is opened and written to directly instead, as standard output is. A
+// symbolic link stays: the file it leads to is the one replaced.
 class AtomicFile {
  public:
   explicit AtomicFile(std::string path);
@@ -34,6 +35,7 @@ class AtomicFile {
 
  private:
   std::string path_;
+  std::string target_;  // `path_` with its symbolic links followed
   std::string temp_;
   int fd_ = -1;
   bool direct_ = false;  // writing to `path_` itself, which is no plain file

@@ -265,6 +265,45 @@ TEST_F(CodingCliTest, OutputThatIsNoPlainFileIsWrittenToAndStays) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"in", "pipe"}));
 }
 
+// A symbolic link is written through, as the shell's `>` writes: the file it
+// leads to is replaced whole, or made when the link dangles, and the link
+// stays (replacing it would, for /dev/stdout as root, break the machine).
+TEST_F(CodingCliTest, OutputThroughSymbolicLinksReplacesTheFileTheyLeadTo) {
+  const std::string in = File("in", Binary(5000));
+  const std::string encoded = Encoded(in);
+  struct Case {
+    const char* name;
+    bool targetThere;
+    bool twoLinks;
+  };
+  for (const Case& c : {Case{"ToAFile", true, false}, Case{"Dangling", false, false},
+                        Case{"ThroughAnotherLink", true, true}}) {
+    SCOPED_TRACE(c.name);
+    const std::string target = Path(std::string("target-") + c.name);
+    if (c.targetThere) File(std::string("target-") + c.name, "old");
+    const std::string link = Path(std::string("link-") + c.name);
+    const std::string first = c.twoLinks ? link + "-first" : link;
+    // Relative, as most links are: they lead from the link's own folder.
+    ASSERT_EQ(symlink(fs::path(target).filename().c_str(), link.c_str()), 0);
+    if (c.twoLinks) {
+      ASSERT_EQ(symlink(fs::path(link).filename().c_str(), first.c_str()), 0);
+    }
+
+    const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--encode", in, "-o", first});
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_TRUE(ReadWhole(target) == encoded);
+    for (const std::string& each : {link, first}) {
+      struct stat st {};
+      ASSERT_EQ(lstat(each.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISLNK(st.st_mode)) << each << " was replaced";
+    }
+  }
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{
+                "in", "link-Dangling", "link-ThroughAnotherLink", "link-ThroughAnotherLink-first",
+                "link-ToAFile", "target-Dangling", "target-ThroughAnotherLink", "target-ToAFile"}));
+}
+
 TEST_F(CodingCliTest, OutputFolderThatCannotBeWrittenIsNamed) {
   const std::string out = Path("no-such-folder/out");
   const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--encode", File("in", "ab"), "-o", out});
