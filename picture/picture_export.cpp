@@ -1,6 +1,8 @@
 #include "picture/picture_export.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -26,8 +28,17 @@ bool IsThereButNoPlainFile(const QString& fileName) {
 // and is written to as it is.
 bool WriteFile(const QString& fileName, const QByteArray& bytes) {
   if (IsThereButNoPlainFile(fileName)) {
-    QFile device(fileName);
-    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    // Opened without waiting, so that a pipe nobody reads fails the save
+    // instead of freezing the window; then written as usual.
+    const int fd = open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    QFile device;
+    if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        !device.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle)) {
+      close(fd);
+      return false;
+    }
     return device.write(bytes) == bytes.size();
   }
   QSaveFile file(fileName);

@@ -13,11 +13,13 @@
 // less the umask); an existing one keeps its mode. Dropped without Commit,
 // or when Commit fails, the temporary file is removed and `path` untouched.
 //
-// A `path` that is there but is no plain file (the null device, a terminal,
-// a named pipe) cannot be replaced: a file renamed over it would take its
-// place, for /dev/null written by root for every program on the machine.
-// It is opened and written to directly instead, as standard output is. A
-// symbolic link stays: the file it leads to is the one replaced.
+// A symbolic link stays: the file it leads to is the one replaced, made if
+// the link dangles. What cannot be replaced is written to directly, as
+// standard output is: a `path` that is there but is no plain file (the null
+// device, a terminal, a named pipe; a file renamed over it would take its
+// place, for /dev/null written by root for every program on the machine),
+// and a name of one of this process's descriptors (/dev/stdout), which is
+// written through that descriptor.
 class AtomicFile {
  public:
   explicit AtomicFile(std::string path);
@@ -35,7 +37,7 @@ class AtomicFile {
 
  private:
   std::string path_;
-  std::string target_;  // `path_` with its symbolic links followed
+  std::string target_;  // the file `path_` leads to through its symbolic links
   std::string temp_;
   int fd_ = -1;
   bool direct_ = false;  // writing to `path_` itself, which is no plain file

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -129,7 +130,7 @@ TEST(DotTest, EscapesQuotesAndBackslashesInLabels) {
   }
 }
 
-// Whether an executable `name` is in a folder of the PATH. Looked up here
+// Whether an executable file `name` is in a folder of the PATH. Looked up here
 // rather than through a shell, whose "not found" would go to /dev/null, a
 // plain file that other tests read in some containers.
 bool OnPath(const std::string& name) {
@@ -137,7 +138,12 @@ bool OnPath(const std::string& name) {
   std::stringstream folders(path ? path : "");
   std::string folder;
   while (std::getline(folders, folder, ':')) {
-    if (!folder.empty() && access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+    const std::string file = folder + "/" + name;
+    struct stat st {};
+    if (!folder.empty() && stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        access(file.c_str(), X_OK) == 0) {
+      return true;
+    }
   }
   return false;
 }

@@ -208,9 +208,12 @@ TEST_F(ExportTest, SavingToANamedPipeWritesIntoItAndLeavesIt) {
   const QString pipePath = Path("pipe");
   const std::string pipeName = QFile::encodeName(pipePath).toStdString();
   ASSERT_EQ(mkfifo(pipeName.c_str(), 0600), 0) << std::strerror(errno);
+  // Someone reads the pipe before the save opens it, as the save does not
+  // wait for a reader.
+  const int readEnd = OpenPipeToRead(pipeName);
   std::atomic<bool> saved{false};
   std::string written;
-  std::thread reader([&] { written = ReadPipeUntil(pipeName, [&saved] { return saved.load(); }); });
+  std::thread reader([&] { written = ReadPipeUntil(readEnd, [&saved] { return saved.load(); }); });
   const bool ok = window->SaveDot(pipePath);
   saved = true;
   reader.join();
@@ -220,6 +223,14 @@ TEST_F(ExportTest, SavingToANamedPipeWritesIntoItAndLeavesIt) {
   struct stat after {};
   ASSERT_EQ(lstat(pipeName.c_str(), &after), 0);
   EXPECT_TRUE(S_ISFIFO(after.st_mode)) << "the pipe was replaced";
+}
+
+// A pipe that nobody reads fails the save at once rather than freezing the
+// window until someone does.
+TEST_F(ExportTest, SavingToANamedPipeNobodyReadsFails) {
+  const QString pipePath = Path("pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipePath).constData(), 0600), 0) << std::strerror(errno);
+  EXPECT_FALSE(window->SaveSvg(pipePath));
 }
 
 TEST_F(ExportTest, SavingWhereNoFileCanBeMadeFails) {

@@ -38,9 +38,33 @@ void ExpectSizeReadsZero(const std::string& path) {
   ASSERT_EQ(st.st_size, 0) << path << " no longer reports size 0; this case tests nothing";
 }
 
-void SkipUnlessNullDevice() {
+namespace {
+
+// Whether `path` is the null device and reads as empty.
+bool IsNullDevice(const std::string& path) {
   struct stat st {};
-  if (stat("/dev/null", &st) != 0 || !S_ISCHR(st.st_mode) || st.st_rdev != makedev(1, 3)) {
-    GTEST_SKIP() << "/dev/null is not the null device here";
+  if (stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode) || st.st_rdev != makedev(1, 3)) {
+    return false;
   }
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char byte;
+  const bool empty = read(fd, &byte, 1) == 0;
+  close(fd);
+  return empty;
+}
+
+void SkipForWantOfANullDevice() {
+  GTEST_SKIP() << "/dev/null is not the null device here, and none can be made";
+}
+
+}  // namespace
+
+std::string NullDevice(const std::string& spare) {
+  if (IsNullDevice("/dev/null")) return "/dev/null";
+  if (mknod(spare.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 && IsNullDevice(spare)) {
+    return spare;
+  }
+  SkipForWantOfANullDevice();
+  return std::string();
 }

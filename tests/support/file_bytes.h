@@ -1,6 +1,6 @@
 // Whole-file reads and writes done by the test itself, to know what a reader
-// under test should find, and the checks that a special file still reports
-// size 0 and that /dev/null is the null device.
+// under test should find, the check that a special file still reports size
+// 0, and the null device.
 #pragma once
 
 #include <string>
@@ -23,8 +23,10 @@ std::string MakeFile(const std::string& path, const std::string& bytes);
 // it must not go on.
 void ExpectSizeReadsZero(const std::string& path);
 
-// Skips the running test unless /dev/null is the null character device. Some
-// containers put a plain file there, which every `>/dev/null` writes into, so
-// it holds whatever was written last; a case about reading the null device
-// tests nothing there. The caller stops on IsSkipped().
-void SkipUnlessNullDevice();
+// A path to the null device: /dev/null where it is that character device,
+// else one made at `spare` (which must not exist) when this process may make
+// devices there. Some containers put a plain file at /dev/null, which every
+// `>/dev/null` writes into; a case about reading the null device tests
+// nothing there. When neither can be had, skips the running test and returns
+// an empty string; the caller stops on IsSkipped().
+std::string NullDevice(const std::string& spare);

@@ -8,9 +8,13 @@
 #include <cerrno>
 #include <cstring>
 
-std::string ReadPipeUntil(const std::string& path, const std::function<bool()>& finished) {
+int OpenPipeToRead(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   EXPECT_GE(fd, 0) << path << ": " << std::strerror(errno);
+  return fd;
+}
+
+std::string ReadPipeUntil(int fd, const std::function<bool()>& finished) {
   if (fd < 0) return std::string();
   std::string got;
   for (;;) {

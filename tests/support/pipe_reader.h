@@ -5,9 +5,13 @@
 #include <functional>
 #include <string>
 
-// Everything written to the named pipe at `path` until `finished()` says
-// the writer is done and nothing more is left in the pipe. The pipe is
-// opened without waiting for a writer, so that a writer that never opens
-// it (one that replaced it by a file, say) ends the read instead of
-// hanging it. Fails the running test if the pipe cannot be opened.
-std::string ReadPipeUntil(const std::string& path, const std::function<bool()>& finished);
+// Opens the named pipe at `path` for reading without waiting for a writer,
+// so that a writer may then open it without waiting either. Fails the
+// running test and returns -1 if it cannot.
+int OpenPipeToRead(const std::string& path);
+
+// Everything written to the pipe open for reading at `fd` until
+// `finished()` says the writer is done and nothing more is left in it;
+// `fd` is then closed. A writer that never opens the pipe (one that
+// replaced it by a file, say) ends the read instead of hanging it.
+std::string ReadPipeUntil(int fd, const std::function<bool()>& finished);

@@ -230,10 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
     BadInput, HuffdumpEmptyInput,
     ::testing::Values(EmptyCase{"EmptyFile", [](const ScratchDir& d) { return d.File("e", ""); }},
                       EmptyCase{"NullDevice",
-                                [](const ScratchDir&) {
-                                  SkipUnlessNullDevice();
-                                  return std::string("/dev/null");
-                                }}),
+                                [](const ScratchDir& d) { return NullDevice(d.Path("null")); }}),
     [](const ::testing::TestParamInfo<EmptyCase>& param) { return param.param.name; });
 
 // ---------------------------------------------------------------------------

@@ -249,10 +249,11 @@ TEST_F(CodingCliTest, OutputThatIsNoPlainFileIsWrittenToAndStays) {
   const std::string in = File("in", Binary(300000));
   const std::string pipePath = Path("pipe");
   ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0) << std::strerror(errno);
+  const int readEnd = OpenPipeToRead(pipePath);
   std::future<ProcessResult> run = std::async(std::launch::async, [&] {
     return RunProcess(HUFFDUMP_PATH, {"--encode", in, "-o", pipePath});
   });
-  const std::string written = ReadPipeUntil(pipePath, [&run] {
+  const std::string written = ReadPipeUntil(readEnd, [&run] {
     return run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
   const ProcessResult r = run.get();
@@ -302,6 +303,37 @@ TEST_F(CodingCliTest, OutputThroughSymbolicLinksReplacesTheFileTheyLeadTo) {
             (std::vector<std::string>{
                 "in", "link-Dangling", "link-ThroughAnotherLink", "link-ThroughAnotherLink-first",
                 "link-ToAFile", "target-Dangling", "target-ThroughAnotherLink", "target-ToAFile"}));
+}
+
+TEST_F(CodingCliTest, OutputThroughALoopOfLinksFailsAndLeavesThem) {
+  const std::string a = Path("a");
+  const std::string b = Path("b");
+  ASSERT_EQ(symlink("b", a.c_str()), 0);
+  ASSERT_EQ(symlink("a", b.c_str()), 0);
+  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--encode", File("in", "ab"), "-o", a});
+  EXPECT_EQ(r.exitStatus, 1);
+  EXPECT_EQ(r.err, "huffdump: " + a + ": Too many levels of symbolic links\n");
+  for (const std::string& each : {a, b}) {
+    struct stat st {};
+    ASSERT_EQ(lstat(each.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << each << " was replaced";
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "in"}));
+}
+
+// A name of the program's own standard output writes to it, through the
+// descriptor: here a file the runner has already removed, which no rename
+// could reach.
+TEST_F(CodingCliTest, OutputNamingStandardOutputGoesToIt) {
+  const std::string in = File("in", Binary(5000));
+  const std::string encoded = Encoded(in);
+  for (const char* name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(name);
+    const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--encode", in, "-o", name});
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_TRUE(r.out == encoded) << r.out.size() << " bytes on standard output";
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"in"}));
 }
 
 TEST_F(CodingCliTest, OutputFolderThatCannotBeWrittenIsNamed) {

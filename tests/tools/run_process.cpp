@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -13,21 +14,43 @@
 
 namespace {
 
-// An unlinked temporary file to take one output stream.
+// Descriptors closed when it goes, on every path out.
+struct Held {
+  std::vector<int> fds;
+  Held() = default;
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  ~Held() {
+    for (const int fd : fds) close(fd);
+  }
+  int Keep(int fd) {
+    if (fd < 0) throw std::runtime_error("no descriptor");
+    fds.push_back(fd);
+    return fd;
+  }
+};
+
+// An unlinked temporary file to take one output stream; no other child
+// started meanwhile inherits it.
 int CaptureFile() {
   char name[] = "/tmp/huffdump-test-XXXXXX";
-  const int fd = mkstemp(name);
+  const int fd = mkostemp(name, O_CLOEXEC);
   if (fd < 0) throw std::runtime_error("mkstemp failed");
   unlink(name);
   return fd;
 }
 
-// All that was written to a capture file, which is then closed.
+// All that was written to a capture file.
 std::string ReadAll(int fd) {
   lseek(fd, 0, SEEK_SET);
-  std::string text = ReadToEnd(fd);
-  close(fd);
-  return text;
+  return ReadToEnd(fd);
+}
+
+// In the child: `fd` becomes descriptor `target`, kept across exec. True on
+// success.
+bool MoveTo(int fd, int target) {
+  if (fd == target) return fcntl(target, F_SETFD, 0) == 0;
+  return dup2(fd, target) == target;
 }
 
 }  // namespace
@@ -38,8 +61,9 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                          const RunOptions& options) {
-  const int outFd = CaptureFile();
-  const int errFd = CaptureFile();
+  Held held;
+  const int outFd = held.Keep(CaptureFile());
+  const int errFd = held.Keep(CaptureFile());
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -49,14 +73,17 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   // closed: it reads as empty wherever the test runs, which /dev/null does
   // not where a container made it a plain file.
   int emptyPipe[2] = {-1, -1};
-  if (!options.input && pipe2(emptyPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (!options.input) {
+    if (pipe2(emptyPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    held.Keep(emptyPipe[0]);
+    held.Keep(emptyPipe[1]);
+  }
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    const int in = options.input ? open(options.input->c_str(), O_RDONLY) : emptyPipe[0];
-    dup2(in, 0);
-    dup2(outFd, 1);
-    dup2(errFd, 2);
+    const int in =
+        options.input ? open(options.input->c_str(), O_RDONLY | O_CLOEXEC) : emptyPipe[0];
+    if (in < 0 || !MoveTo(in, 0) || !MoveTo(outFd, 1) || !MoveTo(errFd, 2)) _exit(127);
     // Group first: once the user id is dropped, the group can no longer be
     // changed.
     if (options.group && (setgroups(0, nullptr) != 0 || setgid(*options.group) != 0)) {
@@ -70,12 +97,10 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-  if (!options.input) {
-    close(emptyPipe[0]);
-    close(emptyPipe[1]);
-  }
   int status = 0;
-  waitpid(pid, &status, 0);
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  }
   ProcessResult result;
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = ReadAll(outFd);

@@ -281,9 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                    return Source{MakeFile(d + "/empty.bin", ""), "", nullptr};
                  }},
         ReadCase{"NullDevice",
-                 [](const std::string&) {
-                   SkipUnlessNullDevice();
-                   return Source{"/dev/null", "", nullptr};
+                 [](const std::string& d) {
+                   return Source{NullDevice(d + "/null"), "", nullptr};
                  }},
         ReadCase{"PipeClosedAtOnce", [](const std::string& d) { return Pipe(d, ""); }},
         ReadCase{"PipeOneWord", [](const std::string& d) { return Pipe(d, "abracadabra"); }},
