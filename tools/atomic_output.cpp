@@ -92,7 +92,6 @@ std::optional<std::string> AtomicFile::Open() {
     // output.
     fd_ = fcntl(*reached.descriptor, F_DUPFD_CLOEXEC, 0);
     if (fd_ < 0) return std::string(std::strerror(errno));
-    direct_ = true;
     return std::nullopt;
   }
   struct stat there {};
@@ -106,7 +105,6 @@ std::optional<std::string> AtomicFile::Open() {
     const int truncate = S_ISREG(existing.st_mode) ? O_TRUNC : 0;
     fd_ = open(path_.c_str(), O_WRONLY | O_CLOEXEC | truncate);
     if (fd_ < 0) return std::string(std::strerror(errno));
-    direct_ = true;
     return std::nullopt;
   }
   target_ = reached.file;
@@ -133,17 +131,13 @@ int AtomicFile::Write(const std::uint8_t* p, std::size_t size) {
 }
 
 std::optional<std::string> AtomicFile::Commit() {
-  if (direct_) {
-    // A device or a pipe keeps nothing to flush to disk.
-    const int error = close(fd_) == 0 ? 0 : errno;
-    fd_ = -1;
-    if (error != 0) return std::string(std::strerror(error));
-    return std::nullopt;
-  }
-  int error = fsync(fd_) == 0 ? 0 : errno;
+  // Written in place (no temporary file), as standard output is: nothing to
+  // flush to disk or rename.
+  const bool inPlace = temp_.empty();
+  int error = inPlace || fsync(fd_) == 0 ? 0 : errno;
   if (close(fd_) != 0 && error == 0) error = errno;
   fd_ = -1;
-  if (error == 0 && std::rename(temp_.c_str(), target_.c_str()) != 0) error = errno;
+  if (error == 0 && !inPlace && std::rename(temp_.c_str(), target_.c_str()) != 0) error = errno;
   if (error != 0) return std::string(std::strerror(error));
   temp_.clear();
   return std::nullopt;

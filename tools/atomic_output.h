@@ -38,9 +38,8 @@ class AtomicFile {
  private:
   std::string path_;
   std::string target_;  // the file `path_` leads to through its symbolic links
-  std::string temp_;
+  std::string temp_;    // empty when written in place
   int fd_ = -1;
-  bool direct_ = false;  // writing to `path_` itself, which is no plain file
 };
 
 // Writes `bytes` to `path` through an AtomicFile. Returns nothing on
