@@ -214,9 +214,16 @@ struct DecodeTable::Lanes {
     return {entry, (entry & kCountMask) >> kCountShift};
   }
 
+  // The bit a lane's pointer and window stand at in its stream.
+  static HUFF_ALWAYS_INLINE std::uint64_t PositionOf(const Stream& s, const std::uint8_t* ip,
+                                                     std::uint64_t window) {
+    return 8 * static_cast<std::uint64_t>(ip - s.base) +
+           static_cast<std::uint64_t>(TrailingZeros(window));
+  }
+
   // Each window carries a marker bit below its last bit read: the lookups
-  // shift it up by every bit they take, so that where it stands at the end
-  // of a round is the round's advance in the stream.
+  // shift it up by every bit they take, so that where it stands is how many
+  // bits the lane has read past the byte its pointer points at.
   template <bool kBmi2>
   static HUFF_ALWAYS_INLINE void Run(const DecodeTable& table, std::array<Stream, N>& streams,
                                      std::array<std::uint8_t*, N>& outs,
@@ -229,13 +236,24 @@ struct DecodeTable::Lanes {
     for (;;) {
       std::uint64_t rounds = SafeRounds(s, o, ends);
       if (rounds == 0) break;
+      // Each lane reads through a pointer to the byte its window starts
+      // at. The window's marker bit is set before the window is moved past
+      // the bits of that byte already read, so that where it stands counts
+      // those too: a lane's whole state is its pointer and its window.
+      std::array<const std::uint8_t*, N> ip{};
       std::array<std::uint64_t, N> w{};
+      HUFF_UNROLL(4)
+      for (std::size_t k = 0; k < N; ++k) {
+        ip[k] = s[k].base + (s[k].pos >> 3);
+        w[k] = std::uint64_t{1} << (s[k].pos & 7);
+      }
       std::size_t longLane = 0;
-      std::uint32_t longEntry = 0;
       for (; rounds > 0; --rounds) {
         HUFF_UNROLL(4)
         for (std::size_t k = 0; k < N; ++k) {
-          w[k] = LoadBigEndian64(s[k].base + (s[k].pos >> 3)) << (s[k].pos & 7) | 1u;
+          const int read = TrailingZeros(w[k]);
+          ip[k] += read >> 3;
+          w[k] = (LoadBigEndian64(ip[k]) | 1u) << (read & 7);
         }
         HUFF_UNROLL(5)
         for (int i = 0; i < kLookups; ++i) {
@@ -247,18 +265,15 @@ struct DecodeTable::Lanes {
             // the last lookup needs to look.
             if (i == kLookups - 1 && HUFF_UNLIKELY(got.count == 0)) {
               longLane = k;
-              longEntry = got.entry;
               goto long_code;
             }
             o[k] += got.count;
             w[k] <<= got.entry & 63;
           }
         }
-        HUFF_UNROLL(4)
-        for (std::size_t k = 0; k < N; ++k) {
-          s[k].pos += static_cast<std::uint64_t>(TrailingZeros(w[k]));
-        }
       }
+      HUFF_UNROLL(4)
+      for (std::size_t k = 0; k < N; ++k) s[k].pos = PositionOf(s[k], ip[k], w[k]);
       continue;
     long_code:
       // Every lane stops where it stands, the long code's at its start. The
@@ -267,8 +282,11 @@ struct DecodeTable::Lanes {
       // in memory.
       HUFF_UNROLL(4)
       for (std::size_t k = 0; k < N; ++k) {
-        s[k].pos += static_cast<std::uint64_t>(TrailingZeros(w[k]));
+        s[k].pos = PositionOf(s[k], ip[k], w[k]);
         if (k == longLane) {
+          // Looked up again rather than kept from the loop, where it would
+          // hold a register.
+          const std::uint32_t longEntry = table.fast_[w[k] >> (64 - kFastBits)];
           const LongCode code = table.DecodeLong(s[k], longEntry);
           *o[k]++ = code.value;
           s[k].pos = code.pos;
