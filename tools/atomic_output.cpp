@@ -142,13 +142,3 @@ std::optional<std::string> AtomicFile::Commit() {
   temp_.clear();
   return std::nullopt;
 }
-
-std::optional<std::string> ReplaceFile(const std::string& path,
-                                       const std::vector<std::uint8_t>& bytes) {
-  AtomicFile file(path);
-  if (auto error = file.Open()) return error;
-  if (const int error = file.Write(bytes.data(), bytes.size())) {
-    return std::string(std::strerror(error));
-  }
-  return file.Commit();
-}

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 // A new temporary file in the folder of `path`, written piece by piece and
 // renamed to `path` only by Commit. A new file gets the usual mode (0666
@@ -31,8 +30,8 @@ class AtomicFile {
   std::optional<std::string> Open();
   // REQUIRES: Open succeeded. Returns 0, or the errno of the failure.
   int Write(const std::uint8_t* p, std::size_t size);
-  // Flushes the file to disk and renames it to the path. Returns nothing on
-  // success, else the OS's reason.
+  // Flushes the file to disk and renames it to the path; what is written in
+  // place is only closed. Returns nothing on success, else the OS's reason.
   std::optional<std::string> Commit();
 
  private:
@@ -41,8 +40,3 @@ class AtomicFile {
   std::string temp_;    // empty when written in place
   int fd_ = -1;
 };
-
-// Writes `bytes` to `path` through an AtomicFile. Returns nothing on
-// success, else the OS's reason.
-std::optional<std::string> ReplaceFile(const std::string& path,
-                                       const std::vector<std::uint8_t>& bytes);
