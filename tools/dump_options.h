@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <variant>
 
 #include "layout/forest_layout.h"
@@ -48,7 +49,17 @@ struct DumpOptions {
   bool help = false;
   bool version = false;
   std::string file;  // "-" reads standard input
+
+  // Every field, so that comparisons cannot leave one out.
+  auto Fields() const {
+    return std::tie(steps, output, maxLength, orientation, symbols, blockSize, tie, oneCode,
+                    threads, outputFile, help, version, file);
+  }
 };
+
+inline bool operator==(const DumpOptions& a, const DumpOptions& b) {
+  return a.Fields() == b.Fields();
+}
 
 // The most threads --threads takes.
 constexpr int kMaxThreads = 256;
