@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -313,7 +314,12 @@ TEST_F(ExerciseWindowTest, OpensAsAMessageAndWritesItsSheet) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       ASSERT_NE(dialog, nullptr);
       offered = dialog->selectedFiles().value(0);
-      dialog->selectFile(pdf);
+      // Typed into the name field, as a user does: selectFile() leaves the
+      // field as it is while it has the focus, which depends on whether the
+      // dialog's window became active first.
+      auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(nameEdit, nullptr);
+      nameEdit->setText(pdf);
       static_cast<QDialog*>(dialog)->accept();
     });
     Form1->Window()->activateWindow();
