@@ -96,7 +96,8 @@ HUFF_ALWAYS_INLINE void EncodePair(const std::uint8_t* a, const std::uint8_t* b,
       x.Pin();
       y.Pin();
     }
-    if (HUFF_UNLIKELY(x.Overfull() | y.Overfull())) {
+    // One test of both, without a branch between them.
+    if (HUFF_UNLIKELY(int{x.Overfull()} | int{y.Overfull()})) {
       x = beforeX;
       y = beforeY;
       EncodeOneByOne(a + i, K, codes, x);

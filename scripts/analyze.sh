@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Static analysis of the project's own code: clang-format must leave every
-# source as it is; clang-tidy runs the checks in .clang-tidy on model/,
-# tools/, platform/ and ui/, using the compile commands of the dev build; and
-# cppcheck reads the same folders and fuzz/.
+# source as it is; clang-tidy runs the checks in .clang-tidy on the product's
+# folders, using the compile commands of the test build (build/check), and
+# skips the sources whose clean result is cached for exactly what it would
+# see (scripts/clang_tidy_cached.py); and cppcheck reads the same folders and
+# fuzz/.
 # Tests are left out of clang-tidy and cppcheck: they are mostly
 # test-framework macros. Any finding fails; an accepted one carries a NOLINT
 # or cppcheck-suppress comment with its reason.
@@ -12,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" clang-format clang-tidy cppcheck
+install_missing "${BUILD_PACKAGES[@]}" clang clang-format clang-tidy cppcheck python3
 jobs=$(nproc)
 root=$PWD
 
@@ -25,7 +27,7 @@ cannot_run() {
   echo "$1: COULD NOT RUN: $2"
   status=1
 }
-for tool in clang-format run-clang-tidy-14 clang-tidy-14 cppcheck; do
+for tool in clang-format clang-tidy-14 cppcheck python3; do
   command -v "$tool" >/dev/null || cannot_run "$tool" "the command is not installed"
 done
 
@@ -61,20 +63,26 @@ else
   cannot_run clang-format "the sources could not be listed (find failed)"
 fi
 
-# The compile commands must list every source, and the generated headers (Qt's
-# moc output) must exist; after the test run this is a no-op.
-echo "-- the dev build, for clang-tidy's compile commands"
-if ! cmake --preset dev >/dev/null || ! cmake --build --preset dev -j "$jobs" >/dev/null; then
-  echo "analysis: COULD NOT RUN clang-tidy: the dev build failed (its messages are above)"
+# The compile commands must list every source, the generated headers (Qt's
+# moc output) must exist, and ninja's records of what each source includes
+# make the cache's keys; after the test run this is a no-op.
+# HUFF_CHECK_BUILT=1 says the caller has just built it and leaves it alone,
+# as the test command does while its tests run on it.
+echo "-- the test build, for clang-tidy's compile commands"
+if [ "${HUFF_CHECK_BUILT:-}" != 1 ] &&
+  { ! cmake --preset check >/dev/null || ! cmake --build --preset check -j "$jobs" >/dev/null; }; then
+  echo "analysis: COULD NOT RUN clang-tidy: the test build failed (its messages are above)"
   exit 1
 fi
 
 echo "-- clang-tidy on ${dirs[*]}"
-if command -v run-clang-tidy-14 >/dev/null && command -v clang-tidy-14 >/dev/null; then
-  # Drops the per-file command lines and summaries, keeping the findings.
-  out=$(run-clang-tidy-14 -p build/dev -j "$jobs" -quiet -header-filter="$pattern" "${pattern}[^/]*\.cpp$" 2>&1 |
-    sed -e 's/\x1b\[[0-9;]*m//g' -e '/^clang-tidy-14 /d' -e '/^[0-9]* warnings\? generated\.$/d' \
-      -e '/^Suppressed [0-9]* warnings/d' -e '/^Use -header-filter=/d') && tidy_status=0 || tidy_status=$?
+if command -v clang-tidy-14 >/dev/null && command -v python3 >/dev/null; then
+  tidy_sources=()
+  for dir in "${dirs[@]}"; do
+    for file in "$dir"/*.cpp; do tidy_sources+=("$file"); done
+  done
+  out=$(python3 scripts/clang_tidy_cached.py build/check "$pattern" "$jobs" "${tidy_sources[@]}" 2>&1 |
+    sed -e 's/\x1b\[[0-9;]*m//g') && tidy_status=0 || tidy_status=$?
   [ -z "$out" ] || printf '%s\n' "$out"
   # A finding is a diagnostic line "FILE:LINE:COLUMN: warning|error: ...".
   if [ "$tidy_status" -eq 0 ]; then

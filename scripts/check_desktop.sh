@@ -65,8 +65,12 @@ done
 echo "-- Debian package"
 # The release configuration, in a tree of its own without the benchmarks:
 # the package holds none of them, and the test build has built them already.
+# Built by g++ with warnings as errors (the test build is clang's). Its tests
+# are built only when named: the ones that measure huffdump's memory run on
+# this build, as users run it.
 pkg=build/package
-cmake --preset release -B "$pkg" -DHUFF_BUILD_BENCH=OFF >/dev/null
+cmake --preset release -B "$pkg" -DHUFF_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-Werror \
+  -DHUFF_BUILD_TESTS=ON -DHUFF_TESTS_IN_ALL=OFF >/dev/null
 cmake --build "$pkg" -j "$jobs" >/dev/null
 arch=$(dpkg --print-architecture)
 deb=$pkg/huffview_${version}_${arch}.deb
@@ -122,6 +126,16 @@ for page in huffview huffdump; do
   cmp -s <(gzip -dc "$unpacked/usr/share/man/man1/$page.1.gz") "man/$page.1" ||
     fail "the installed $page.1.gz is not man/$page.1"
 done
+
+echo "-- huffdump's memory, on the release build"
+cmake --build "$pkg" -j "$jobs" --target huffdump_memory_tests >/dev/null
+if ctest --test-dir "$pkg" -L memory --output-on-failure >"$pkg"/memory-tests.log 2>&1 &&
+  grep -q "100% tests passed, 0 tests failed out of [1-9]" "$pkg"/memory-tests.log; then
+  echo "ok: $(grep "tests passed" "$pkg"/memory-tests.log)"
+else
+  fail "the memory tests on the release build"
+  cat "$pkg"/memory-tests.log
+fi
 
 echo "-- lintian"
 # Informational tags are shown but pass; see the README for those kept.

@@ -39,5 +39,5 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-de
 # lintian for building and checking the Debian package; libzstd-dev for the
 # coding benchmark, which links its static library (zstd's Huffman coder);
 # poppler-utils (pdftotext, pdfinfo) reads the worksheets back as text.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libzstd-dev clang libclang-rt-14-dev clang-tidy cppcheck
+TEST_PACKAGES=(python3 libgtest-dev libgmock-dev libbenchmark-dev libzstd-dev clang libclang-rt-14-dev clang-tidy cppcheck
   desktop-file-utils appstream man-db groff-base dpkg-dev file lintian poppler-utils)

@@ -94,7 +94,10 @@ void PrintTo(const Measure& measure, std::ostream* out) { *out << measure.name; 
 class EveryStep : public ::testing::TestWithParam<std::tuple<ForestCase, Measure, Orientation>> {};
 
 TEST_P(EveryStep, IsTidyWithoutOverlapsAndWrappedIntoRows) {
-  const auto& [forest, measure, orientation] = GetParam();
+  // Named one by one: a lambda cannot capture a structured binding.
+  const ForestCase& forest = std::get<0>(GetParam());
+  const Measure& measure = std::get<1>(GetParam());
+  const Orientation orientation = std::get<2>(GetParam());
   LayoutOptions options;
   options.maxRowWidth = measure.maxRowWidth;
   ForEachStep(forest.bytes, [&](int step) {

@@ -47,7 +47,7 @@ class AnimationTest : public PictureTest, public ::testing::WithParamInterface<M
   void SetUp() override {
     PictureTest::SetUp();
     // The steps go through the model, as the main window takes them.
-    window->onGoToStep = [this](ForestStep step) {
+    window->onGoToStep = [](ForestStep step) {
       GoToStep(MainForest, step);
       return std::optional<ForestSnapshot>(TakeSnapshot(MainForest));
     };

@@ -134,7 +134,7 @@ TEST_F(PictureTest, ANewWindowIsEmptyUntilItShowsTheForest) {
 // Wired as the main window wires it, the keyboard walks the forest forward
 // to the complete tree and back again, and the picture follows.
 TEST_F(PictureTest, StepShortcutsWalkThroughTheTree) {
-  window->onGoToStep = [this](ForestStep step) {
+  window->onGoToStep = [](ForestStep step) {
     GoToStep(MainForest, step);
     return std::optional<ForestSnapshot>(TakeSnapshot(MainForest));
   };
