@@ -1,10 +1,9 @@
 #include "lesson/message_coding.h"
 
 #include <cassert>
-#include <cmath>
-#include <cstdint>
 #include <unordered_map>
 
+#include "model/entropy.h"
 #include "model/listing.h"
 #include "model/symbol_text.h"
 #include "model/utf8.h"
@@ -64,7 +63,7 @@ MessageCode EncodeMessage(const ForestSnapshot& tree, const std::string& message
   code.symbols = MessageSymbols(message, tree.unit);
   code.leaves.reserve(code.symbols.size());
   code.codes.reserve(code.symbols.size());
-  std::unordered_map<int, std::uint64_t> counts;
+  std::unordered_map<int, Count> counts;
   for (const int symbol : code.symbols) {
     const auto found = leafOf.find(symbol);
     assert(found != leafOf.end());
@@ -74,11 +73,11 @@ MessageCode EncodeMessage(const ForestSnapshot& tree, const std::string& message
     code.codes.push_back(tree.nodes[static_cast<std::size_t>(leaf)].path);
     code.bits += code.codes.back();
   }
-  const auto total = static_cast<double>(code.symbols.size());
-  for (const auto& entry : counts) {
-    const auto count = static_cast<double>(entry.second);
-    code.entropyBits += count * std::log2(total / count);
-  }
+  std::vector<Count> occurrences;
+  occurrences.reserve(counts.size());
+  for (const auto& entry : counts) occurrences.push_back(entry.second);
+  code.entropyBits =
+      static_cast<double>(code.symbols.size()) * EntropyOf(occurrences.data(), occurrences.size());
   return code;
 }
 

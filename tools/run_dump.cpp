@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "layout/export_formats.h"
 #include "layout/forest_snapshot.h"

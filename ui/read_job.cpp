@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "model/stream_reading.h"
 
