@@ -76,8 +76,8 @@ void BuildCharacterLeaves(Forest& forest, const CharacterCounts& counts) {
   std::sort(high.begin(), high.end());
 
   std::vector<HuffNode>& pool = forest.NodePool;
-  pool.reserve(2 * (256 + high.size()));
-  for (std::int32_t value = 0; value < 256; ++value) {
+  pool.reserve(2 * (counts.low.size() + high.size()));
+  for (std::int32_t value = 0; value < kByteValues; ++value) {
     HuffNode leaf;
     leaf.chr = value;
     leaf.cnt = counts.low[static_cast<std::size_t>(value)];
