@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/byte_values.h"
+
 constexpr int kBlockFormatVersion = 2;
 
 // Magic number, version, block size (4 bytes).
@@ -30,11 +32,11 @@ enum RecordKind : std::uint8_t {
 // with two or more values, the four streams' lengths (4 bytes each) and the
 // streams; last, the CRC-32 of the block's original bytes (4 bytes).
 constexpr std::size_t kBlockLengthBytes = 4;
-constexpr std::size_t kBitmapBytes = 32;
+constexpr std::size_t kBitmapBytes = kByteValues / 8;
 constexpr std::size_t kStreamLengthBytes = 4;
 constexpr std::size_t kCrcBytes = 4;
 // The longest part of a block record before its streams.
 constexpr std::size_t kMaxBlockHead =
-    1 + kBlockLengthBytes + kBitmapBytes + 256 + 4 * kStreamLengthBytes;
+    1 + kBlockLengthBytes + kBitmapBytes + kByteValues + 4 * kStreamLengthBytes;
 
 constexpr std::size_t kEndRecordSize = 1 + 8 + 4;

@@ -169,7 +169,7 @@ Record ReadRecord(Reader& reader, RecordState& state, DecodeSlot& slot, std::uin
     if (reader.Read(field, kBitmapBytes) < kBitmapBytes) return fail(cut);
     record.lengths = NoCodes();
     record.values = 0;
-    for (std::size_t v = 0; v < 256; ++v) {
+    for (std::size_t v = 0; v < record.lengths.size(); ++v) {
       if ((field[v / 8] >> (v % 8) & 1) == 0) continue;
       std::uint8_t length = 0;
       if (reader.Read(&length, 1) == 0) return fail(cut);

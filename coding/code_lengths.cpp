@@ -10,7 +10,7 @@ CodeLengths NoCodes() {
 
 std::vector<int> ValuesWithCodes(const CodeLengths& lengths) {
   std::vector<int> values;
-  for (int v = 0; v < 256; ++v) {
+  for (int v = 0; v < kByteValues; ++v) {
     if (lengths[static_cast<std::size_t>(v)] != kNoCode) values.push_back(v);
   }
   return values;
@@ -19,7 +19,7 @@ std::vector<int> ValuesWithCodes(const CodeLengths& lengths) {
 std::optional<std::string> CheckCodeLengths(const CodeLengths& lengths) {
   // Lengths 0..kMaxCodeLength: one slot per byte value's worth.
   static_assert(kMaxCodeLength == 255, "a length is one byte");
-  std::array<int, 256> perLength{};
+  std::array<int, kMaxCodeLength + 1> perLength{};
   int values = 0;
   for (const int length : lengths) {
     if (length == kNoCode) continue;
@@ -48,13 +48,13 @@ std::optional<std::string> CheckCodeLengths(const CodeLengths& lengths) {
   return std::nullopt;
 }
 
-std::array<CodeBits, 256> CanonicalCodeBits(const CodeLengths& lengths) {
+std::array<CodeBits, kByteValues> CanonicalCodeBits(const CodeLengths& lengths) {
   const std::vector<int> values = ValuesWithCodes(lengths);
   std::vector<int> valueLengths;
   valueLengths.reserve(values.size());
   for (const int v : values) valueLengths.push_back(lengths[static_cast<std::size_t>(v)]);
   const std::vector<std::string> texts = CanonicalCodes(valueLengths).value();
-  std::array<CodeBits, 256> codes{};
+  std::array<CodeBits, kByteValues> codes{};
   for (std::size_t i = 0; i < values.size(); ++i) {
     CodeBits& code = codes[static_cast<std::size_t>(values[i])];
     code.length = static_cast<int>(texts[i].size());

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "model/byte_values.h"
+
 // A byte value that does not occur has no code.
 constexpr int kNoCode = -1;
-// The longest code the format can carry (one byte per length).
-constexpr int kMaxCodeLength = 255;
 
 // lengths[v] is the code length of byte value v, or kNoCode.
-using CodeLengths = std::array<int, 256>;
+using CodeLengths = std::array<int, kByteValues>;
 
 // A CodeLengths with no codes at all.
 CodeLengths NoCodes();
@@ -44,4 +44,4 @@ struct CodeBits {
 // REQUIRES: CheckCodeLengths(lengths) accepts them.
 // The canonical code of each byte value (zero length for values without a
 // code): assigned in order of (length, byte value), as DEFLATE assigns them.
-std::array<CodeBits, 256> CanonicalCodeBits(const CodeLengths& lengths);
+std::array<CodeBits, kByteValues> CanonicalCodeBits(const CodeLengths& lengths);

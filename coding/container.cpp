@@ -152,7 +152,7 @@ std::optional<ContainerHeader> ReadContainerHeader(const std::uint8_t* data, std
   header.crc = static_cast<std::uint32_t>(LoadLittleEndian(&data[kCrcAt], 4));
   std::size_t at = kFixedHeaderSize;
   int values = 0;
-  for (std::size_t v = 0; v < 256; ++v) {
+  for (std::size_t v = 0; v < header.lengths.size(); ++v) {
     if ((data[kBitmapAt + v / 8] >> (v % 8) & 1) == 0) continue;
     if (at >= size) {
       damage = "the header ends too early";

@@ -18,7 +18,7 @@
 constexpr std::array<std::uint8_t, 4> kContainerMagic = {'H', 'U', 'F', 'D'};
 constexpr int kContainerVersion = 1;
 // Magic, version, original length, CRC-32, the bitmap of values with codes.
-constexpr std::size_t kFixedHeaderSize = 4 + 1 + 8 + 4 + 32;
+constexpr std::size_t kFixedHeaderSize = 4 + 1 + 8 + 4 + kByteValues / 8;
 
 // REQUIRES: every byte of data[0..size) has a code in `lengths`.
 // Throws std::invalid_argument when CheckCodeLengths rejects `lengths`.

@@ -26,9 +26,9 @@ struct DecodeTable::Stream {
 };
 
 DecodeTable::DecodeTable(const CodeLengths& lengths) {
-  const std::array<CodeBits, 256> codes = CanonicalCodeBits(lengths);
+  const std::array<CodeBits, kByteValues> codes = CanonicalCodeBits(lengths);
   tree_.push_back({0, 0});
-  for (std::size_t v = 0; v < 256; ++v) {
+  for (std::size_t v = 0; v < codes.size(); ++v) {
     const CodeBits& code = codes[v];
     if (code.length == 0) continue;
     std::size_t node = 0;
@@ -47,10 +47,10 @@ DecodeTable::DecodeTable(const CodeLengths& lengths) {
   // lead to a node of the tree. The lengths fill the code space, so every
   // index gets one or the other.
   std::array<std::uint32_t, kFastSize> first{};
-  for (std::size_t v = 0; v < 256; ++v) {
+  for (std::size_t v = 0; v < codes.size(); ++v) {
     const CodeBits& code = codes[v];
     if (code.length == 0) continue;
-    length_[v] = static_cast<std::uint8_t>(std::min(code.length, 255));
+    length_[v] = static_cast<std::uint8_t>(std::min(code.length, kMaxCodeLength));
     const auto index = static_cast<std::size_t>(code.words[0] >> (64 - kFastBits));
     if (code.length <= kFastBits) {
       const std::uint32_t entry = static_cast<std::uint32_t>(code.length) | kOneCode |

@@ -94,5 +94,5 @@ class DecodeTable {
   // The code tree: node i's children at [i][0] (bit 0) and [i][1] (bit 1).
   std::vector<std::array<std::uint16_t, 2>> tree_;
   // Each value's code length, for a lookup that takes one code of two.
-  std::array<std::uint8_t, 256> length_{};
+  std::array<std::uint8_t, kByteValues> length_{};
 };

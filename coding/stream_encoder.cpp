@@ -54,8 +54,8 @@ void EncodeShort(const std::uint8_t* p, std::size_t n, const ShortCodes& codes, 
 }
 
 // Codes of any length, in pieces that fit the room of one flush.
-void EncodeLong(const std::uint8_t* p, std::size_t n, const std::array<CodeBits, 256>& codes,
-                BitWriter& writer) {
+void EncodeLong(const std::uint8_t* p, std::size_t n,
+                const std::array<CodeBits, kByteValues>& codes, BitWriter& writer) {
   constexpr int kPiece = 32;
   for (std::size_t i = 0; i < n; ++i) {
     const CodeBits& code = codes[p[i]];
@@ -157,7 +157,7 @@ void EncodeLanesChosen(const std::array<const std::uint8_t*, kStreams>& p, std::
 // the length a byte takes on average, if the bytes were as frequent as the
 // code implies (2^-length each), with a margin so that groups seldom
 // overrun; at least 4, which codes of up to 14 bits always fit.
-int CodesPerFlush(const std::array<CodeBits, 256>& codes) {
+int CodesPerFlush(const std::array<CodeBits, kByteValues>& codes) {
   double mean = 0;
   for (const CodeBits& code : codes) {
     if (code.length > 0) mean += code.length * std::ldexp(1.0, -code.length);
@@ -176,7 +176,7 @@ SegmentBoundsArray SegmentBounds(std::uint64_t size) {
 }
 
 StreamEncoder::StreamEncoder(const CodeLengths& lengths) : codes_(CanonicalCodeBits(lengths)) {
-  for (std::size_t v = 0; v < 256; ++v) {
+  for (std::size_t v = 0; v < codes_.size(); ++v) {
     const CodeBits& code = codes_[v];
     longest_ = std::max(longest_, code.length);
     if (code.length > 0 && code.length <= static_cast<int>(BitWriter::kRoomAfterFlush)) {

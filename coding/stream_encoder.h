@@ -68,8 +68,8 @@ class StreamEncoder {
   // in the top bits of aligned[v], its length in length[v]. The two tables
   // sit together so that one register addresses both.
   struct ShortCodes {
-    std::array<std::uint64_t, 256> aligned{};
-    std::array<std::uint64_t, 256> length{};
+    std::array<std::uint64_t, kByteValues> aligned{};
+    std::array<std::uint64_t, kByteValues> length{};
   };
 
  private:
@@ -77,7 +77,7 @@ class StreamEncoder {
   // code. REQUIRES: room behind the writer for n codes of the longest.
   void EncodeRange(const std::uint8_t* p, std::size_t n, BitWriter& writer) const;
 
-  std::array<CodeBits, 256> codes_;
+  std::array<CodeBits, kByteValues> codes_;
   ShortCodes shortCodes_;
   int longest_ = 0;
   // Codes put between two flushes (4 to 8; a group that overruns goes code

@@ -13,6 +13,11 @@ struct ShapePalette {
 
 ShapePalette ShapePaletteOf(bool leaf, bool root, bool newest, bool merged);
 
+// The fills of a leaf and of the parent the last merge made. The coding
+// window marks a symbol and the bit just read with them too.
+constexpr const char* kLeafFill = "#e2eeff";
+constexpr const char* kNewestFill = "#ffc933";
+
 inline const char* EdgePalette(bool lastMerge) { return lastMerge ? "#d98b00" : "#808080"; }
 inline double EdgeWidthOf(bool lastMerge) { return lastMerge ? 3 : 1.2; }
 constexpr const char* kBitColour = "#b03030";

@@ -1,9 +1,10 @@
 #include "lesson/answer_key.h"
 
 #include <cassert>
-#include <cmath>
 #include <cstddef>
+#include <vector>
 
+#include "model/entropy.h"
 #include "model/forest.h"
 #include "model/history.h"
 #include "model/order_by_count.h"
@@ -40,10 +41,10 @@ AnswerKey AnswerKeyOf(const WorksheetForests& forests) {
   if (key.totalCount == 0) return key;
   const auto total = static_cast<double>(key.totalCount);
   key.averageLength = static_cast<double>(key.totalBits) / total;
-  for (const AnswerRow& row : key.rows) {
-    const double p = static_cast<double>(row.count) / total;
-    key.entropy -= p * std::log2(p);
-  }
+  std::vector<Count> counts;
+  counts.reserve(key.rows.size());
+  for (const AnswerRow& row : key.rows) counts.push_back(row.count);
+  key.entropy = EntropyOf(counts.data(), counts.size());
   return key;
 }
 

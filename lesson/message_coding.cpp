@@ -1,10 +1,9 @@
 #include "lesson/message_coding.h"
 
 #include <cassert>
-#include <cmath>
-#include <cstdint>
 #include <unordered_map>
 
+#include "model/entropy.h"
 #include "model/listing.h"
 #include "model/symbol_text.h"
 #include "model/utf8.h"
@@ -17,6 +16,16 @@ std::string TextOf(int symbol, SymbolUnit unit) {
   return std::string(1, static_cast<char>(symbol));
 }
 
+// The symbol that starts at `pos`: in a forest of characters the
+// well-formed character there; otherwise, and for a byte outside any
+// well-formed character, that byte alone.
+Utf8Character SymbolAt(const std::string& message, std::size_t pos, SymbolUnit unit) {
+  if (unit == SymbolUnit::kCharacters) {
+    if (const std::optional<Utf8Character> c = DecodeUtf8At(message, pos)) return *c;
+  }
+  return Utf8Character{static_cast<unsigned char>(message[pos]), 1};
+}
+
 }  // namespace
 
 std::vector<int> MessageSymbols(const std::string& message, SymbolUnit unit) {
@@ -24,21 +33,21 @@ std::vector<int> MessageSymbols(const std::string& message, SymbolUnit unit) {
   symbols.reserve(message.size());
   std::size_t pos = 0;
   while (pos < message.size()) {
-    std::optional<Utf8Character> c;
-    if (unit == SymbolUnit::kCharacters) c = DecodeUtf8At(message, pos);
-    if (!c) c = Utf8Character{static_cast<unsigned char>(message[pos]), 1};
-    symbols.push_back(c->codePoint);
-    pos += c->length;
+    const Utf8Character c = SymbolAt(message, pos, unit);
+    symbols.push_back(c.codePoint);
+    pos += c.length;
   }
   return symbols;
 }
 
 std::string CodedPart(const std::string& message, SymbolUnit unit) {
   if (message.size() <= kCodedMessageBytes) return message;
-  std::size_t end = kCodedMessageBytes;
   // A character is coded whole or not at all.
-  if (unit == SymbolUnit::kCharacters) {
-    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+  std::size_t end = 0;
+  while (end < kCodedMessageBytes) {
+    const std::size_t length = SymbolAt(message, end, unit).length;
+    if (end + length > kCodedMessageBytes) break;
+    end += length;
   }
   return message.substr(0, end);
 }
@@ -54,7 +63,7 @@ MessageCode EncodeMessage(const ForestSnapshot& tree, const std::string& message
   code.symbols = MessageSymbols(message, tree.unit);
   code.leaves.reserve(code.symbols.size());
   code.codes.reserve(code.symbols.size());
-  std::unordered_map<int, std::uint64_t> counts;
+  std::unordered_map<int, Count> counts;
   for (const int symbol : code.symbols) {
     const auto found = leafOf.find(symbol);
     assert(found != leafOf.end());
@@ -64,11 +73,11 @@ MessageCode EncodeMessage(const ForestSnapshot& tree, const std::string& message
     code.codes.push_back(tree.nodes[static_cast<std::size_t>(leaf)].path);
     code.bits += code.codes.back();
   }
-  const auto total = static_cast<double>(code.symbols.size());
-  for (const auto& entry : counts) {
-    const auto count = static_cast<double>(entry.second);
-    code.entropyBits += count * std::log2(total / count);
-  }
+  std::vector<Count> occurrences;
+  occurrences.reserve(counts.size());
+  for (const auto& entry : counts) occurrences.push_back(entry.second);
+  code.entropyBits =
+      static_cast<double>(code.symbols.size()) * EntropyOf(occurrences.data(), occurrences.size());
   return code;
 }
 
@@ -106,21 +115,13 @@ std::vector<CharacterSpan> MultiByteCharacters(const std::string& message) {
   std::vector<CharacterSpan> spans(message.size());
   std::size_t i = 0;
   while (i < message.size()) {
-    const auto lead = static_cast<unsigned char>(message[i]);
-    const std::size_t length = lead >= 0xf0 && lead <= 0xf4   ? 4
-                               : lead >= 0xe0 && lead <= 0xef ? 3
-                               : lead >= 0xc2 && lead <= 0xdf ? 2
-                                                              : 1;
-    bool whole = length > 1 && i + length <= message.size();
-    for (std::size_t k = 1; whole && k < length; ++k) {
-      whole = (static_cast<unsigned char>(message[i + k]) & 0xc0) == 0x80;
-    }
-    if (!whole) {
+    const std::optional<Utf8Character> c = DecodeUtf8At(message, i);
+    if (!c || c->length == 1) {
       ++i;
       continue;
     }
-    for (std::size_t k = 0; k < length; ++k) spans[i + k] = {i, length};
-    i += length;
+    for (std::size_t k = 0; k < c->length; ++k) spans[i + k] = {i, c->length};
+    i += c->length;
   }
   return spans;
 }

@@ -1,9 +1,8 @@
 #include "lesson/step_narration.h"
 
-namespace {
+#include "model/listing.h"
 
-const char kRootTag[] = "[ROOT]";
-const char kNodeTag[] = "[NODE]";
+namespace {
 
 // The step `to` is the one a single "1つ進む" from `from` reaches.
 bool OneForward(ForestStep from, ForestStep to) {
@@ -53,9 +52,7 @@ void TellTotals(const ForestSnapshot& now, StepNarration& told) {
 
 std::string LabelAsRoot(const SnapshotNode& node) {
   std::string label = node.label.substr(node.path.size());
-  if (label.compare(0, sizeof kNodeTag - 1, kNodeTag) == 0) {
-    label.replace(0, sizeof kNodeTag - 1, kRootTag);
-  }
+  if (label.compare(0, kNodeTag.size(), kNodeTag) == 0) label.replace(0, kNodeTag.size(), kRootTag);
   return label;
 }
 

@@ -2,20 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
-
-double EntropyOf(const Count* counts, std::size_t n) {
-  long double total = 0;
-  for (std::size_t i = 0; i < n; ++i) total += static_cast<long double>(counts[i]);
-  if (total == 0) return 0;
-  long double entropy = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (counts[i] == 0) continue;
-    const long double p = static_cast<long double>(counts[i]) / total;
-    entropy -= p * std::log2(p);
-  }
-  return static_cast<double>(entropy);
-}
 
 BlockEntropy::BlockEntropy(std::size_t blockSize) : blockSize_(blockSize) {
   assert(blockSize >= 1);
@@ -26,7 +12,7 @@ void BlockEntropy::Feed(const std::uint8_t* data, std::size_t size) {
     const std::size_t take = std::min(size, blockSize_ - filled_);
     // Four tables, so that runs of one byte value do not wait on one
     // counter's previous increment.
-    Count lanes[4][256] = {};
+    Count lanes[4][kByteValues] = {};
     std::size_t i = 0;
     for (; i + 4 <= take; i += 4) {
       ++lanes[0][data[i]];
@@ -35,7 +21,7 @@ void BlockEntropy::Feed(const std::uint8_t* data, std::size_t size) {
       ++lanes[3][data[i + 3]];
     }
     for (; i < take; ++i) ++lanes[0][data[i]];
-    for (std::size_t v = 0; v < 256; ++v) {
+    for (std::size_t v = 0; v < block_.size(); ++v) {
       block_[v] += lanes[0][v] + lanes[1][v] + lanes[2][v] + lanes[3][v];
     }
     filled_ += take;
@@ -52,7 +38,7 @@ void BlockEntropy::Finish() {
 
 void BlockEntropy::CloseBlock() {
   entropies_.push_back(EntropyOf(block_.data(), block_.size()));
-  for (std::size_t v = 0; v < 256; ++v) totals_[v] += block_[v];
+  for (std::size_t v = 0; v < totals_.size(); ++v) totals_[v] += block_[v];
   block_.fill(0);
   filled_ = 0;
 }
@@ -60,6 +46,6 @@ void BlockEntropy::CloseBlock() {
 double BlockEntropy::WholeEntropy() const {
   // Totals() lags behind by the open block until Finish(); add it in.
   ByteCounts all = totals_;
-  for (std::size_t v = 0; v < 256; ++v) all[v] += block_[v];
+  for (std::size_t v = 0; v < all.size(); ++v) all[v] += block_[v];
   return EntropyOf(all.data(), all.size());
 }

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "model/byte_count.h"
-
-// Shannon entropy, in bits per symbol, of the given counts; 0 when they are
-// all 0.
-double EntropyOf(const Count* counts, std::size_t n);
+#include "model/entropy.h"
 
 // The smallest and largest block sizes the windows and huffdump offer.
 constexpr std::size_t kMinEntropyBlock = std::size_t{4} << 10;

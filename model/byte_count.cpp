@@ -144,7 +144,7 @@ bool CountWithAHelper(std::FILE* stream, CountPath path, ByteCounts& counts, int
       }
     }
   }
-  for (int v = 0; v < 256; ++v) counts[v] += helped[v];
+  for (int v = 0; v < kByteValues; ++v) counts[v] += helped[v];
   return true;
 }
 

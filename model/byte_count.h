@@ -4,9 +4,10 @@
 #include <array>
 #include <cstdio>
 
+#include "model/byte_values.h"
 #include "model/huff_node.h"
 
-using ByteCounts = std::array<Count, 256>;
+using ByteCounts = std::array<Count, kByteValues>;
 
 // Reads `stream` from its current position to its end and adds the number of
 // occurrences of each byte value to `counts`. Every byte is counted exactly

@@ -149,7 +149,7 @@ HUFF_AVX512 inline void BinVector(__m512i x, std::uint64_t valid, unsigned char*
 
 // Adds the counts of p[0..n) to sums. REQUIRES: n <= kChunk.
 HUFF_AVX512 void CountChunk(const unsigned char* p, std::size_t n, Bins& bins,
-                            std::uint32_t (&sums)[256]) {
+                            std::uint32_t (&sums)[kByteValues]) {
   unsigned char* end[4] = {bins.bin[0], bins.bin[1], bins.bin[2], bins.bin[3]};
   std::size_t i = 0;
   for (; i + 64 <= n; i += 64) BinVector(_mm512_loadu_si512(p + i), ~std::uint64_t{0}, end);
@@ -171,12 +171,12 @@ HUFF_AVX512 void CountBlockAvx512(const unsigned char* p, std::size_t n, ByteCou
   Bins bins;
   while (n > 0) {
     const std::size_t piece = n < kPiece ? n : kPiece;
-    std::uint32_t sums[256] = {};
+    std::uint32_t sums[kByteValues] = {};
     for (std::size_t done = 0; done < piece; done += kChunk) {
       const std::size_t left = piece - done;
       CountChunk(p + done, left < kChunk ? left : kChunk, bins, sums);
     }
-    for (int v = 0; v < 256; ++v) counts[v] += sums[v];
+    for (int v = 0; v < kByteValues; ++v) counts[v] += sums[v];
     p += piece;
     n -= piece;
   }

@@ -11,7 +11,7 @@ namespace {
 // 32-bit sub-counts keep the tables in the L1 cache; a piece of at most
 // kPiece bytes cannot make them wrap.
 struct SubTables {
-  std::uint32_t t[4][256];
+  std::uint32_t t[4][kByteValues];
 };
 
 constexpr std::size_t kPiece = std::size_t{1} << 30;
@@ -45,7 +45,7 @@ void CountBlockScalar(const unsigned char* p, std::size_t n, ByteCounts& counts)
     const std::size_t len = n < kPiece ? n : kPiece;
     std::memset(&sub, 0, sizeof sub);
     CountPiece(p, len, sub);
-    for (int v = 0; v < 256; ++v) {
+    for (int v = 0; v < kByteValues; ++v) {
       counts[v] += static_cast<Count>(sub.t[0][v]) + sub.t[1][v] + sub.t[2][v] + sub.t[3][v];
     }
     p += len;

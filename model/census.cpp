@@ -20,8 +20,8 @@ void BuildLeaves(Forest& forest, const ByteCounts& counts) {
   [[maybe_unused]] std::vector<HuffNode*>& RootList = forest.RootList;
   assert(NodePool.empty() && RootList.empty());
   // The census records: record i is the leaf for byte value i.
-  NodePool.reserve(511);
-  for (int value = 0; value < 256; ++value) {
+  NodePool.reserve(2 * kByteValues - 1);
+  for (int value = 0; value < kByteValues; ++value) {
     HuffNode leaf;
     leaf.chr = value;
     leaf.cnt = counts[static_cast<std::size_t>(value)];

@@ -7,20 +7,6 @@
 #include "model/census.h"
 #include "model/utf8.h"
 
-namespace {
-
-// The length a lead byte announces, or 0 for a byte no character starts
-// with.
-std::size_t AnnouncedLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-}  // namespace
-
 InvalidUtf8::InvalidUtf8(std::uint64_t offset)
     : std::runtime_error("invalid UTF-8 at byte " + std::to_string(offset)), offset_(offset) {}
 
@@ -34,7 +20,7 @@ void Utf8Counter::Add(std::int32_t codePoint) {
 
 void Utf8Counter::Feed(std::string_view piece) {
   if (!pending_.empty()) {
-    const std::size_t length = AnnouncedLength(static_cast<unsigned char>(pending_[0]));
+    const std::size_t length = Utf8LengthOf(static_cast<unsigned char>(pending_[0]));
     const std::size_t take = std::min(length - pending_.size(), piece.size());
     pending_.append(piece.substr(0, take));
     piece.remove_prefix(take);
@@ -53,7 +39,7 @@ void Utf8Counter::Feed(std::string_view piece) {
       ++pos;
       continue;
     }
-    const std::size_t length = AnnouncedLength(lead);
+    const std::size_t length = Utf8LengthOf(lead);
     if (length == 0) throw InvalidUtf8(consumed_ + pos);
     if (piece.size() - pos < length) {
       // Checked once the rest of the character has come.
@@ -90,8 +76,8 @@ void BuildCharacterLeaves(Forest& forest, const CharacterCounts& counts) {
   std::sort(high.begin(), high.end());
 
   std::vector<HuffNode>& pool = forest.NodePool;
-  pool.reserve(2 * (256 + high.size()));
-  for (std::int32_t value = 0; value < 256; ++value) {
+  pool.reserve(2 * (counts.low.size() + high.size()));
+  for (std::int32_t value = 0; value < kByteValues; ++value) {
     HuffNode leaf;
     leaf.chr = value;
     leaf.cnt = counts.low[static_cast<std::size_t>(value)];

@@ -10,11 +10,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "model/byte_values.h"
 #include "model/forest.h"
 #include "model/huff_node.h"
 
 struct CharacterCounts {
-  std::array<Count, 256> low{};                  // U+0000..U+00FF, by code point.
+  std::array<Count, kByteValues> low{};          // U+0000..U+00FF, by code point.
   std::unordered_map<std::int32_t, Count> high;  // U+0100 and above that occur.
 };
 

@@ -27,10 +27,10 @@ void EntropyLadder::Close(int level) {
       static_cast<float>(EntropyOf(counts.data(), counts.size())));
   if (level + 1 < kSizes) {
     ByteCounts& up = open_[static_cast<std::size_t>(level) + 1];
-    for (std::size_t v = 0; v < 256; ++v) up[v] += counts[v];
+    for (std::size_t v = 0; v < up.size(); ++v) up[v] += counts[v];
     filled_[static_cast<std::size_t>(level) + 1] += filled_[static_cast<std::size_t>(level)];
   } else {
-    for (std::size_t v = 0; v < 256; ++v) totals_[v] += counts[v];
+    for (std::size_t v = 0; v < totals_.size(); ++v) totals_[v] += counts[v];
   }
   counts.fill(0);
   filled_[static_cast<std::size_t>(level)] = 0;

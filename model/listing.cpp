@@ -31,7 +31,7 @@ std::string SymbolTag(std::int32_t value) {
 
 std::string NodeLabel(const HuffNode& node, const std::string& path, bool topLevel) {
   if (node.left != nullptr || node.right != nullptr) {
-    return path + (topLevel ? "[ROOT]" : "[NODE]") + std::to_string(node.cnt);
+    return path + std::string(topLevel ? kRootTag : kNodeTag) + std::to_string(node.cnt);
   }
   return path + "[" + SymbolTag(node.chr) + "]" + std::to_string(node.cnt);
 }

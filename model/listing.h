@@ -12,9 +12,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/forest.h"
 #include "model/tree_sink.h"
+
+// The kind tags of a parent's label: a root's, and a parent's below
+// another node.
+inline constexpr std::string_view kRootTag = "[ROOT]";
+inline constexpr std::string_view kNodeTag = "[NODE]";
 
 // Lists every root of `forest`, first to last, with its whole tree, into
 // `sink`, which the caller has emptied. Every leaf reached gets its path as

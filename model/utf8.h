@@ -13,6 +13,13 @@ struct Utf8Character {
   std::size_t length = 0;  // 1 to 4 bytes.
 };
 
+// The length of the character a byte starts: 1 below 0x80, 2 for C2..DF,
+// 3 for E0..EF, 4 for F0..F4, and 0 for a byte no well-formed character
+// starts with (a continuation byte, C0, C1, F5..FF). A byte with a length
+// still starts a bad sequence when the bytes after it do not fit
+// (DecodeUtf8At).
+std::size_t Utf8LengthOf(unsigned char lead);
+
 // REQUIRES: pos < text.size().
 // The character that starts at `pos`, or nothing when the bytes there are
 // not a well-formed character (truncated, overlong, a surrogate, too large,

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "layout/forest_snapshot.h"
+#include "layout/palette.h"
 #include "lesson/message_coding.h"
 #include "model/symbol_text.h"
 #include "picture/playback_speed.h"
@@ -36,10 +37,10 @@ const char* const kNoMessage = QT_TRANSLATE_NOOP(
     "CodingWindow", "メッセージがありません。メッセージを入力するか、ファイルを開いてください。");
 
 // Consecutive symbols are told apart by these backgrounds, in turn.
-const QColor kSymbolColours[] = {QColor(0xe2, 0xee, 0xff), QColor(0xff, 0xef, 0xc8)};
+const QColor kSymbolColours[] = {QColor(QLatin1String(kLeafFill)), QColor(0xff, 0xef, 0xc8)};
 // The bit the decoding walk read last, and the bits of the selected
 // symbol, in the bit string.
-const QColor kCurrentBitColour(0xff, 0xc9, 0x33);
+const QColor kCurrentBitColour{QLatin1String(kNewestFill)};
 const QColor kSelectedBitsColour(0xb8, 0xe6, 0xc4);
 
 QString Thousands(std::uint64_t n) { return QLocale(QLocale::English).toString(n); }
@@ -290,7 +291,7 @@ void CodingWindowPrivate::Fill() {
     }
     for (QTableWidgetItem* item : {symbol, bitsItem}) {
       item->setBackground(background);
-      item->setForeground(QColor(0x1a, 0x1a, 0x1a));
+      item->setForeground(QColor(QLatin1String(kTextColour)));
       item->setTextAlignment(Qt::AlignCenter);
       item->setToolTip(tip);
     }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "model/canonical_code.h"
 #include "model/listing.h"
@@ -16,6 +17,11 @@ namespace {
 struct Text {
   Q_DECLARE_TR_FUNCTIONS(NodeText)
 };
+
+// A parent's kind tag, as the listing writes it.
+QString KindTag(std::string_view tag) {
+  return QString::fromLatin1(tag.data(), static_cast<qsizetype>(tag.size()));
+}
 
 QString Hex(int byte) { return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper(); }
 
@@ -71,13 +77,13 @@ BoxLines BoxLinesOf(const SnapshotNode& node) {
     lines.first = QString::fromStdString(SymbolTag(node.symbol));
     if (Visible(node.symbol, node.unit)) lines.first += QLatin1Char(' ') + Quoted(node.symbol);
   } else {
-    lines.first = node.parent < 0 ? QStringLiteral("[ROOT]") : QStringLiteral("[NODE]");
+    lines.first = KindTag(node.parent < 0 ? kRootTag : kNodeTag);
   }
   lines.count = QString::number(static_cast<qulonglong>(node.count));
   return lines;
 }
 
-QStringList ParentKindTexts() { return {QStringLiteral("[ROOT]"), QStringLiteral("[NODE]")}; }
+QStringList ParentKindTexts() { return {KindTag(kRootTag), KindTag(kNodeTag)}; }
 
 QString CharacterDescription(int value, SymbolUnit unit) {
   if (value == 0x20) return Text::tr("空白");

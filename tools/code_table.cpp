@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 
 #include "model/canonical_code.h"
+#include "model/entropy.h"
 #include "model/listing.h"
 
 namespace {
@@ -53,10 +53,7 @@ CodeTable BuildCodeTable(const Forest& forest, const CodeTableOptions& options) 
     pathLengths.push_back(static_cast<int>(leaf->code.size()));
     table.bytes += leaf->cnt;
   }
-  for (const Count count : counts) {
-    const long double p = static_cast<long double>(count) / table.bytes;
-    table.entropy += p * std::log2(1 / p);
-  }
+  table.entropy = EntropyOf(counts.data(), counts.size());
 
   // A forest of several roots has Kraft's sum equal to its number of roots,
   // so its paths have no canonical codes.

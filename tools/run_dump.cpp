@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "layout/export_formats.h"
 #include "layout/forest_snapshot.h"
@@ -17,6 +16,7 @@
 #include "model/character_census.h"
 #include "model/generation.h"
 #include "model/listing.h"
+#include "model/stream_reading.h"
 #include "model/tie_rules.h"
 #include "tools/code_table.h"
 #include "tools/json_report.h"
@@ -39,15 +39,11 @@ int Fail(std::ostream& err, const std::string& file, const std::string& reason) 
 CharacterCounts CountStreamCharacters(std::FILE* stream) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> owned(stream, &std::fclose);
   Utf8Counter counter;
-  std::vector<char> buffer(1 << 16);
-  for (;;) {
-    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), owned.get());
-    counter.Feed(std::string_view(buffer.data(), got));
-    if (got < buffer.size()) break;
+  const TextReading reading = ReadCharacters(owned.get(), counter);
+  if (reading.invalidAt) throw InvalidUtf8(*reading.invalidAt);
+  if (reading.readError != 0) {
+    throw std::system_error(reading.readError, std::generic_category(), "read");
   }
-  if (std::ferror(owned.get()))
-    throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), "read");
-  counter.Finish();
   return counter.Counts();
 }
 

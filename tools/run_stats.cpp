@@ -18,6 +18,7 @@
 #include "model/character_census.h"
 #include "model/code_stats.h"
 #include "model/listing.h"
+#include "model/stream_reading.h"
 #include "model/tie_rules.h"
 #include "model/tree_sink.h"
 #include "tools/open_input.h"
@@ -83,25 +84,26 @@ int RunStats(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   const bool characters = options.symbols == SymbolUnit::kCharacters;
   BlockEntropy blocks(options.blockSize.value_or(kDefaultEntropyBlock));
   Utf8Counter counter;
-  std::vector<std::uint8_t> buffer(std::size_t{1} << 20);
-  try {
-    for (;;) {
-      const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), stream.get());
-      blocks.Feed(buffer.data(), got);
-      if (characters) {
-        counter.Feed(std::string_view(reinterpret_cast<const char*>(buffer.data()), got));
-      }
-      if (got < buffer.size()) break;
+  const auto feedBlocks = [&blocks](std::string_view piece) {
+    blocks.Feed(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size());
+  };
+  int readError = 0;
+  if (characters) {
+    const TextReading reading = ReadCharacters(stream.get(), counter, feedBlocks);
+    if (reading.invalidAt) {
+      return Fail(
+          err, options.file,
+          "not UTF-8 text: invalid byte sequence at offset " + std::to_string(*reading.invalidAt));
     }
-    if (std::ferror(stream.get())) {
-      return Fail(err, options.file, std::strerror(errno != 0 ? errno : EIO));
-    }
-    blocks.Finish();
-    if (characters) counter.Finish();
-  } catch (const InvalidUtf8& e) {
-    return Fail(err, options.file,
-                "not UTF-8 text: invalid byte sequence at offset " + std::to_string(e.Offset()));
+    readError = reading.readError;
+  } else {
+    readError = ReadPieces(stream.get(), [&feedBlocks](std::string_view piece) {
+      feedBlocks(piece);
+      return true;
+    });
   }
+  if (readError != 0) return Fail(err, options.file, std::strerror(readError));
+  blocks.Finish();
   stream.reset();
 
   Forest forest;

@@ -10,7 +10,8 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
-#include <vector>
+
+#include "model/stream_reading.h"
 
 namespace {
 
@@ -117,32 +118,15 @@ void ReadJob::Run() {
 
 void ReadJob::CountText(std::FILE* stream) {
   Utf8Counter counter;
-  std::vector<char> buffer(1 << 16);
-  for (;;) {
-    errno = 0;
-    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), stream);
-    for (std::size_t i = 0; i < got; ++i) ++counts[static_cast<unsigned char>(buffer[i])];
-    if (!invalidUtf8At) {
-      try {
-        counter.Feed(std::string_view(buffer.data(), got));
-      } catch (const InvalidUtf8& bad) {
-        // The bytes are still counted to the end, so that the file can be
-        // taken as bytes without reading it again.
-        invalidUtf8At = bad.Offset();
-      }
-    }
-    if (got < buffer.size()) break;
-  }
-  if (std::ferror(stream)) {
-    readError = errno != 0 ? errno : EIO;
-    return;
-  }
-  if (!invalidUtf8At) {
-    try {
-      counter.Finish();
-    } catch (const InvalidUtf8& bad) {
-      invalidUtf8At = bad.Offset();
-    }
-  }
-  characters = counter.Counts();
+  // The bytes are counted to the end even past the first bad sequence, so
+  // that the file can be taken as bytes without reading it again.
+  const TextReading reading = ReadCharacters(
+      stream, counter,
+      [this](std::string_view piece) {
+        for (const char byte : piece) ++counts[static_cast<unsigned char>(byte)];
+      },
+      true);
+  invalidUtf8At = reading.invalidAt;
+  readError = reading.readError;
+  if (readError == 0) characters = counter.Counts();
 }

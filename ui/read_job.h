@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "lesson/message_coding.h"
 #include "model/byte_count.h"
 #include "model/character_census.h"
 #include "model/entropy_ladder.h"
@@ -37,8 +38,8 @@ struct ReadJob {
   // Results, valid once Run has returned.
   ByteCounts counts{};
   // The file's first bytes, up to kHeadBytes: the message the encode/decode
-  // window codes.
-  static constexpr std::size_t kHeadBytes = 4096;
+  // window codes, which codes no more than these.
+  static constexpr std::size_t kHeadBytes = kCodedMessageBytes;
   std::string head;
   // With kCharacters: the characters' counts, or where the text stops being
   // UTF-8 (the byte counts are then still the whole file's).

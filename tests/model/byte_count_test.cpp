@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/byte_count_paths.h"
+#include "tests/model/scripted_stream.h"
 #include "tests/model/test_files.h"
 
 namespace {
@@ -131,29 +132,6 @@ TEST(CountBytesTest, AgreesWithAByteAtATimeCountAroundTheReadBlocks) {
 // A stream that hands out `bytes` and then, at `endAt`, says end of file or
 // fails with `error` (when not 0), though more bytes would follow: what comes
 // after the first short read must not be counted.
-struct ScriptedStream {
-  Bytes bytes;
-  std::size_t endAt;
-  int error;
-  std::size_t at = 0;
-
-  static ssize_t Read(void* cookie, char* buffer, std::size_t size) {
-    auto& s = *static_cast<ScriptedStream*>(cookie);
-    if (s.at == s.endAt) {
-      s.endAt = s.bytes.size();  // a later read would find more
-      if (s.error != 0) {
-        errno = s.error;
-        return -1;
-      }
-      return 0;
-    }
-    const std::size_t n = std::min(size, std::min(s.endAt, s.bytes.size()) - s.at);
-    std::memcpy(buffer, s.bytes.data() + s.at, n);
-    s.at += n;
-    return static_cast<ssize_t>(n);
-  }
-};
-
 struct ShortReadCase {
   const char* name;
   std::size_t endAt;
@@ -166,7 +144,7 @@ class CountBytesShortRead : public ::testing::TestWithParam<ShortReadCase> {};
 // meets it too.
 TEST_P(CountBytesShortRead, CountsExactlyWhatWasReadBeforeIt) {
   ScriptedStream script{MixedBytes(3 * 256 * 1024, 11), GetParam().endAt, GetParam().error};
-  std::FILE* stream = fopencookie(&script, "rb", {ScriptedStream::Read, nullptr, nullptr, nullptr});
+  std::FILE* stream = script.Open();
   ASSERT_NE(stream, nullptr);
   ByteCounts counts{};
   EXPECT_EQ(CountBytes(stream, counts), GetParam().error);

@@ -77,6 +77,23 @@ INSTANTIATE_TEST_SUITE_P(HistoryTest, GoToStepCases,
                            return std::string(param.param.name);
                          });
 
+// The listing writes codes into the forest's pool only: the census's leaves
+// are copies that keep none, so a rebuilt step starts from leaves without
+// the codes of the tree listed before it.
+TEST(GoToStepTest, RebuiltLeavesKeepNoCodeOfTheTreeListedBefore) {
+  OpenBytes("abracadabra");
+  ASSERT_TRUE(ClickGenerate(MainForest, false));
+  ListNow();
+  const std::size_t leaves = MainForest.CensusLeaves.size();
+  for (std::size_t i = 0; i < leaves; ++i) {
+    ASSERT_FALSE(MainForest.NodePool[i].code.empty()) << i;
+    EXPECT_EQ(MainForest.CensusLeaves[i].code, "") << i;
+  }
+  GoToStep(MainForest, {2, false});
+  for (std::size_t i = 0; i < leaves; ++i) EXPECT_EQ(MainForest.NodePool[i].code, "") << i;
+  ResetModel(MainForest);
+}
+
 TEST(StepHistoryTest, UndoAndRedoWalkTheRecordedMoves) {
   StepHistory history;
   EXPECT_FALSE(history.CanUndo());

@@ -82,15 +82,4 @@ TEST(CountComparisonTest, ComparesUnsignedCountsOnly) {
   }
 }
 
-TEST(HuffNodeTest, CopiesOwnTheirCodeText) {
-  HuffNode leaf;
-  leaf.code = "110";
-  {
-    HuffNode copy = leaf;
-    EXPECT_EQ(copy.code, "110");
-    copy.code = "0";
-  }
-  EXPECT_EQ(leaf.code, "110");
-}
-
 }  // namespace

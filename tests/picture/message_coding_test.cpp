@@ -80,6 +80,59 @@ TEST(MessageCodingTest, EachByteOfAMultiByteCharacterKnowsItsCharacter) {
   }
 }
 
+// The coding window's tooltips name a byte's character only where the
+// character census would count one: both read the same bytes as the same
+// characters, and no tooltip calls a sequence a character that the census
+// rejects.
+TEST(MessageCodingTest, TooltipsAndTheCensusAgreeOnWhatIsACharacter) {
+  const struct {
+    const char* name;
+    std::string sequence;  // Follows "a", and ends the text.
+    bool character;
+  } cases[] = {
+      {"overlong three bytes", "\xE0\x80\x80", false},
+      {"overlong two bytes", "\xC0\x80", false},
+      {"surrogate", "\xED\xA0\x80", false},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", false},
+      {"truncated", "\xE3\x81", false},
+      {"truncated before ASCII", "\xE3\x81z", false},
+      {"lone continuation byte", "\x80", false},
+      {"two bytes", "\xC3\xA9", true},
+      {"three bytes", "\xE3\x83\x8F", true},
+      {"lowest three bytes", "\xE0\xA0\x80", true},
+      {"last before the surrogates", "\xED\x9F\xBF", true},
+      {"four bytes", "\xF0\x9F\x98\x80", true},
+      {"highest", "\xF4\x8F\xBF\xBF", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = "a" + c.sequence;
+    bool counted = true;
+    try {
+      CountCharacters(text);
+    } catch (const InvalidUtf8& bad) {
+      counted = false;
+      EXPECT_EQ(bad.Offset(), 1u);
+    }
+    const std::vector<CharacterSpan> spans = MultiByteCharacters(text);
+    ASSERT_EQ(spans.size(), text.size());
+    const bool named = spans[1].length > 0;
+    EXPECT_EQ(counted, c.character);
+    EXPECT_EQ(named, counted);
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      const std::size_t length = c.character ? c.sequence.size() : 0;
+      EXPECT_EQ(spans[i].length, length) << i;
+      if (c.character) {
+        EXPECT_EQ(spans[i].start, 1u) << i;
+      }
+    }
+    // A forest of characters codes the sequence as one symbol exactly when
+    // it is a character.
+    const std::size_t symbols = MessageSymbols(text, SymbolUnit::kCharacters).size();
+    EXPECT_EQ(symbols, c.character ? 2 : text.size());
+  }
+}
+
 TEST(MessageCodingTest, SymbolsArePrintableCharactersOrHex) {
   const std::pair<unsigned char, const char*> cases[] = {
       {'a', "a"}, {'~', "~"}, {' ', "␣"}, {'\n', "0A"}, {0x00, "00"}, {0x7f, "7F"}, {0xe3, "E3"},
@@ -137,6 +190,11 @@ TEST(MessageCodingTest, ALongTextIsCutAtACharacter) {
   const std::string cut = CodedPart(japanese, SymbolUnit::kCharacters);
   EXPECT_EQ(cut.size(), kCodedMessageBytes / 3 * 3);
   EXPECT_EQ(CodedPart(japanese, SymbolUnit::kBytes).size(), kCodedMessageBytes);
+  // Bytes outside any character are symbols of their own, so the cut falls
+  // right after the last one that fits.
+  std::string stray(kCodedMessageBytes - 1, 'a');
+  stray += "\x80\x80\x80";
+  EXPECT_EQ(CodedPart(stray, SymbolUnit::kCharacters).size(), kCodedMessageBytes);
 }
 
 }  // namespace
