@@ -69,7 +69,8 @@ struct UsageError {
   std::string problem;
 };
 
-extern const char kDumpUsage[];
+// The --help text, made from the option table.
+extern const std::string kDumpUsage;
 extern const char kDumpTryHelp[];
 extern const char kDumpVersion[];
 
