@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "layout/export_formats.h"
 #include "model/tie_rules.h"
 #include "tools/printable.h"
 
@@ -18,6 +19,19 @@ SetResult ChooseOutput(DumpParse& parse, const DumpOption& option, const char* /
   }
   parse.outputChosen = true;
   parse.options.output = kOutput;
+  return std::nullopt;
+}
+
+// An export format's option, whose row is named as the format.
+SetResult ChooseDocument(DumpParse& parse, const DumpOption& option, const char* /*argument*/) {
+  const ExportFormat* format = FindExportFormat(option.longName);
+  if (parse.outputChosen &&
+      (parse.options.output != DumpOutput::kDocument || parse.options.document != format)) {
+    return UsageError{OptionName(option) + " cannot be combined with another output"};
+  }
+  parse.outputChosen = true;
+  parse.options.output = DumpOutput::kDocument;
+  parse.options.document = format;
   return std::nullopt;
 }
 
@@ -159,10 +173,9 @@ std::vector<DumpOption> MakeTable() {
       "smaller front twice per merge, on equal counts the leaves'\n"
       "or the parents' front; the first taken is the 0-child",
       SetTie);
-  add("svg", 0, "", "print a picture of the forest as one SVG document",
-      ChooseOutput<DumpOutput::kSvg>);
-  add("dot", 0, "", "print the forest as a Graphviz graph (dot -Tsvg renders it)",
-      ChooseOutput<DumpOutput::kDot>);
+  for (const ExportFormat& format : ExportFormats()) {
+    if (format.writer != nullptr) add(format.name.c_str(), 0, "", format.dumpHelp, ChooseDocument);
+  }
   add("symbols", 0, "bytes|utf8",
       "what the leaves are: byte values (bytes, the\n"
       "default), or the characters of FILE read as UTF-8 text\n"

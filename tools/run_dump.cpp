@@ -111,11 +111,8 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
     case DumpOutput::kJson:
       WriteJsonReport(result, forest, tableOptions);
       break;
-    case DumpOutput::kSvg:
-      FindExportFormat("svg")->writer(result, TakeSnapshot(forest), options.orientation);
-      break;
-    case DumpOutput::kDot:
-      FindExportFormat("dot")->writer(result, TakeSnapshot(forest), options.orientation);
+    case DumpOutput::kDocument:
+      options.document->writer(result, TakeSnapshot(forest), options.orientation);
       break;
     case DumpOutput::kEncode:
     case DumpOutput::kDecode:

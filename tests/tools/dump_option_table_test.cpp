@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "layout/export_formats.h"
+#include "layout/forest_snapshot.h"
+#include "model/census.h"
+#include "model/generation.h"
+#include "tools/run_dump.h"
 
 namespace {
 
@@ -111,6 +118,44 @@ TEST(DumpOptionTableTest, UsageStartsALineWithEveryRowAndFitsEightyColumns) {
     }
     EXPECT_TRUE(found) << OptionName(option);
   }
+}
+
+// A format that the picture can be saved in and that has a text writer is
+// huffdump's option of the same name, and that option prints what the
+// row's writer writes for the complete tree; a raster format is no option.
+TEST(DumpOptionTableTest, EveryExportFormatWithAWriterIsAnOutput) {
+  const std::string path = ::testing::TempDir() + "dump_option_table_input.txt";
+  const std::string bytes = "abracadabra alakazam";
+  std::ofstream(path, std::ios::binary) << bytes;
+  Forest forest;
+  std::FILE* stream = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(stream, nullptr);
+  TakeCensus(forest, stream);
+  ClickGenerate(forest, false);
+  for (const ExportFormat& format : ExportFormats()) {
+    std::string option = "--" + format.name;
+    std::string file = path;
+    std::vector<char*> argv = {const_cast<char*>("huffdump"), option.data(), file.data()};
+    const auto parsed = ParseDumpOptions(static_cast<int>(argv.size()), argv.data());
+    if (format.writer == nullptr) {
+      const auto* error = std::get_if<UsageError>(&parsed);
+      ASSERT_NE(error, nullptr) << option;
+      EXPECT_EQ(error->problem, "unrecognized option '" + option + "'");
+      continue;
+    }
+    const auto* options = std::get_if<DumpOptions>(&parsed);
+    ASSERT_NE(options, nullptr) << option << ": " << std::get<UsageError>(parsed).problem;
+    EXPECT_EQ(options->output, DumpOutput::kDocument) << option;
+    EXPECT_EQ(options->document, &format) << option;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunDump(*options, out, err), 0) << option << ": " << err.str();
+    std::ostringstream expected;
+    format.writer(expected, TakeSnapshot(forest), Orientation::kDown);
+    EXPECT_EQ(out.str(), expected.str()) << option;
+    EXPECT_FALSE(format.dumpHelp.empty()) << option;
+  }
+  std::remove(path.c_str());
 }
 
 }  // namespace
