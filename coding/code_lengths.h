@@ -8,16 +8,10 @@
 #include <string>
 #include <vector>
 
-// A byte value that does not occur has no code.
-constexpr int kNoCode = -1;
+#include "model/byte_code_lengths.h"
+
 // The longest code the format can carry (one byte per length).
 constexpr int kMaxCodeLength = 255;
-
-// lengths[v] is the code length of byte value v, or kNoCode.
-using CodeLengths = std::array<int, 256>;
-
-// A CodeLengths with no codes at all.
-CodeLengths NoCodes();
 
 // Returns nothing when `lengths` describe a code the coder accepts, else one
 // short line saying why not. Accepted are:

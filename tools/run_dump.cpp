@@ -17,6 +17,7 @@
 #include "model/character_census.h"
 #include "model/generation.h"
 #include "model/listing.h"
+#include "model/text_sink.h"
 #include "model/tie_rules.h"
 #include "tools/code_table.h"
 #include "tools/json_report.h"
@@ -24,7 +25,6 @@
 #include "tools/printable.h"
 #include "tools/run_coding.h"
 #include "tools/run_stats.h"
-#include "tools/text_sink.h"
 
 namespace {
 
