@@ -14,6 +14,7 @@
 #include "layout/forest_snapshot.h"
 #include "model/census.h"
 #include "model/generation.h"
+#include "model/tie_rules.h"
 #include "tools/run_dump.h"
 
 namespace {
@@ -62,12 +63,17 @@ std::vector<std::string> Spellings() {
   return names;
 }
 
-TEST(DumpOptionTableTest, ManPageAndReadmeNameEveryOption) {
+TEST(DumpOptionTableTest, ManPageAndReadmeNameEveryOptionAndTieRule) {
   const std::string man = ManPageText();
   const std::string readme = SourceFile("README.md");
   for (const std::string& name : Spellings()) {
     EXPECT_TRUE(Names(man, name)) << "man/huffdump.1 does not name " << name;
     EXPECT_TRUE(Names(readme, name)) << "README.md does not name " << name;
+  }
+  // --tie's values come from the tie-rule rows: a new rule is told of too.
+  for (const TieRuleRow& rule : TieRuleRows()) {
+    EXPECT_TRUE(Names(man, rule.name)) << "man/huffdump.1 does not name --tie=" << rule.name;
+    EXPECT_TRUE(Names(readme, rule.name)) << "README.md does not name --tie=" << rule.name;
   }
 }
 
