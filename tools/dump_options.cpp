@@ -69,12 +69,12 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
   std::vector<char*> args(argv, argv + argc);
   args.push_back(nullptr);
 
-  static const GetoptTables getopt = MakeGetoptTables();
+  static const GetoptTables tables = MakeGetoptTables();
   DumpParse parse;
   DumpOptions& options = parse.options;
   for (;;) {
-    const int c = getopt_long(argc, args.data(), getopt.shortOptions.c_str(),
-                              getopt.longOptions.data(), nullptr);
+    const int c = getopt_long(argc, args.data(), tables.shortOptions.c_str(),
+                              tables.longOptions.data(), nullptr);
     if (c == -1) break;
     // The argument that getopt_long has just consumed (for ':' and '?').
     const std::string given = args[static_cast<std::size_t>(optind - 1)];
