@@ -45,8 +45,8 @@
 #include "bench/bench_flags.h"
 #include "bench/decode_loop.h"
 #include "bench/huff0.h"
+#include "coding/block_code.h"
 #include "coding/block_stream.h"
-#include "tools/file_code_lengths.h"
 
 namespace {
 

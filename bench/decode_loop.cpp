@@ -6,10 +6,10 @@
 #include <cstring>
 #include <optional>
 
+#include "coding/block_code.h"
 #include "coding/block_coder.h"
 #include "coding/block_format.h"
 #include "coding/stream_decoder.h"
-#include "tools/file_code_lengths.h"
 
 std::vector<LoopBlock> EncodeForLoop(const std::vector<std::uint8_t>& input,
                                      std::size_t blockSize) {

@@ -2,12 +2,6 @@
 
 #include "model/canonical_code.h"
 
-CodeLengths NoCodes() {
-  CodeLengths lengths;
-  lengths.fill(kNoCode);
-  return lengths;
-}
-
 std::vector<int> ValuesWithCodes(const CodeLengths& lengths) {
   std::vector<int> values;
   for (int v = 0; v < kByteValues; ++v) {

@@ -8,16 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/byte_code_lengths.h"
 #include "model/byte_values.h"
-
-// A byte value that does not occur has no code.
-constexpr int kNoCode = -1;
-
-// lengths[v] is the code length of byte value v, or kNoCode.
-using CodeLengths = std::array<int, kByteValues>;
-
-// A CodeLengths with no codes at all.
-CodeLengths NoCodes();
 
 // Returns nothing when `lengths` describe a code the coder accepts, else one
 // short line saying why not. Accepted are:

@@ -19,7 +19,7 @@
 #include "model/history.h"
 #include "model/listing.h"
 #include "model/model_state.h"
-#include "tools/text_sink.h"
+#include "model/text_sink.h"
 
 namespace {
 

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "coding/block_code.h"
 #include "coding/container.h"
 #include "fuzz/fuzz_check.h"
+#include "model/block_tree.h"
 #include "model/length_limit.h"
-#include "tools/file_code_lengths.h"
 
 namespace {
 

@@ -5,9 +5,11 @@
 
 const std::vector<ExportFormat>& ExportFormats() {
   static const std::vector<ExportFormat> formats = {
-      {"svg", "svg", "SVG", "*.svg", true, WriteSvgPicture},
-      {"png", "png", "PNG", "*.png", true, nullptr},
-      {"dot", "dot", "Graphviz DOT", "*.dot *.gv", false, WriteDot},
+      {"svg", "svg", "SVG", "*.svg", true, WriteSvgPicture,
+       "print a picture of the forest as one SVG document"},
+      {"png", "png", "PNG", "*.png", true, nullptr, ""},
+      {"dot", "dot", "Graphviz DOT", "*.dot *.gv", false, WriteDot,
+       "print the forest as a Graphviz graph (dot -Tsvg renders it)"},
   };
   return formats;
 }

@@ -1,6 +1,6 @@
 // The formats the picture can be saved in, one row each, shared by the
 // picture window's save actions and huffdump's --svg and --dot: a new format
-// is one more row.
+// is one more row, and one with a writer is an option of huffdump's too.
 #pragma once
 
 #include <ostream>
@@ -23,6 +23,9 @@ struct ExportFormat {
   // The text writer; null for a raster image, which only the window can
   // draw (its scene, through Qt).
   DocumentWriter writer = nullptr;
+  // huffdump's help for the option `name`, lines separated by '\n'; every
+  // format with a writer is one of huffdump's outputs.
+  std::string dumpHelp;
 };
 
 // Every format, in the order the window offers them: SVG, PNG, DOT.

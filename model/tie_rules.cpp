@@ -6,6 +6,34 @@
 
 #include "model/generation.h"
 
+const std::vector<TieRuleRow>& TieRuleRows() {
+  static const std::vector<TieRuleRow> rows = {
+      {TieRule::kSort, "sort", "after each merge the roots are ordered again by the model's sort"},
+      {TieRule::kLeavesFirst, "leaves-first",
+       "two queues, leaves and new parents; on equal counts the leaves' front first"},
+      {TieRule::kParentsFirst, "parents-first",
+       "two queues, leaves and new parents; on equal counts the parents' front first"},
+  };
+  return rows;
+}
+
+const TieRuleRow* FindTieRule(const std::string& name) {
+  for (const TieRuleRow& row : TieRuleRows()) {
+    if (name == row.name) return &row;
+  }
+  return nullptr;
+}
+
+std::string TieRuleNames(const std::string& separator, const std::string& lastSeparator) {
+  const std::vector<TieRuleRow>& rows = TieRuleRows();
+  std::string names;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) names += i + 1 == rows.size() ? lastSeparator : separator;
+    names += rows[i].name;
+  }
+  return names;
+}
+
 void BuildTwoQueueForest(Forest& forest, TieRule rule, std::uint64_t merges) {
   assert(rule != TieRule::kSort);
   const std::size_t n = (forest.NodePool.size() + 1) / 2;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "model/forest.h"
 
@@ -12,6 +14,25 @@ enum class TieRule {
   kLeavesFirst,   // Two queues; on equal counts the leaves' front first.
   kParentsFirst,  // Two queues; on equal counts the parents' front first.
 };
+
+// One rule as people and command lines name it. A new rule is one more
+// enumerator and one more row; every parser and list of names reads them.
+struct TieRuleRow {
+  TieRule rule;
+  const char* name;  // "leaves-first": the value huffdump's --tie takes.
+  const char* help;  // One line saying what the rule does.
+};
+
+// Every rule, the default (kSort) first.
+const std::vector<TieRuleRow>& TieRuleRows();
+
+// The row whose name is exactly `name`, or null.
+const TieRuleRow* FindTieRule(const std::string& name);
+
+// Every name, joined by `separator`, the last two by `lastSeparator`:
+// ("|", "|") gives "sort|leaves-first|parents-first", (", ", " or ") gives
+// "sort, leaves-first or parents-first".
+std::string TieRuleNames(const std::string& separator, const std::string& lastSeparator);
 
 // REQUIRES: a census has just built `forest` (no merge yet: UsedSlots is
 // the number of leaves); rule is not kSort.

@@ -7,26 +7,29 @@
 #include <tuple>
 #include <variant>
 
+#include "layout/export_formats.h"
 #include "layout/forest_layout.h"
 #include "model/symbol_unit.h"
 #include "model/tie_rules.h"
 
 // What huffdump prints.
 enum class DumpOutput {
-  kListing,  // the items, as the tree view lists them
-  kCodes,    // the code table
-  kJson,     // the code table and the forest as one JSON document
-  kSvg,      // a picture of the forest, as one SVG document
-  kDot,      // the forest as a Graphviz graph
-  kEncode,   // the file's bytes encoded with its canonical code
-  kDecode,   // the original bytes of an encoded file
-  kStats,    // code-length histogram, Kraft sum, limit costs, block entropies
+  kListing,   // the items, as the tree view lists them
+  kCodes,     // the code table
+  kJson,      // the code table and the forest as one JSON document
+  kDocument,  // the forest in one of the export formats (DumpOptions::document)
+  kEncode,    // the file's bytes encoded with its canonical code
+  kDecode,    // the original bytes of an encoded file
+  kStats,     // code-length histogram, Kraft sum, limit costs, block entropies
 };
 
 struct DumpOptions {
   // Generate clicks in step mode; none: one click with step mode off.
   std::optional<std::uint64_t> steps;
   DumpOutput output = DumpOutput::kListing;
+  // With kDocument: the format written (a row of ExportFormats() with a
+  // writer); otherwise null.
+  const ExportFormat* document = nullptr;
   // With a value, the code table gives an optimal code of at most this many
   // bits per value instead of the tree's.
   std::optional<int> maxLength;
@@ -52,8 +55,8 @@ struct DumpOptions {
 
   // Every field, so that comparisons cannot leave one out.
   auto Fields() const {
-    return std::tie(steps, output, maxLength, orientation, symbols, blockSize, tie, oneCode,
-                    threads, outputFile, help, version, file);
+    return std::tie(steps, output, document, maxLength, orientation, symbols, blockSize, tie,
+                    oneCode, threads, outputFile, help, version, file);
   }
 };
 
@@ -69,7 +72,8 @@ struct UsageError {
   std::string problem;
 };
 
-extern const char kDumpUsage[];
+// The --help text, made from the option table.
+extern const std::string kDumpUsage;
 extern const char kDumpTryHelp[];
 extern const char kDumpVersion[];
 

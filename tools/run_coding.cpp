@@ -13,11 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "coding/block_code.h"
 #include "coding/block_stream.h"
 #include "model/byte_count_paths.h"
-#include "model/length_limit.h"
 #include "tools/atomic_output.h"
-#include "tools/file_code_lengths.h"
 #include "tools/printable.h"
 
 namespace {
@@ -103,14 +102,7 @@ CodeLengths WholeFileLengths(FileSource& source, const DumpOptions& options) {
   while (const std::size_t n = source.Read(piece.data(), piece.size())) {
     CountBlockWith(path, piece.data(), n, counts);
   }
-  if (options.maxLength) {
-    std::size_t values = 0;
-    for (const Count c : counts) values += c != 0 ? 1 : 0;
-    const int least = LeastFeasibleLength(values);
-    if (*options.maxLength < least) throw LengthLimitTooShort(*options.maxLength, values, least);
-    return LimitedCodeLengthsOf(counts, *options.maxLength);
-  }
-  return TreeCodeLengths(counts);
+  return CodeLengthsFor(counts, options.maxLength);
 }
 
 // Runs the coder from `fd` into `sink`. Returns the damage of a file to
@@ -180,7 +172,9 @@ int RunCoding(const DumpOptions& options, std::ostream& out, std::ostream& err) 
   } catch (const InputChanged&) {
     return Fail(err, options.file, "the file changed while it was read");
   } catch (const LengthLimitTooShort& e) {
-    err << "huffdump: " << e.what() << '\n' << kDumpTryHelp;
+    err << "huffdump: --max-length " << e.limit << " is too short for " << e.values
+        << " byte values; the least that works is " << e.least << '\n'
+        << kDumpTryHelp;
     return 2;
   } catch (const std::bad_alloc&) {
     // Only a version 1 file is held whole; blocks take a bounded amount.

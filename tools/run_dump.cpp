@@ -17,6 +17,7 @@
 #include "model/generation.h"
 #include "model/listing.h"
 #include "model/stream_reading.h"
+#include "model/text_sink.h"
 #include "model/tie_rules.h"
 #include "tools/code_table.h"
 #include "tools/json_report.h"
@@ -24,7 +25,6 @@
 #include "tools/printable.h"
 #include "tools/run_coding.h"
 #include "tools/run_stats.h"
-#include "tools/text_sink.h"
 
 namespace {
 
@@ -107,11 +107,8 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
     case DumpOutput::kJson:
       WriteJsonReport(result, forest, tableOptions);
       break;
-    case DumpOutput::kSvg:
-      FindExportFormat("svg")->writer(result, TakeSnapshot(forest), options.orientation);
-      break;
-    case DumpOutput::kDot:
-      FindExportFormat("dot")->writer(result, TakeSnapshot(forest), options.orientation);
+    case DumpOutput::kDocument:
+      options.document->writer(result, TakeSnapshot(forest), options.orientation);
       break;
     case DumpOutput::kEncode:
     case DumpOutput::kDecode:

@@ -19,11 +19,11 @@
 #include "model/code_stats.h"
 #include "model/listing.h"
 #include "model/stream_reading.h"
+#include "model/text_sink.h"
 #include "model/tie_rules.h"
 #include "model/tree_sink.h"
 #include "tools/open_input.h"
 #include "tools/printable.h"
-#include "tools/text_sink.h"
 
 namespace {
 

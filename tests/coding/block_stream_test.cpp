@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/file_code_lengths.h"
+#include "coding/block_code.h"
 
 namespace {
 

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "coding/block_code.h"
 #include "coding/container.h"
 #include "coding/hot_loop.h"
+#include "model/block_tree.h"
 #include "model/byte_count_paths.h"
 #include "model/length_limit.h"
-#include "tools/file_code_lengths.h"
 
 namespace {
 

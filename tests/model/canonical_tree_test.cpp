@@ -13,7 +13,7 @@
 #include "model/generation.h"
 #include "model/length_limit.h"
 #include "model/listing.h"
-#include "tools/text_sink.h"
+#include "model/text_sink.h"
 
 namespace {
 

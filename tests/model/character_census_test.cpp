@@ -11,8 +11,8 @@
 #include "model/census.h"
 #include "model/generation.h"
 #include "model/listing.h"
+#include "model/text_sink.h"
 #include "model/utf8.h"
-#include "tools/text_sink.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "model/generation.h"
 #include "model/listing.h"
 #include "model/model_state.h"
+#include "model/text_sink.h"
 #include "tests/model/test_files.h"
-#include "tools/text_sink.h"
 
 namespace {
 

@@ -6,12 +6,13 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/census.h"
 #include "model/generation.h"
 #include "model/length_limit.h"
 #include "model/listing.h"
-#include "tools/text_sink.h"
+#include "model/text_sink.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ WideCount TotalBits(Forest& forest) {
   return bits;
 }
 
-TEST(TieRulesTest, AllThreeRulesGiveTheSameTotalForRandomCounts) {
+TEST(TieRulesTest, EveryRuleGivesTheSortsTotalForRandomCounts) {
   std::mt19937 random(301);
   for (int round = 0; round < 200; ++round) {
     std::map<int, Count> counts;
@@ -117,14 +118,41 @@ TEST(TieRulesTest, AllThreeRulesGiveTheSameTotalForRandomCounts) {
     for (int s = 0; s < symbols; ++s) counts[static_cast<int>(random() % 256)] = 1 + random() % 6;
     Forest sorted = LeavesOf(counts);
     ClickGenerate(sorted, false);
-    Forest leaves = LeavesOf(counts);
-    BuildTwoQueueForest(leaves, TieRule::kLeavesFirst, counts.size());
-    Forest parents = LeavesOf(counts);
-    BuildTwoQueueForest(parents, TieRule::kParentsFirst, counts.size());
     const WideCount expected = TotalBits(sorted);
-    EXPECT_TRUE(TotalBits(leaves) == expected) << "round " << round;
-    EXPECT_TRUE(TotalBits(parents) == expected) << "round " << round;
+    for (const TieRuleRow& row : TieRuleRows()) {
+      Forest forest = LeavesOf(counts);
+      CompleteTree(forest, row.rule);
+      EXPECT_EQ(forest.RootList.size(), 1u) << row.name << ", round " << round;
+      EXPECT_TRUE(TotalBits(forest) == expected) << row.name << ", round " << round;
+    }
   }
+}
+
+// The rows are what parsers and lists of names read: one per rule, the
+// default first, each found by its exact name and by nothing else.
+TEST(TieRulesTest, RowsNameEachRuleOnceAndAreFoundByExactName) {
+  const std::vector<TieRuleRow>& rows = TieRuleRows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front().rule, TieRule::kSort);
+  for (const TieRule rule : {TieRule::kSort, TieRule::kLeavesFirst, TieRule::kParentsFirst}) {
+    int rowsOfRule = 0;
+    for (const TieRuleRow& row : rows) rowsOfRule += row.rule == rule ? 1 : 0;
+    EXPECT_EQ(rowsOfRule, 1) << static_cast<int>(rule);
+  }
+  for (const TieRuleRow& row : rows) {
+    const TieRuleRow* found = FindTieRule(row.name);
+    ASSERT_NE(found, nullptr) << row.name;
+    EXPECT_EQ(found->rule, row.rule) << row.name;
+    EXPECT_NE(std::string(row.help), "") << row.name;
+  }
+  for (const std::string near : {"", "Sort", "sort ", "leaves_first", "leaves", "parents-first="}) {
+    EXPECT_EQ(FindTieRule(near), nullptr) << near;
+  }
+}
+
+TEST(TieRulesTest, NamesJoinAsAListOrAsAlternatives) {
+  EXPECT_EQ(TieRuleNames("|", "|"), "sort|leaves-first|parents-first");
+  EXPECT_EQ(TieRuleNames(", ", " or "), "sort, leaves-first or parents-first");
 }
 
 }  // namespace

@@ -166,6 +166,8 @@ TEST(HuffdumpTest, CommandLinesFollowTheConventionsOfGnuTools) {
        "huffdump: invalid number of steps '99999999999999999999'\n" + tryHelp},
       {{"--bogus", f}, 2, "", "huffdump: unrecognized option '--bogus'\n" + tryHelp},
       {{"-x", f}, 2, "", "huffdump: invalid option -- 'x'\n" + tryHelp},
+      {{"--codes=x", f}, 2, "", "huffdump: option '--codes' doesn't allow an argument\n" + tryHelp},
+      {{"--help=", f}, 2, "", "huffdump: option '--help' doesn't allow an argument\n" + tryHelp},
       {{"--max-length=3", f}, 0, "61\t5\t1\t0\t0\n", ""},
       {{"--json", "--max-length", "3", f}, 0, "{\n", ""},
       {{"--max-length=2", f},

@@ -1,9 +1,9 @@
 // The code lengths of the tool's own Huffman tree for a table of byte
-// counts, built quickly enough to be built for every block that --encode
+// counts, built quickly enough to be built for every block that the coder
 // codes.
 #pragma once
 
-#include "coding/code_lengths.h"
+#include "model/byte_code_lengths.h"
 #include "model/byte_count.h"
 
 // Each leaf's depth in the complete tree that the census and the Generate

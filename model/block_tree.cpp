@@ -1,4 +1,4 @@
-#include "tools/tree_code_lengths.h"
+#include "model/block_tree.h"
 
 #include <array>
 #include <cstddef>

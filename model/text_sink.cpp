@@ -1,4 +1,4 @@
-#include "tools/text_sink.h"
+#include "model/text_sink.h"
 
 #include <string>
 

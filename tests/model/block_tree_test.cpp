@@ -1,7 +1,7 @@
-// The fast tree builder of --encode against the model's own: the same code
+// The fast tree builder of the block coder against the model's own: the same code
 // lengths for every table of counts, ties above all, as the sort procedure
 // decides which of equal counts merge.
-#include "tools/tree_code_lengths.h"
+#include "model/block_tree.h"
 
 #include <gtest/gtest.h>
 
