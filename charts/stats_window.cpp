@@ -27,12 +27,9 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <optional>
 
 #include "charts/function_table.h"
-#include "model/block_entropy.h"
-#include "model/code_stats.h"
+#include "model/chart_figures.h"
 #include "model/length_limit.h"
 #include "model/listing.h"
 
@@ -62,9 +59,9 @@ struct Page {
   FunctionTable* table = nullptr;
 };
 
-// The most points a line chart draws; longer lists are drawn as the mean
+// The most steps a line chart draws; longer lists are drawn as the mean
 // of consecutive blocks, while the table keeps every block.
-constexpr std::size_t kMostPoints = 4000;
+constexpr std::size_t kMostSteps = 4000;
 
 }  // namespace
 
@@ -81,9 +78,6 @@ class StatsWindowPrivate {
   void DrawLengths();
   void DrawLimits();
   void DrawBlocks();
-  std::vector<int> TreeLengths() const;
-  std::vector<Count> Counts() const;
-  std::optional<std::vector<int>> LimitedLengths() const;
   static void ReplaceChart(Page& page, QChart* chart);
 
   StatsWindow* q;
@@ -226,34 +220,13 @@ void StatsWindowPrivate::ReplaceChart(Page& page, QChart* chart) {
   delete old;
 }
 
-std::vector<int> StatsWindowPrivate::TreeLengths() const {
-  std::vector<int> lengths;
-  for (const SymbolFigure& symbol : figures.symbols) lengths.push_back(symbol.length);
-  return lengths;
-}
-
-std::vector<Count> StatsWindowPrivate::Counts() const {
-  std::vector<Count> counts;
-  for (const SymbolFigure& symbol : figures.symbols) counts.push_back(symbol.count);
-  return counts;
-}
-
-std::optional<std::vector<int>> StatsWindowPrivate::LimitedLengths() const {
-  if (!figures.complete || figures.symbols.size() < 2) return std::nullopt;
-  return LimitedCodeLengths(Counts(), limitSpin->value());
-}
-
 void StatsWindowPrivate::Redraw() {
-  // The limit's range follows the tree: from the least that works to its
-  // longest code, the longest chosen at first.
+  // The limit's range follows the tree, the longest chosen at first.
   updating = true;
-  const std::vector<int> lengths = TreeLengths();
-  const int longest = lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
-  const int least = std::max(1, LeastFeasibleLength(figures.symbols.size()));
-  const bool limits = figures.complete && figures.symbols.size() >= 2;
-  limitSpin->setEnabled(limits);
-  limitSpin->setRange(limits ? least : 0, limits ? longest : 0);
-  limitSpin->setValue(limits ? longest : 0);
+  const LimitRange range = LimitRangeOf(figures);
+  limitSpin->setEnabled(range.enabled);
+  limitSpin->setRange(range.least, range.longest);
+  limitSpin->setValue(range.longest);
   updating = false;
   DrawCounts();
   DrawLengths();
@@ -263,22 +236,17 @@ void StatsWindowPrivate::Redraw() {
 
 void StatsWindowPrivate::DrawCounts() {
   Page& page = pages[0];
-  std::vector<SymbolFigure> symbols = figures.symbols;
-  if (orderBox->currentIndex() == 0) {
-    std::stable_sort(
-        symbols.begin(), symbols.end(),
-        [](const SymbolFigure& a, const SymbolFigure& b) { return a.count > b.count; });
-  }
+  const CountChart counts = CountChartOf(
+      figures, orderBox->currentIndex() == 0 ? SymbolOrder::kByCount : SymbolOrder::kByValue);
+  const std::vector<SymbolFigure>& symbols = counts.symbols;
   auto* chart = new QChart;
   chart->setTitle(Text::tr("記号ごとの回数"));
   chart->legend()->hide();
   auto* set = new QBarSet(Text::tr("回数"));
   QStringList labels;
-  Count total = 0;
   for (const SymbolFigure& symbol : symbols) {
     *set << static_cast<qreal>(symbol.count);
     labels << QString::fromStdString(SymbolTag(symbol.value));
-    total += symbol.count;
   }
   // Hundreds of bars: edges would hide the bars, and gaps would thin them.
   set->setPen(Qt::NoPen);
@@ -308,20 +276,16 @@ void StatsWindowPrivate::DrawCounts() {
                       return complete ? QString::number(symbol.length) : QStringLiteral("-");
                     });
 
-  const std::vector<Count> counts = Counts();
-  const double entropy = EntropyOf(counts.data(), counts.size());
-  if (total == 0) {
+  if (counts.total == 0) {
     countSummary->setText(Text::tr("記号がありません。"));
-  } else if (!figures.complete) {
+  } else if (!counts.averageLength) {
     countSummary->setText(
         Text::tr("エントロピー %1 ビット/記号。平均符号長は木が完成してから示します。")
-            .arg(Number(entropy, 6)));
+            .arg(Number(counts.entropy, 6)));
   } else {
-    const WideCount bits = EncodedBits(Counts(), TreeLengths());
     countSummary->setText(
         Text::tr("エントロピー %1 ビット/記号、完成した木の平均符号長 %2 ビット/記号")
-            .arg(Number(entropy, 6),
-                 Number(static_cast<double>(static_cast<long double>(bits) / total), 6)));
+            .arg(Number(counts.entropy, 6), Number(*counts.averageLength, 6)));
   }
 }
 
@@ -329,35 +293,25 @@ void StatsWindowPrivate::DrawLengths() {
   Page& page = pages[1];
   auto* chart = new QChart;
   chart->setTitle(Text::tr("符号長ごとの記号の数"));
-  if (!figures.complete || figures.symbols.size() < 2) {
+  const LengthChart lengths = LengthChartOf(figures, limitSpin->value());
+  if (lengths.state != LengthsState::kShown) {
     ReplaceChart(page, chart);
     page.table->Reset(
         {Text::tr("符号長"), Text::tr("木の記号の数"), Text::tr("制限した符号の記号の数")}, 0, {});
     kraftField->setText(
-        figures.symbols.size() < 2 && figures.complete
+        lengths.state == LengthsState::kTooFewSymbols
             ? Text::tr("記号が2つ未満なので、符号長の分布はありません。")
             : Text::tr("符号長の図は完成した木のものです。木を完成させてください。"));
     return;
   }
-  const std::vector<int> tree = TreeLengths();
-  const std::vector<int> limited = LimitedLengths().value();
-  const std::vector<LengthBin> treeBins = LengthHistogram(tree);
-  const std::vector<LengthBin> limitedBins = LengthHistogram(limited);
-  const int longest = treeBins.back().length;
-  // One row per length from 1 to the tree's longest.
-  std::vector<std::array<std::size_t, 2>> rows(static_cast<std::size_t>(longest));
-  for (const LengthBin& bin : treeBins)
-    rows[static_cast<std::size_t>(bin.length) - 1][0] = bin.symbols;
-  for (const LengthBin& bin : limitedBins) {
-    rows[static_cast<std::size_t>(bin.length) - 1][1] = bin.symbols;
-  }
+  const std::vector<LengthRow>& rows = lengths.rows;
   auto* treeSet = new QBarSet(Text::tr("木の符号"));
   auto* limitSet = new QBarSet(Text::tr("L = %1 の符号").arg(limitSpin->value()));
   QStringList labels;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    *treeSet << static_cast<qreal>(rows[i][0]);
-    *limitSet << static_cast<qreal>(rows[i][1]);
-    labels << QString::number(i + 1);
+  for (const LengthRow& row : rows) {
+    *treeSet << static_cast<qreal>(row.treeSymbols);
+    *limitSet << static_cast<qreal>(row.limitedSymbols);
+    labels << QString::number(row.length);
   }
   auto* series = new QBarSeries;
   series->append(treeSet);
@@ -378,14 +332,14 @@ void StatsWindowPrivate::DrawLengths() {
       {Text::tr("符号長"), Text::tr("木の記号の数"),
        Text::tr("L = %1 の記号の数").arg(limitSpin->value())},
       static_cast<int>(rows.size()), [rows](int row, int column) {
-        if (column == 0) return QString::number(row + 1);
-        return QString::number(
-            rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column) - 1]);
+        const LengthRow& lengthRow = rows[static_cast<std::size_t>(row)];
+        if (column == 0) return QString::number(lengthRow.length);
+        return QString::number(column == 1 ? lengthRow.treeSymbols : lengthRow.limitedSymbols);
       });
   kraftField->setText(Text::tr("クラフト和: 木の符号 %1、L = %2 の符号 %3")
-                          .arg(QString::fromStdString(FractionText(KraftSum(tree).value())))
+                          .arg(QString::fromStdString(lengths.treeKraft))
                           .arg(limitSpin->value())
-                          .arg(QString::fromStdString(FractionText(KraftSum(limited).value()))));
+                          .arg(QString::fromStdString(lengths.limitedKraft)));
 }
 
 void StatsWindowPrivate::DrawLimits() {
@@ -393,12 +347,8 @@ void StatsWindowPrivate::DrawLimits() {
   auto* chart = new QChart;
   chart->setTitle(Text::tr("最大符号長 L ごとの余分なコスト"));
   chart->legend()->hide();
-  const bool complete = figures.complete && figures.symbols.size() >= 2;
-  std::vector<LimitCost> costs;
-  if (complete) {
-    const std::vector<int> tree = TreeLengths();
-    costs = LimitCosts(Counts(), *std::max_element(tree.begin(), tree.end()));
-  }
+  const LimitChart limits = LimitChartOf(figures, limitSpin->value());
+  const std::vector<LimitCost>& costs = limits.costs;
   if (!costs.empty()) {
     auto* line = new QLineSeries;
     auto* mark = new QScatterSeries;
@@ -449,12 +399,10 @@ void StatsWindowPrivate::DrawLimits() {
             return Number(static_cast<double>(cost.extraPercent), 6);
         }
       });
-  if (!complete) {
+  if (!limits.shown) {
     limitSummary->setText(Text::tr("長さ制限のコストは完成した木についてのものです。"));
-    return;
-  }
-  for (const LimitCost& cost : costs) {
-    if (cost.maxLength != limitSpin->value()) continue;
+  } else if (limits.chosen) {
+    const LimitCost& cost = *limits.chosen;
     limitSummary->setText(Text::tr("L = %1: %2 ビット、余分 %3 ビット (%4 %)")
                               .arg(cost.maxLength)
                               .arg(Bits(cost.bits), Bits(cost.extraBits),
@@ -478,19 +426,8 @@ void StatsWindowPrivate::DrawBlocks() {
               : Text::tr("ファイルに沿ったエントロピー (%1 ごと)").arg(SizeText(series.blockSize)));
   auto* line = new QLineSeries;
   line->setName(Text::tr("ブロックのエントロピー"));
-  const std::size_t n = series.entropies.size();
-  const std::size_t step = std::max<std::size_t>(1, (n + kMostPoints - 1) / kMostPoints);
-  for (std::size_t start = 0; start < n; start += step) {
-    const std::size_t end = std::min(n, start + step);
-    double sum = 0;
-    for (std::size_t i = start; i < end; ++i) sum += series.entropies[i];
-    // A step per block (or per group of blocks): level over the bytes it
-    // covers.
-    const double mean = sum / static_cast<double>(end - start);
-    line->append(static_cast<qreal>(start * series.blockSize), mean);
-    line->append(static_cast<qreal>(
-                     std::min<std::uint64_t>(std::uint64_t{end} * series.blockSize, series.bytes)),
-                 mean);
+  for (const StepPoint& point : BlockSteps(series, kMostSteps)) {
+    line->append(static_cast<qreal>(point.offset), point.entropy);
   }
   auto* whole = new QLineSeries;
   whole->setName(Text::tr("ファイル全体"));
@@ -512,16 +449,13 @@ void StatsWindowPrivate::DrawBlocks() {
     s->attachAxis(axisY);
   }
   ReplaceChart(page, chart);
-  page.table->Reset(
-      {Text::tr("オフセット"), Text::tr("バイト数"), Text::tr("エントロピー")}, static_cast<int>(n),
-      [series](int row, int column) {
-        const std::uint64_t offset = std::uint64_t(row) * series.blockSize;
-        if (column == 0) return QString::number(offset);
-        if (column == 1) {
-          return QString::number(std::min<std::uint64_t>(series.blockSize, series.bytes - offset));
-        }
-        return Number(series.entropies[static_cast<std::size_t>(row)], 6);
-      });
+  page.table->Reset({Text::tr("オフセット"), Text::tr("バイト数"), Text::tr("エントロピー")},
+                    static_cast<int>(series.entropies.size()), [series](int row, int column) {
+                      const BlockRow block = BlockRowOf(series, static_cast<std::size_t>(row));
+                      if (column == 0) return QString::number(block.offset);
+                      if (column == 1) return QString::number(block.bytes);
+                      return Number(block.entropy, 6);
+                    });
   blockSummary->setText(Text::tr("%1 バイト、ファイル全体のエントロピー %2 ビット/バイト")
                             .arg(series.bytes)
                             .arg(Number(series.wholeEntropy, 6)));
