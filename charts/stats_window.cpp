@@ -9,17 +9,12 @@
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QPainter>
 #include <QScatterSeries>
 #include <QSpinBox>
-#include <QSplitter>
-#include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -28,10 +23,12 @@
 #include <algorithm>
 #include <array>
 
+#include "charts/chart_page.h"
 #include "charts/function_table.h"
 #include "model/chart_figures.h"
 #include "model/length_limit.h"
 #include "model/listing.h"
+#include "platform/save_file.h"
 
 namespace {
 
@@ -52,13 +49,6 @@ QString SizeText(std::size_t size) {
   return QCoreApplication::translate("StatsWindow", "%1 バイト").arg(size);
 }
 
-struct Page {
-  QWidget* widget = nullptr;
-  QChartView* view = nullptr;
-  QTableView* tableView = nullptr;
-  FunctionTable* table = nullptr;
-};
-
 // The most steps a line chart draws; longer lists are drawn as the mean
 // of consecutive blocks, while the table keeps every block.
 constexpr std::size_t kMostSteps = 4000;
@@ -72,17 +62,18 @@ class StatsWindowPrivate {
   StatsWindowPrivate(const StatsWindowPrivate&) = delete;
   StatsWindowPrivate& operator=(const StatsWindowPrivate&) = delete;
 
-  Page MakePage(const QString& title, QWidget* controls);
   void Redraw();
   void DrawCounts();
   void DrawLengths();
   void DrawLimits();
   void DrawBlocks();
-  static void ReplaceChart(Page& page, QChart* chart);
 
   StatsWindow* q;
   QTabWidget* tabs;
-  std::array<Page, 4> pages;
+  const ChartPage& PageOnView() const {
+    return pages[static_cast<std::size_t>(tabs->currentIndex())];
+  }
+  std::array<ChartPage, 4> pages;
   QComboBox* orderBox;
   QLineEdit* countSummary;
   QSpinBox* limitSpin;
@@ -135,10 +126,10 @@ StatsWindowPrivate::StatsWindowPrivate(StatsWindow* window)
       layout->addWidget(widget, widget->inherits("QLineEdit") ? 1 : 0);
     return box;
   };
-  pages[0] = MakePage(Text::tr("回数"), row({orderBox, countSummary}));
-  pages[1] = MakePage(Text::tr("符号長"), row({limitSpin, kraftField}));
-  pages[2] = MakePage(Text::tr("長さ制限のコスト"), row({limitSummary}));
-  pages[3] = MakePage(Text::tr("ファイルに沿って"), row({blockSizeBox, blockSummary}));
+  pages[0] = AddChartPage(tabs, Text::tr("回数"), row({orderBox, countSummary}));
+  pages[1] = AddChartPage(tabs, Text::tr("符号長"), row({limitSpin, kraftField}));
+  pages[2] = AddChartPage(tabs, Text::tr("長さ制限のコスト"), row({limitSummary}));
+  pages[3] = AddChartPage(tabs, Text::tr("ファイルに沿って"), row({blockSizeBox, blockSummary}));
   const char* tableNames[] = {"countTable", "lengthTable", "limitTable", "blockTable"};
   for (std::size_t i = 0; i < pages.size(); ++i) {
     pages[i].tableView->setObjectName(QString::fromLatin1(tableNames[i]));
@@ -184,42 +175,6 @@ StatsWindowPrivate::StatsWindowPrivate(StatsWindow* window)
                    [this] { DrawBlocks(); });
 }
 
-Page StatsWindowPrivate::MakePage(const QString& title, QWidget* controls) {
-  Page page;
-  page.widget = new QWidget(tabs);
-  page.view = new QChartView(page.widget);
-  page.view->setRenderHint(QPainter::Antialiasing);
-  page.view->setMinimumSize(420, 300);
-  page.view->setAccessibleName(title);
-  page.table = new FunctionTable(page.widget);
-  page.tableView = new QTableView(page.widget);
-  page.tableView->setModel(page.table);
-  page.tableView->setAccessibleName(title);
-  page.tableView->verticalHeader()->setVisible(false);
-  page.tableView->verticalHeader()->setDefaultSectionSize(page.tableView->fontMetrics().height() +
-                                                          6);
-  page.tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  page.tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  auto* splitter = new QSplitter(page.widget);
-  splitter->addWidget(page.view);
-  splitter->addWidget(page.tableView);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
-  auto* layout = new QVBoxLayout(page.widget);
-  controls->setParent(page.widget);
-  layout->addWidget(controls);
-  layout->addWidget(splitter, 1);
-  tabs->addTab(page.widget, title);
-  ReplaceChart(page, new QChart);
-  return page;
-}
-
-void StatsWindowPrivate::ReplaceChart(Page& page, QChart* chart) {
-  QChart* old = page.view->chart();
-  page.view->setChart(chart);
-  delete old;
-}
-
 void StatsWindowPrivate::Redraw() {
   // The limit's range follows the tree, the longest chosen at first.
   updating = true;
@@ -235,7 +190,7 @@ void StatsWindowPrivate::Redraw() {
 }
 
 void StatsWindowPrivate::DrawCounts() {
-  Page& page = pages[0];
+  ChartPage& page = pages[0];
   const CountChart counts = CountChartOf(
       figures, orderBox->currentIndex() == 0 ? SymbolOrder::kByCount : SymbolOrder::kByValue);
   const std::vector<SymbolFigure>& symbols = counts.symbols;
@@ -290,7 +245,7 @@ void StatsWindowPrivate::DrawCounts() {
 }
 
 void StatsWindowPrivate::DrawLengths() {
-  Page& page = pages[1];
+  ChartPage& page = pages[1];
   auto* chart = new QChart;
   chart->setTitle(Text::tr("符号長ごとの記号の数"));
   const LengthChart lengths = LengthChartOf(figures, limitSpin->value());
@@ -343,7 +298,7 @@ void StatsWindowPrivate::DrawLengths() {
 }
 
 void StatsWindowPrivate::DrawLimits() {
-  Page& page = pages[2];
+  ChartPage& page = pages[2];
   auto* chart = new QChart;
   chart->setTitle(Text::tr("最大符号長 L ごとの余分なコスト"));
   chart->legend()->hide();
@@ -411,7 +366,7 @@ void StatsWindowPrivate::DrawLimits() {
 }
 
 void StatsWindowPrivate::DrawBlocks() {
-  Page& page = pages[3];
+  ChartPage& page = pages[3];
   BlockSeries series;
   const bool message = blocks.ladder == nullptr;
   blockSizeBox->setEnabled(!message);
@@ -487,27 +442,16 @@ QTableView* StatsWindow::PageTable(int page) const {
 }
 
 bool StatsWindow::SaveSvg(const QString& path) const {
-  QChartView* view = d->pages[static_cast<std::size_t>(d->tabs->currentIndex())].view;
-  QSvgGenerator generator;
-  generator.setFileName(path);
-  generator.setSize(view->size());
-  generator.setViewBox(QRect(QPoint(0, 0), view->size()));
-  generator.setTitle(d->tabs->tabText(d->tabs->currentIndex()));
-  QPainter painter;
-  if (!painter.begin(&generator)) return false;
-  view->render(&painter);
-  return painter.end();
+  const std::optional<QByteArray> svg =
+      ChartSvg(d->PageOnView(), d->tabs->tabText(d->tabs->currentIndex()));
+  return svg && WriteNamedFile(path, *svg);
 }
 
 bool StatsWindow::SavePng(const QString& path) const {
-  QChartView* view = d->pages[static_cast<std::size_t>(d->tabs->currentIndex())].view;
-  return view->grab().save(path, "PNG");
+  const std::optional<QByteArray> png = ChartPng(d->PageOnView());
+  return png && WriteNamedFile(path, *png);
 }
 
 bool StatsWindow::SaveCsv(const QString& path) const {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const QByteArray bytes =
-      d->pages[static_cast<std::size_t>(d->tabs->currentIndex())].table->Csv().toUtf8();
-  return file.write(bytes) == bytes.size() && file.flush();
+  return WriteNamedFile(path, TableCsv(d->PageOnView()));
 }
