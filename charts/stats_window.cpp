@@ -1,30 +1,21 @@
 #include "charts/stats_window.h"
 
 #include <QAction>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLineSeries>
-#include <QScatterSeries>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QValueAxis>
-#include <algorithm>
 #include <array>
 
 #include "charts/chart_page.h"
 #include "charts/function_table.h"
+#include "charts/stats_charts.h"
 #include "model/chart_figures.h"
 #include "model/length_limit.h"
 #include "model/listing.h"
@@ -39,19 +30,6 @@ struct Text {
 QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 QString Bits(WideCount bits) { return QString::fromStdString(DecimalText(bits)); }
-
-// The size in KiB or MiB, as the block size menu names it.
-QString SizeText(std::size_t size) {
-  if (size >= (std::size_t{1} << 20) && size % (std::size_t{1} << 20) == 0) {
-    return QStringLiteral("%1 MiB").arg(size >> 20);
-  }
-  if (size >= 1024 && size % 1024 == 0) return QStringLiteral("%1 KiB").arg(size >> 10);
-  return QCoreApplication::translate("StatsWindow", "%1 バイト").arg(size);
-}
-
-// The most steps a line chart draws; longer lists are drawn as the mean
-// of consecutive blocks, while the table keeps every block.
-constexpr std::size_t kMostSteps = 4000;
 
 }  // namespace
 
@@ -68,11 +46,12 @@ class StatsWindowPrivate {
   void DrawLimits();
   void DrawBlocks();
 
-  StatsWindow* q;
-  QTabWidget* tabs;
   const ChartPage& PageOnView() const {
     return pages[static_cast<std::size_t>(tabs->currentIndex())];
   }
+
+  StatsWindow* q;
+  QTabWidget* tabs;
   std::array<ChartPage, 4> pages;
   QComboBox* orderBox;
   QLineEdit* countSummary;
@@ -160,7 +139,7 @@ StatsWindowPrivate::StatsWindowPrivate(StatsWindow* window)
 
   for (int level = 0; level < EntropyLadder::kSizes; ++level) {
     const std::size_t size = EntropyLadder::kSmallest << level;
-    blockSizeBox->addItem(SizeText(size), QVariant::fromValue<qulonglong>(size));
+    blockSizeBox->addItem(BlockSizeText(size), QVariant::fromValue<qulonglong>(size));
   }
   blockSizeBox->setCurrentIndex(4);  // 64 KiB.
 
@@ -194,33 +173,7 @@ void StatsWindowPrivate::DrawCounts() {
   const CountChart counts = CountChartOf(
       figures, orderBox->currentIndex() == 0 ? SymbolOrder::kByCount : SymbolOrder::kByValue);
   const std::vector<SymbolFigure>& symbols = counts.symbols;
-  auto* chart = new QChart;
-  chart->setTitle(Text::tr("記号ごとの回数"));
-  chart->legend()->hide();
-  auto* set = new QBarSet(Text::tr("回数"));
-  QStringList labels;
-  for (const SymbolFigure& symbol : symbols) {
-    *set << static_cast<qreal>(symbol.count);
-    labels << QString::fromStdString(SymbolTag(symbol.value));
-  }
-  // Hundreds of bars: edges would hide the bars, and gaps would thin them.
-  set->setPen(Qt::NoPen);
-  set->setColor(QColor(0x20, 0x6a, 0xb0));
-  auto* series = new QBarSeries;
-  series->setBarWidth(symbols.size() > 48 ? 1.0 : 0.8);
-  series->append(set);
-  chart->addSeries(series);
-  auto* axisX = new QBarCategoryAxis;
-  axisX->append(labels);
-  // Past a few dozen bars the labels would only overlap; the table names them.
-  axisX->setLabelsVisible(labels.size() <= 48);
-  chart->addAxis(axisX, Qt::AlignBottom);
-  series->attachAxis(axisX);
-  auto* axisY = new QValueAxis;
-  axisY->setLabelFormat(QStringLiteral("%.0f"));
-  chart->addAxis(axisY, Qt::AlignLeft);
-  series->attachAxis(axisY);
-  ReplaceChart(page, chart);
+  ReplaceChart(page, CountsChart(symbols));
 
   page.table->Reset({Text::tr("記号"), Text::tr("回数"), Text::tr("符号長")},
                     static_cast<int>(symbols.size()),
@@ -246,11 +199,9 @@ void StatsWindowPrivate::DrawCounts() {
 
 void StatsWindowPrivate::DrawLengths() {
   ChartPage& page = pages[1];
-  auto* chart = new QChart;
-  chart->setTitle(Text::tr("符号長ごとの記号の数"));
   const LengthChart lengths = LengthChartOf(figures, limitSpin->value());
+  ReplaceChart(page, LengthsChart(lengths, limitSpin->value()));
   if (lengths.state != LengthsState::kShown) {
-    ReplaceChart(page, chart);
     page.table->Reset(
         {Text::tr("符号長"), Text::tr("木の記号の数"), Text::tr("制限した符号の記号の数")}, 0, {});
     kraftField->setText(
@@ -260,29 +211,6 @@ void StatsWindowPrivate::DrawLengths() {
     return;
   }
   const std::vector<LengthRow>& rows = lengths.rows;
-  auto* treeSet = new QBarSet(Text::tr("木の符号"));
-  auto* limitSet = new QBarSet(Text::tr("L = %1 の符号").arg(limitSpin->value()));
-  QStringList labels;
-  for (const LengthRow& row : rows) {
-    *treeSet << static_cast<qreal>(row.treeSymbols);
-    *limitSet << static_cast<qreal>(row.limitedSymbols);
-    labels << QString::number(row.length);
-  }
-  auto* series = new QBarSeries;
-  series->append(treeSet);
-  series->append(limitSet);
-  chart->addSeries(series);
-  auto* axisX = new QBarCategoryAxis;
-  axisX->append(labels);
-  axisX->setTitleText(Text::tr("符号長"));
-  chart->addAxis(axisX, Qt::AlignBottom);
-  series->attachAxis(axisX);
-  auto* axisY = new QValueAxis;
-  axisY->setLabelFormat(QStringLiteral("%.0f"));
-  axisY->setTitleText(Text::tr("記号の数"));
-  chart->addAxis(axisY, Qt::AlignLeft);
-  series->attachAxis(axisY);
-  ReplaceChart(page, chart);
   page.table->Reset(
       {Text::tr("符号長"), Text::tr("木の記号の数"),
        Text::tr("L = %1 の記号の数").arg(limitSpin->value())},
@@ -299,46 +227,9 @@ void StatsWindowPrivate::DrawLengths() {
 
 void StatsWindowPrivate::DrawLimits() {
   ChartPage& page = pages[2];
-  auto* chart = new QChart;
-  chart->setTitle(Text::tr("最大符号長 L ごとの余分なコスト"));
-  chart->legend()->hide();
   const LimitChart limits = LimitChartOf(figures, limitSpin->value());
   const std::vector<LimitCost>& costs = limits.costs;
-  if (!costs.empty()) {
-    auto* line = new QLineSeries;
-    auto* mark = new QScatterSeries;
-    // The limit chosen in the code-lengths chart, in a colour of its own.
-    mark->setMarkerSize(14);
-    mark->setColor(QColor(0xd0, 0x30, 0x30));
-    mark->setBorderColor(QColor(0xd0, 0x30, 0x30));
-    for (const LimitCost& cost : costs) {
-      line->append(cost.maxLength, static_cast<qreal>(cost.extraPercent));
-      if (cost.maxLength == limitSpin->value()) {
-        mark->append(cost.maxLength, static_cast<qreal>(cost.extraPercent));
-      }
-    }
-    chart->addSeries(line);
-    chart->addSeries(mark);
-    auto* axisX = new QValueAxis;
-    axisX->setTitleText(Text::tr("最大符号長 L"));
-    axisX->setLabelFormat(QStringLiteral("%d"));
-    axisX->setRange(costs.front().maxLength,
-                    std::max(costs.back().maxLength, costs.front().maxLength + 1));
-    // One tick per L while they fit, so that every label is a whole L.
-    const int span = costs.back().maxLength - costs.front().maxLength;
-    axisX->setTickCount(span >= 1 && span <= 15 ? span + 1 : 2);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    auto* axisY = new QValueAxis;
-    axisY->setTitleText(Text::tr("余分なビット (%)"));
-    axisY->setMin(0);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(mark)}) {
-      series->attachAxis(axisX);
-      series->attachAxis(axisY);
-    }
-  }
-  ReplaceChart(page, chart);
+  ReplaceChart(page, LimitsChart(limits));
   page.table->Reset(
       {Text::tr("L"), Text::tr("ビット数"), Text::tr("余分なビット"), Text::tr("余分 (%)")},
       static_cast<int>(costs.size()), [costs](int row, int column) {
@@ -375,35 +266,7 @@ void StatsWindowPrivate::DrawBlocks() {
   } else if (blocks.fixed != nullptr) {
     series = *blocks.fixed;
   }
-  auto* chart = new QChart;
-  chart->setTitle(
-      message ? Text::tr("メッセージに沿ったエントロピー (%1 ごと)").arg(SizeText(series.blockSize))
-              : Text::tr("ファイルに沿ったエントロピー (%1 ごと)").arg(SizeText(series.blockSize)));
-  auto* line = new QLineSeries;
-  line->setName(Text::tr("ブロックのエントロピー"));
-  for (const StepPoint& point : BlockSteps(series, kMostSteps)) {
-    line->append(static_cast<qreal>(point.offset), point.entropy);
-  }
-  auto* whole = new QLineSeries;
-  whole->setName(Text::tr("ファイル全体"));
-  whole->append(0, series.wholeEntropy);
-  whole->append(static_cast<qreal>(series.bytes), series.wholeEntropy);
-  chart->addSeries(line);
-  chart->addSeries(whole);
-  auto* axisX = new QValueAxis;
-  axisX->setTitleText(Text::tr("オフセット (バイト)"));
-  axisX->setLabelFormat(QStringLiteral("%.0f"));
-  axisX->setRange(0, std::max<double>(1, static_cast<double>(series.bytes)));
-  chart->addAxis(axisX, Qt::AlignBottom);
-  auto* axisY = new QValueAxis;
-  axisY->setTitleText(Text::tr("ビット/バイト"));
-  axisY->setRange(0, 8);
-  chart->addAxis(axisY, Qt::AlignLeft);
-  for (QLineSeries* s : {line, whole}) {
-    s->attachAxis(axisX);
-    s->attachAxis(axisY);
-  }
-  ReplaceChart(page, chart);
+  ReplaceChart(page, BlocksChart(series, message));
   page.table->Reset({Text::tr("オフセット"), Text::tr("バイト数"), Text::tr("エントロピー")},
                     static_cast<int>(series.entropies.size()), [series](int row, int column) {
                       const BlockRow block = BlockRowOf(series, static_cast<std::size_t>(row));
