@@ -40,7 +40,10 @@ bool WriteNamedFile(const QString& fileName, const QByteArray& bytes) {
   const QByteArray encodedName = QFile::encodeName(fileName);
   if (IsThereButNoPlainFile(encodedName)) return WriteInPlace(encodedName, bytes);
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered, so that a short write (a full disk, a size limit) shows in
+  // what write() returns: a buffered file's flush at commit() can let the
+  // part that failed go unnoticed.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   // An uncommitted file is discarded when it goes out of scope.
   if (file.write(bytes) != bytes.size()) return false;
   return file.commit();
