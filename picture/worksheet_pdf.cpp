@@ -1,5 +1,6 @@
 #include "picture/worksheet_pdf.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -17,6 +18,7 @@
 #include "picture/forest_scene.h"
 #include "picture/node_style.h"
 #include "picture/pdf_table.h"
+#include "platform/save_file.h"
 
 namespace {
 
@@ -233,7 +235,14 @@ QString DefaultWorksheetFileName(const QString& sourceName) {
 
 bool WriteWorksheet(const QString& fileName, const WorksheetForests& forests,
                     const WorksheetSource& source, const QPageSize& pageSize, QString* error) {
-  QPdfWriter writer(fileName);
+  const auto fail = [&] {
+    if (error != nullptr) *error = Text::tr("%1 に書き込めませんでした。").arg(fileName);
+    return false;
+  };
+  // Drawn in memory first, so that the file is written whole or not at all.
+  QBuffer pdf;
+  if (!pdf.open(QIODevice::WriteOnly)) return fail();
+  QPdfWriter writer(&pdf);
   writer.setResolution(kResolution);
   writer.setPageSize(pageSize);
   writer.setPageOrientation(QPageLayout::Portrait);
@@ -245,19 +254,13 @@ bool WriteWorksheet(const QString& fileName, const WorksheetForests& forests,
   writer.setDocumentXmpMetadata(
       Metadata(title, Text::tr("ハフマン符号の練習問題と解答: %1").arg(source.name)));
   QPainter painter;
-  if (!painter.begin(&writer)) {
-    if (error != nullptr) *error = Text::tr("%1 に書き込めませんでした。").arg(fileName);
-    return false;
-  }
+  if (!painter.begin(&writer)) return fail();
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kResolution).size());
   const AnswerKey key = AnswerKeyOf(forests);
   DrawWorksheetPage(writer, painter, page, key, forests.start.unit, source);
   writer.newPage();
   DrawAnswerPage(writer, painter, page, forests, key, source);
-  if (!painter.end()) {
-    if (error != nullptr) *error = Text::tr("%1 に書き込めませんでした。").arg(fileName);
-    return false;
-  }
+  if (!painter.end() || !WriteNamedFile(fileName, pdf.data())) return fail();
   return true;
 }

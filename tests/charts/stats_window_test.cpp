@@ -4,11 +4,18 @@
 #include <unistd.h>
 
 #include <QAbstractItemModel>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <cstdio>
 #include <fstream>
@@ -17,14 +24,23 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "model/census.h"
+#include "model/chart_figures.h"
 #include "model/code_figures.h"
 #include "model/generation.h"
+#include "model/length_limit.h"
+#include "model/listing.h"
 #include "tests/tools/run_process.h"
 
 namespace {
 
 using nlohmann::json;
+
+QByteArray ReadAll(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QString Cell(QTableView* table, int row, int column) {
   return table->model()->index(row, column).data().toString();
@@ -59,6 +75,11 @@ class StatsWindowTest : public ::testing::Test {
     window_.ShowFigures(FiguresOf(forest_), StatsBlocks{ladder, nullptr});
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  }
+
+  // The chart view of the page on view.
+  QChartView* ChartOnView() {
+    return window_.findChild<QTabWidget*>()->currentWidget()->findChild<QChartView*>();
   }
 
   json Stats(const std::string& blockSize) {
@@ -142,24 +163,142 @@ TEST_F(StatsWindowTest, BlockTableEqualsHuffdumpStatsAtEachBlockSize) {
   }
 }
 
-TEST_F(StatsWindowTest, CsvHoldsTheTableOnViewAndBeforeCompletionTheLengthsSaySo) {
-  window_.SetPage(2);
-  const QString csv = dir_.filePath(QStringLiteral("limits.csv"));
-  ASSERT_TRUE(window_.SaveCsv(csv));
-  QFile file(csv);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QStringList lines =
-      QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  QTableView* limits = window_.PageTable(2);
-  ASSERT_EQ(lines.size(), limits->model()->rowCount() + 1);
-  EXPECT_EQ(lines[1], QStringList({Cell(limits, 0, 0), Cell(limits, 0, 1), Cell(limits, 0, 2),
-                                   Cell(limits, 0, 3)})
-                          .join(QLatin1Char(',')));
-  ASSERT_TRUE(window_.SaveSvg(dir_.filePath(QStringLiteral("limits.svg"))));
-  ASSERT_TRUE(window_.SavePng(dir_.filePath(QStringLiteral("limits.png"))));
-  EXPECT_GT(QFileInfo(dir_.filePath(QStringLiteral("limits.svg"))).size(), 0);
-  EXPECT_GT(QFileInfo(dir_.filePath(QStringLiteral("limits.png"))).size(), 0);
+// Each page's CSV is its table: the headers, then one line per row of the
+// figures the model gives for the forest, in the window's order.
+TEST_F(StatsWindowTest, CsvRowsAreTheFiguresOfThePageOnView) {
+  const CodeFigures figures = FiguresOf(forest_);
+  auto* spin = window_.findChild<QSpinBox*>(QStringLiteral("limitSpin"));
+  ASSERT_NE(spin, nullptr);
+  // A limit that binds, so that the lengths page's two columns differ.
+  spin->setValue(spin->minimum());
+  QStringList counts;
+  for (const SymbolFigure& symbol : CountChartOf(figures, SymbolOrder::kByCount).symbols) {
+    counts << QStringLiteral("%1,%2,%3")
+                  .arg(QString::fromStdString(SymbolTag(symbol.value)))
+                  .arg(symbol.count)
+                  .arg(symbol.length);
+  }
+  QStringList lengths;
+  for (const LengthRow& row : LengthChartOf(figures, spin->value()).rows) {
+    lengths
+        << QStringLiteral("%1,%2,%3").arg(row.length).arg(row.treeSymbols).arg(row.limitedSymbols);
+  }
+  QStringList limits;
+  for (const LimitCost& cost : LimitChartOf(figures, spin->value()).costs) {
+    limits << QStringLiteral("%1,%2,%3,%4")
+                  .arg(cost.maxLength)
+                  .arg(QString::fromStdString(DecimalText(cost.bits)),
+                       QString::fromStdString(DecimalText(cost.extraBits)),
+                       QString::number(static_cast<double>(cost.extraPercent), 'f', 6));
+  }
+  const QStringList pages[] = {counts, lengths, limits};
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    ASSERT_GT(pages[page].size(), 1);
+    window_.SetPage(page);
+    const QString csv = dir_.filePath(QStringLiteral("page%1.csv").arg(page));
+    ASSERT_TRUE(window_.SaveCsv(csv));
+    QStringList lines = QString::fromUtf8(ReadAll(csv)).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.takeLast(), QString()) << "the last line ends";
+    ASSERT_FALSE(lines.isEmpty());
+    QAbstractItemModel* table = window_.PageTable(page)->model();
+    QStringList headers;
+    for (int column = 0; column < table->columnCount(); ++column) {
+      headers << table->headerData(column, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(lines.takeFirst(), headers.join(QLatin1Char(',')));
+    EXPECT_EQ(lines, pages[page]);
+  }
+}
 
+// The SVG is a document that loads and names what the chart shows: its
+// title, its axes and every limit L on the limits page; the PNG is an image
+// of the chart view's size.
+TEST_F(StatsWindowTest, SvgNamesTheChartsFiguresAndPngIsTheViewsImage) {
+  window_.SetPage(2);
+  QChartView* view = ChartOnView();
+  ASSERT_NE(view, nullptr);
+  const QString svgName = dir_.filePath(QStringLiteral("limits.svg"));
+  ASSERT_TRUE(window_.SaveSvg(svgName));
+  const QByteArray svg = ReadAll(svgName);
+  EXPECT_TRUE(QSvgRenderer(svg).isValid());
+  QStringList texts;
+  QString title;
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("title")) title = xml.readElementText();
+    if (xml.name() == QLatin1String("text")) texts << xml.readElementText().trimmed();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_EQ(title, window_.findChild<QTabWidget*>()->tabText(2));
+  // The drawing splits a line of text where its script changes.
+  const QString joined = texts.join(QString()).remove(QLatin1Char(' '));
+  for (const QString& name :
+       {view->chart()->title(), view->chart()->axes(Qt::Horizontal).front()->titleText(),
+        view->chart()->axes(Qt::Vertical).front()->titleText()}) {
+    EXPECT_TRUE(joined.contains(QString(name).remove(QLatin1Char(' ')))) << name.toStdString();
+  }
+  const LimitChart limits = LimitChartOf(
+      FiguresOf(forest_), window_.findChild<QSpinBox*>(QStringLiteral("limitSpin"))->value());
+  ASSERT_FALSE(limits.costs.empty());
+  for (const LimitCost& cost : limits.costs) {
+    EXPECT_TRUE(texts.contains(QString::number(cost.maxLength))) << cost.maxLength;
+  }
+
+  for (int page = 0; page < 4; ++page) {
+    SCOPED_TRACE(page);
+    window_.SetPage(page);
+    const QString png = dir_.filePath(QStringLiteral("page%1.png").arg(page));
+    ASSERT_TRUE(window_.SavePng(png));
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(ReadAll(png), "PNG"));
+    EXPECT_EQ(image.size(), ChartOnView()->size() * ChartOnView()->devicePixelRatio());
+  }
+}
+
+// Every save writes its file whole or leaves the old one: a name that is a
+// folder, and a write that fails half-way, change nothing.
+TEST_F(StatsWindowTest, AFailedSaveLeavesTheOldFile) {
+  window_.SetPage(3);
+  const QByteArray old = QByteArrayLiteral("the old file\n");
+  using Save = bool (StatsWindow::*)(const QString&) const;
+  struct Case {
+    const char* name;
+    Save save;
+  };
+  for (const Case& c :
+       {Case{"old.svg", &StatsWindow::SaveSvg}, Case{"old.png", &StatsWindow::SavePng},
+        Case{"old.csv", &StatsWindow::SaveCsv}}) {
+    SCOPED_TRACE(c.name);
+    const QString name = dir_.filePath(QString::fromLatin1(c.name));
+    {
+      QFile file(name);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_EQ(file.write(old), old.size());
+    }
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("folder")));
+    EXPECT_FALSE((window_.*c.save)(dir_.filePath(QStringLiteral("folder"))));
+    EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("folder"))).isDir());
+    bool limited = false;
+    bool saved = false;
+    {
+      FileSizeLimit limit(old.size());
+      limited = limit.Active();
+      saved = (window_.*c.save)(name);
+    }
+    ASSERT_TRUE(limited);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadAll(name), old);
+    // With room, the same save replaces it.
+    ASSERT_TRUE((window_.*c.save)(name));
+    EXPECT_NE(ReadAll(name), old);
+  }
+  // Nothing but the files and the folder: no temporary file is left.
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+TEST_F(StatsWindowTest, BeforeCompletionTheLengthsSaySo) {
   // The forest right after the census: counts, but no lengths yet.
   Forest leaves;
   ByteCounts counts{};

@@ -17,11 +17,13 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "model/model_state.h"
 #include "picture/node_item.h"
 #include "picture/node_style.h"
@@ -231,6 +233,40 @@ TEST_F(ExportTest, SavingToANamedPipeNobodyReadsFails) {
   const QString pipePath = Path("pipe");
   ASSERT_EQ(mkfifo(QFile::encodeName(pipePath).constData(), 0600), 0) << std::strerror(errno);
   EXPECT_FALSE(window->SaveSvg(pipePath));
+}
+
+// A save that fails half-way keeps the file it would replace.
+TEST_F(ExportTest, ASaveThatFailsHalfWayLeavesTheOldFile) {
+  const QByteArray old = QByteArrayLiteral("the old file\n");
+  using Save = std::function<bool(const QString&)>;
+  struct Case {
+    const char* name;
+    Save save;
+  };
+  const Case cases[] = {
+      {"old.svg", [this](const QString& name) { return window->SaveSvg(name); }},
+      {"old.png", [this](const QString& name) { return window->SavePng(name, 1); }},
+      {"old.dot", [this](const QString& name) { return window->SaveDot(name); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = Path(c.name);
+    {
+      QFile file(name);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_EQ(file.write(old), old.size());
+    }
+    bool limited = false;
+    bool saved = false;
+    {
+      FileSizeLimit limit(old.size());
+      limited = limit.Active();
+      saved = c.save(name);
+    }
+    ASSERT_TRUE(limited);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadAll(name), old);
+  }
 }
 
 TEST_F(ExportTest, SavingWhereNoFileCanBeMadeFails) {

@@ -1,0 +1,50 @@
+#include "platform/save_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// Whether the file of `encodedName` is there but is no plain file: a device or a named
+// pipe, which a file renamed over it would replace (for /dev/null saved to
+// by root, for every program on the machine).
+bool IsThereButNoPlainFile(const QByteArray& encodedName) {
+  struct stat st {};
+  return stat(encodedName.constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+bool WriteInPlace(const QByteArray& encodedName, const QByteArray& bytes) {
+  // Opened without waiting, so that a pipe nobody reads fails the save
+  // instead of freezing the window; then written as usual.
+  const int fd = open(encodedName.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  QFile device;
+  if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+      !device.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+    close(fd);
+    return false;
+  }
+  if (device.write(bytes) != bytes.size()) return false;
+  device.close();
+  return device.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+bool WriteNamedFile(const QString& fileName, const QByteArray& bytes) {
+  const QByteArray encodedName = QFile::encodeName(fileName);
+  if (IsThereButNoPlainFile(encodedName)) return WriteInPlace(encodedName, bytes);
+  QSaveFile file(fileName);
+  // Unbuffered, so that a short write (a full disk, a size limit) shows in
+  // what write() returns: a buffered file's flush at commit() can let the
+  // part that failed go unnoticed.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  // An uncommitted file is discarded when it goes out of scope.
+  if (file.write(bytes) != bytes.size()) return false;
+  return file.commit();
+}
