@@ -17,8 +17,8 @@
 
 #include "model/census.h"
 #include "model/character_census.h"
+#include "picture/compare_pane.h"
 #include "picture/compare_window.h"
-#include "picture/picture_window.h"
 #include "tests/tools/run_process.h"
 
 namespace {
@@ -129,7 +129,7 @@ TEST_F(CompareWindowTest, ALengthLimitShowsItsCanonicalTreeAndTheExtraBits) {
 // two-queue tree is its leaves, and its last is that tree again.
 TEST_F(CompareWindowTest, EachPaneStepsThroughItsOwnMerges) {
   window_.SetSecondWay(CompareWay::kParentsFirst);
-  const auto trigger = [](PictureWindow* pane, const QString& text) {
+  const auto trigger = [](ComparePane* pane, const QString& text) {
     for (QAction* action : pane->actions()) {
       if (action->text() == text) {
         action->trigger();
@@ -148,7 +148,7 @@ TEST_F(CompareWindowTest, EachPaneStepsThroughItsOwnMerges) {
   EXPECT_TRUE(window_.TotalsText().contains(QStringLiteral("コストは同じ")));
 }
 
-bool Trigger(PictureWindow* pane, const QString& text) {
+bool Trigger(ComparePane* pane, const QString& text) {
   for (QAction* action : pane->actions()) {
     if (action->text() == text) {
       action->trigger();
