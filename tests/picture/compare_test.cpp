@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -81,6 +82,7 @@ std::vector<int> LeafDepths(const ForestSnapshot& forest) {
     depths[node.symbol] = depth;
   }
   std::vector<int> lengths;
+  lengths.reserve(depths.size());
   for (const auto& [symbol, depth] : depths) lengths.push_back(depth);
   return lengths;
 }
@@ -200,6 +202,28 @@ TEST_F(CompareWindowTest, TurningAPaneLeavesTheOtherAndThePictureWindowAlone) {
   EXPECT_EQ(picture.LayoutOrientation(), Orientation::kDown);
   EXPECT_FALSE(picture.Action(PictureAction::Landscape)->isChecked());
   QSettings().remove(key);
+}
+
+// Each pane has its own zoom and selection: zooming or finding in one
+// leaves the other as it was.
+TEST_F(CompareWindowTest, EachPaneKeepsItsOwnZoomAndSelection) {
+  ForestPane* left = window_.Left()->Pane();
+  ForestPane* right = window_.Right()->Pane();
+  const double leftZoom = left->Zoom();
+  const double rightZoom = right->Zoom();
+  ASSERT_TRUE(Trigger(window_.Right(), QStringLiteral("拡大")));
+  EXPECT_GT(right->Zoom(), rightZoom);
+  EXPECT_EQ(left->Zoom(), leftZoom);
+
+  // Typed into the right pane's own find field.
+  auto* field = window_.Right()->findChild<QLineEdit*>(QStringLiteral("findField"));
+  ASSERT_NE(field, nullptr);
+  field->setText(QStringLiteral("'a'"));
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_GE(right->SelectedSlot(), 0);
+  EXPECT_FALSE(right->InformationText().isEmpty());
+  EXPECT_EQ(left->SelectedSlot(), -1);
+  EXPECT_TRUE(left->InformationText().isEmpty());
 }
 
 // huffdump's code table of a file: each symbol's count and code length by
