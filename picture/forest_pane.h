@@ -76,7 +76,8 @@ class ForestPane : public QWidget {
   Orientation LayoutOrientation() const;
   void SetOrientation(Orientation orientation);
 
-  // The find field, for the owner to place; Return in it finds.
+  // The find field, for the owner to place (on a tool bar) before the pane
+  // is shown: it is in none of the pane's layouts. Return in it finds.
   QLineEdit* FindField() const;
   // Finds the node `text` names (see find_query.h), unfolds what hides it,
   // selects it as a click would (calling onNodeSelected when the selection

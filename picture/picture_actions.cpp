@@ -192,16 +192,14 @@ PictureBars BuildPictureActions(PictureWindowPrivate& window) {
 
 void PictureWindowPrivate::UpdateActions() {
   const StepTargets& targets = pane->Targets();
-  auto enable = [this](PictureAction which, bool on) {
-    actions[static_cast<std::size_t>(which)]->setEnabled(on);
-  };
+  auto enable = [this](PictureAction which, bool on) { Action(which)->setEnabled(on); };
   enable(PictureAction::FirstStep, targets.first.has_value());
   enable(PictureAction::BackStep, targets.back.has_value());
   enable(PictureAction::ForwardStep, targets.forward.has_value());
   enable(PictureAction::CompleteTree, targets.complete.has_value());
   enable(PictureAction::ZoomIn, pane->CanZoomIn());
   enable(PictureAction::ZoomOut, pane->CanZoomOut());
-  QAction* play = actions[static_cast<std::size_t>(PictureAction::Play)];
+  QAction* play = Action(PictureAction::Play);
   play->setText(player->Playing() ? Text::tr("一時停止") : Text::tr("再生"));
   play->setToolTip(play->text() + QStringLiteral(" (%1)").arg(
                                       play->shortcut().toString(QKeySequence::NativeText)));

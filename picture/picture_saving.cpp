@@ -43,7 +43,7 @@ void PictureWindowPrivate::Copy(bool) { q->CopyToClipboard(); }
 
 void PictureWindowPrivate::SaveWithDialog(const char* formatName, PictureAction which) {
   const ExportFormat& format = *FindExportFormat(formatName);
-  const QString caption = actions[static_cast<std::size_t>(which)]->text();
+  const QString caption = Action(which)->text();
   int scale = 1;
   if (format.writer == nullptr) {
     // A raster image: at what scale, the last one offered first.

@@ -61,9 +61,8 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   // The remembered orientation and animation switch; their actions' handlers
   // find them already so.
   pane->SetOrientation(StoredOrientation());
-  actions[static_cast<std::size_t>(PictureAction::Landscape)]->setChecked(
-      pane->LayoutOrientation() == Orientation::kRight);
-  actions[static_cast<std::size_t>(PictureAction::Animate)]->setChecked(AnimationEnabled());
+  Action(PictureAction::Landscape)->setChecked(pane->LayoutOrientation() == Orientation::kRight);
+  Action(PictureAction::Animate)->setChecked(AnimationEnabled());
 
   // Two lines of text, wrapped: a sentence about a step is longer than the
   // window is wide. A read-only text field, so that screen readers get it.
@@ -204,7 +203,7 @@ void PictureWindowPrivate::Show(ForestSnapshot next) {
 }
 
 void PictureWindowPrivate::Animate(const ForestAnimation::Places& from) {
-  if (!q->isVisible() || !actions[static_cast<std::size_t>(PictureAction::Animate)]->isChecked()) {
+  if (!q->isVisible() || !Action(PictureAction::Animate)->isChecked()) {
     return;
   }
   // A step never lasts longer than the pace it is played at.
@@ -302,9 +301,7 @@ QGraphicsScene* PictureWindow::Scene() const { return d_->pane->Scene(); }
 
 NodeItem* PictureWindow::ItemOfSlot(int slot) const { return d_->pane->ItemOfSlot(slot); }
 
-QAction* PictureWindow::Action(PictureAction which) const {
-  return d_->actions[static_cast<std::size_t>(which)];
-}
+QAction* PictureWindow::Action(PictureAction which) const { return d_->Action(which); }
 
 ForestAnimation* PictureWindow::Animation() const { return d_->pane->Animation(); }
 

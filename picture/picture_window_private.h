@@ -15,6 +15,7 @@
 #include "picture/prediction_mode.h"
 
 class ForestPane;
+class QAction;
 class QPlainTextEdit;
 class StepPlayer;
 
@@ -65,6 +66,7 @@ class PictureWindowPrivate {
   void SaveWithDialog(const char* format, PictureAction which);
   // What a printout of the picture says of itself.
   PrintCaption Caption() const;
+  QAction* Action(PictureAction which) const { return actions[static_cast<std::size_t>(which)]; }
   // Marks the prediction's picks and answer in the picture.
   void ShowMarks();
   // Moves the picture from the places its nodes had, when the animation is
