@@ -395,7 +395,13 @@ CodingWindow::CodingWindow(QWidget* parent)
   d_->FitTableHeight();
 }
 
-CodingWindow::~CodingWindow() { delete d_; }
+CodingWindow::~CodingWindow() {
+  // Closing the window as it goes stops the player, which must not call
+  // back into the insides by then.
+  d_->player->onStep = nullptr;
+  d_->player->onPlayingChanged = nullptr;
+  delete d_;
+}
 
 void CodingWindow::SetSourceName(const QString& name) {
   const QString title = Text::tr(kTitle);

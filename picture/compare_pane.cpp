@@ -5,7 +5,6 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -24,9 +23,7 @@ struct Text {
 ComparePane::ComparePane(const QString& name, QWidget* parent)
     : QWidget(parent), pane_(new ForestPane(name, this)) {
   setAccessibleName(name);
-  auto* bar = new QToolBar(this);
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  bar->setAccessibleName(Text::tr("操作"));
+  QToolBar* bar = MakePictureBar(this, Text::tr("操作"));
   // Each action with its handler, in the bar's order; a separator before
   // the zoom and before finding.
   const std::pair<PictureAction, std::function<void(bool)>> handlers[] = {
@@ -60,9 +57,6 @@ ComparePane::ComparePane(const QString& name, QWidget* parent)
     }
     bar->addAction(action);
     actions_[which] = action;
-  }
-  for (auto* more : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
-    more->setAccessibleName(Text::tr("ほかのボタン"));
   }
   pane_->onZoomChanged = [this] { UpdateActions(); };
 

@@ -23,7 +23,7 @@ struct Text {
 };
 
 // Where an action is placed.
-enum class Bar { kNone, kSteps, kPlay, kOutput, kPrediction };
+enum class Bar { kSteps, kPlay, kOutput, kPrediction };
 // What its tool bar shows just before it.
 enum class Lead { kNothing, kSeparator, kFindField, kSpeedAndSeparator };
 
@@ -123,14 +123,19 @@ QAction* MakeAction(const ActionEntry& entry, QWidget* owner) {
   return action;
 }
 
-QToolBar* MakeBar(QWidget* window, const QString& name) {
+}  // namespace
+
+QToolBar* MakePictureBar(QWidget* window, const QString& name) {
   auto* bar = new QToolBar(window);
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   bar->setAccessibleName(name);
+  // The button Qt makes itself for what does not fit has no text to be
+  // announced by.
+  for (auto* more : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(Text::tr("ほかのボタン"));
+  }
   return bar;
 }
-
-}  // namespace
 
 QAction* MakePictureAction(PictureAction which, QWidget* owner) {
   for (const ActionEntry& entry : Table()) {
@@ -144,10 +149,23 @@ PictureBars BuildPictureActions(PictureWindowPrivate& window) {
   // Two rows and a row for playing: looking at the picture above, finding
   // and taking it away below, so that neither overflows a window of
   // ordinary width.
-  const PictureBars bars{MakeBar(q, Text::tr("操作")), MakeBar(q, Text::tr("再生")),
-                         MakeBar(q, Text::tr("検索と保存"))};
+  const PictureBars bars{MakePictureBar(q, Text::tr("操作")), MakePictureBar(q, Text::tr("再生")),
+                         MakePictureBar(q, Text::tr("検索と保存"))};
   bars.play->setObjectName(QStringLiteral("playBar"));
   QGraphicsView* view = window.pane->View();
+  const auto barOf = [&bars, &window](Bar place) {
+    switch (place) {
+      case Bar::kSteps:
+        return bars.steps;
+      case Bar::kPlay:
+        return bars.play;
+      case Bar::kOutput:
+        return bars.output;
+      case Bar::kPrediction:
+        break;
+    }
+    return window.prediction.Bar();
+  };
   const QList<ActionEntry> table = Table();
   for (const ActionEntry& entry : table) {
     QAction* action = MakeAction(entry, q);
@@ -155,38 +173,25 @@ PictureBars BuildPictureActions(PictureWindowPrivate& window) {
     const Handler handler = entry.handler;
     QObject::connect(action, entry.checkable ? &QAction::toggled : &QAction::triggered, q,
                      [&window, handler](bool on) { (window.*handler)(on); });
-    QToolBar* bar = entry.bar == Bar::kSteps        ? bars.steps
-                    : entry.bar == Bar::kPlay       ? bars.play
-                    : entry.bar == Bar::kOutput     ? bars.output
-                    : entry.bar == Bar::kPrediction ? window.prediction.Bar()
-                                                    : nullptr;
-    if (bar != nullptr) {
-      switch (entry.lead) {
-        case Lead::kNothing:
-          break;
-        case Lead::kSeparator:
-          bar->addSeparator();
-          break;
-        case Lead::kFindField:
-          bar->addWidget(window.pane->FindField());
-          break;
-        case Lead::kSpeedAndSeparator:
-          bar->addWidget(window.player->SpeedControl());
-          bar->addSeparator();
-          break;
-      }
-      bar->addAction(action);
+    QToolBar* bar = barOf(entry.bar);
+    switch (entry.lead) {
+      case Lead::kNothing:
+        break;
+      case Lead::kSeparator:
+        bar->addSeparator();
+        break;
+      case Lead::kFindField:
+        bar->addWidget(window.pane->FindField());
+        break;
+      case Lead::kSpeedAndSeparator:
+        bar->addWidget(window.player->SpeedControl());
+        bar->addSeparator();
+        break;
     }
+    bar->addAction(action);
     if (entry.inContextMenu) view->addAction(action);
   }
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
-  // Buttons Qt makes itself, which have no text to be announced by: the
-  // tool bars' button for what does not fit.
-  for (QToolBar* bar : {bars.steps, bars.play, bars.output, window.prediction.Bar()}) {
-    for (auto* more : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
-      more->setAccessibleName(Text::tr("ほかのボタン"));
-    }
-  }
   return bars;
 }
 

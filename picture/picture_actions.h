@@ -3,6 +3,7 @@
 // on the tool bars and in the picture's context menu.
 #pragma once
 
+#include <QString>
 #include <array>
 
 #include "picture/picture_window.h"
@@ -21,6 +22,10 @@ using PictureActions = std::array<QAction*, kPictureActionCount>;
 // work anywhere in its window. Not connected: for a window that binds it to
 // a handler of its own.
 QAction* MakePictureAction(PictureAction which, QWidget* owner);
+
+// A tool bar of actions shown by their texts, called `name` by screen
+// readers, whose button for what does not fit has a name too.
+QToolBar* MakePictureBar(QWidget* window, const QString& name);
 
 // The picture window's tool bars, top to bottom.
 struct PictureBars {

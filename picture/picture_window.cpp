@@ -222,7 +222,8 @@ PictureWindow::PictureWindow(QWidget* parent)
 
 PictureWindow::~PictureWindow() {
   // The pane and the player call back into the window's insides: the pane
-  // goes first, and the player falls silent.
+  // goes first, and the player (which closing the window as it goes stops)
+  // falls silent.
   delete d_->pane;
   d_->player->onStep = nullptr;
   d_->player->onPlayingChanged = nullptr;
