@@ -5,12 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "layout/forest_snapshot.h"
+#include "model/census.h"
+#include "model/tie_rules.h"
 #include "picture/coding_window.h"
 #include "picture/picture_window.h"
 #include "picture/playback_speed.h"
@@ -108,6 +116,43 @@ TEST(SharedPaceTest, ThePictureAndTheCodingWindowShareOnePace) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
     EXPECT_EQ(to->value(), pace);
     shown->hide();
+  }
+  SetPlaybackStepsPerSecond(kDefaultStepsPerSecond);
+}
+
+// A window closed while it plays stops its player as it goes; the player
+// must not call back into the window's insides by then (the sanitizer
+// build catches a call into freed memory).
+TEST(StepPlayerLifetimeTest, AWindowDestroyedWhilePlayingGoesQuietly) {
+  const std::string message = "abracadabra";
+  ByteCounts counts{};
+  for (const char c : message) ++counts[static_cast<unsigned char>(c)];
+  Forest forest;
+  BuildLeaves(forest, counts);
+  const ForestSnapshot leaves = TakeSnapshot(forest);
+  CompleteTree(forest, TieRule::kSort);
+  const ForestSnapshot complete = TakeSnapshot(forest);
+  SetPlaybackStepsPerSecond(kMinStepsPerSecond);
+  {
+    auto picture = std::make_unique<PictureWindow>();
+    // A step that leads back to the leaves: there is always one more.
+    picture->onGoToStep = [&leaves](ForestStep) { return std::optional(leaves); };
+    picture->ShowForest(leaves);
+    picture->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picture.get()));
+    picture->Action(PictureAction::Play)->trigger();
+    EXPECT_TRUE(picture->IsPlaying());
+  }
+  {
+    auto coding = std::make_unique<CodingWindow>();
+    coding->SetMessage(message, message.size());
+    coding->ShowForest(complete);
+    coding->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(coding.get()));
+    auto* play = coding->findChild<QPushButton*>(QStringLiteral("walkPlay"));
+    ASSERT_NE(play, nullptr);
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_TRUE(coding->IsPlaying());
   }
   SetPlaybackStepsPerSecond(kDefaultStepsPerSecond);
 }
