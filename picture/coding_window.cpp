@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBlock>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,7 +21,7 @@
 #include "layout/palette.h"
 #include "lesson/message_coding.h"
 #include "model/symbol_text.h"
-#include "picture/playback_speed.h"
+#include "picture/step_player.h"
 #include "picture/window_placement.h"
 
 namespace {
@@ -85,8 +84,8 @@ class CodingWindowPrivate {
   void MarkBits();
   // Shows both rows of the table whole, with its scroll bar.
   void FitTableHeight();
-  void Play();
-  void Pause();
+  // One played step: true while there is another.
+  bool PlayStep();
   int SlotOf(int index) const {
     return index < 0 ? -1 : snapshot.nodes[static_cast<std::size_t>(index)].slot;
   }
@@ -100,10 +99,9 @@ class CodingWindowPrivate {
   QPushButton* walkBack;
   QPushButton* walkForward;
   QPushButton* walkPlay;
-  QDoubleSpinBox* speed;
+  StepPlayer* player;
   QLineEdit* position;
   QPlainTextEdit* decoded;
-  QTimer player;
 
   std::string message;
   std::uint64_t sourceBytes = 0;
@@ -128,7 +126,7 @@ CodingWindowPrivate::CodingWindowPrivate(CodingWindow* window)
       walkBack(new QPushButton(Text::tr("1ビット戻る"), window)),
       walkForward(new QPushButton(Text::tr("1ビット進む"), window)),
       walkPlay(new QPushButton(Text::tr("再生"), window)),
-      speed(new QDoubleSpinBox(window)),
+      player(new StepPlayer(window, QStringLiteral("speed"))),
       position(ReadOnlyLine(window, "walkPosition", Text::tr("位置"))),
       decoded(ReadOnlyText(window, "decoded", Text::tr("復号結果"))) {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -155,12 +153,6 @@ CodingWindowPrivate::CodingWindowPrivate(CodingWindow* window)
   walkBack->setObjectName(QStringLiteral("walkBack"));
   walkForward->setObjectName(QStringLiteral("walkForward"));
   walkPlay->setObjectName(QStringLiteral("walkPlay"));
-  speed->setObjectName(QStringLiteral("speed"));
-  speed->setAccessibleName(Text::tr("速さ"));
-  speed->setRange(kMinStepsPerSecond, kMaxStepsPerSecond);
-  speed->setSingleStep(0.5);
-  speed->setDecimals(1);
-  speed->setSuffix(Text::tr(" ステップ/秒"));
 
   auto* walkBox = new QGroupBox(Text::tr("復号をステップ実行"), window);
   auto* buttons = new QHBoxLayout;
@@ -169,6 +161,7 @@ CodingWindowPrivate::CodingWindowPrivate(CodingWindow* window)
     control->setParent(walkBox);
     buttons->addWidget(control);
   }
+  QWidget* speed = player->SpeedControl();
   speed->setParent(walkBox);
   position->setParent(walkBox);
   decoded->setParent(walkBox);
@@ -197,36 +190,39 @@ CodingWindowPrivate::CodingWindowPrivate(CodingWindow* window)
   QObject::connect(symbols, &QTableWidget::itemSelectionChanged, q,
                    [this] { SymbolSelectionChanged(); });
   QObject::connect(walkStart, &QPushButton::clicked, q, [this] {
-    Pause();
+    player->Stop();
     q->WalkTo(0);
   });
   QObject::connect(walkBack, &QPushButton::clicked, q, [this] {
-    Pause();
+    player->Stop();
     if (walkPosition > 0) q->WalkTo(walkPosition - 1);
   });
   QObject::connect(walkForward, &QPushButton::clicked, q, [this] {
-    Pause();
+    player->Stop();
     if (walkPosition < walk.nodes.size()) q->WalkTo(walkPosition + 1);
   });
   QObject::connect(walkPlay, &QPushButton::clicked, q, [this] {
-    if (player.isActive()) {
-      Pause();
-    } else {
-      Play();
+    if (player->Playing()) {
+      player->Stop();
+    } else if (!walk.nodes.empty()) {
+      // Played again from the start once it has reached the end.
+      if (walkPosition >= walk.nodes.size()) q->WalkTo(0);
+      player->Play();
     }
   });
-  QObject::connect(speed, &QDoubleSpinBox::valueChanged, q, [this](double value) {
-    SetPlaybackStepsPerSecond(value);
-    player.setInterval(PlaybackIntervalMs());
-  });
-  QObject::connect(&player, &QTimer::timeout, q, [this] {
-    if (walkPosition < walk.nodes.size()) q->WalkTo(walkPosition + 1);
-    if (walkPosition >= walk.nodes.size()) Pause();
-  });
+  player->onStep = [this] { return PlayStep(); };
+  player->onPlayingChanged = [this](bool playing) {
+    walkPlay->setText(playing ? Text::tr("一時停止") : Text::tr("再生"));
+  };
+}
+
+bool CodingWindowPrivate::PlayStep() {
+  if (walkPosition < walk.nodes.size()) q->WalkTo(walkPosition + 1);
+  return walkPosition < walk.nodes.size();
 }
 
 void CodingWindowPrivate::Empty(const QString& reason) {
-  Pause();
+  player->Stop();
   snapshot = {};
   code = {};
   walk = {};
@@ -244,7 +240,7 @@ void CodingWindowPrivate::Empty(const QString& reason) {
 
 void CodingWindowPrivate::Fill() {
   // A walk that was playing belongs to the forest that went.
-  Pause();
+  player->Stop();
   const std::string coded = CodedPart(message, snapshot.unit);
   code = EncodeMessage(snapshot, coded);
   walk = WalkDecoding(snapshot, code.bits, code.symbols.size());
@@ -391,32 +387,22 @@ void CodingWindowPrivate::UpdateWalkButtons() {
   walkPlay->setEnabled(steps > 0);
 }
 
-void CodingWindowPrivate::Play() {
-  if (walk.nodes.empty()) return;
-  speed->setValue(PlaybackStepsPerSecond());
-  player.setInterval(PlaybackIntervalMs());
-  // Played again from the start once it has reached the end.
-  if (walkPosition >= walk.nodes.size()) q->WalkTo(0);
-  walkPlay->setText(Text::tr("一時停止"));
-  player.start();
-}
-
-void CodingWindowPrivate::Pause() {
-  player.stop();
-  walkPlay->setText(Text::tr("再生"));
-}
-
 CodingWindow::CodingWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), d_(new CodingWindowPrivate(this)) {
   setWindowTitle(Text::tr(kTitle));
   resize(820, 560);
   KeepInsideAvailableScreen(this);
-  d_->speed->setValue(PlaybackStepsPerSecond());
   d_->Empty(Text::tr(kNoMessage));
   d_->FitTableHeight();
 }
 
-CodingWindow::~CodingWindow() { delete d_; }
+CodingWindow::~CodingWindow() {
+  // Closing the window as it goes stops the player, which must not call
+  // back into the insides by then.
+  d_->player->onStep = nullptr;
+  d_->player->onPlayingChanged = nullptr;
+  delete d_;
+}
 
 void CodingWindow::SetSourceName(const QString& name) {
   const QString title = Text::tr(kTitle);
@@ -461,15 +447,4 @@ void CodingWindow::WalkTo(std::size_t position) {
   d_->ShowWalk();
 }
 
-bool CodingWindow::IsPlaying() const { return d_->player.isActive(); }
-
-void CodingWindow::showEvent(QShowEvent* event) {
-  // The pace may have been changed in the picture window meanwhile.
-  d_->speed->setValue(PlaybackStepsPerSecond());
-  QWidget::showEvent(event);
-}
-
-void CodingWindow::hideEvent(QHideEvent* event) {
-  d_->Pause();
-  QWidget::hideEvent(event);
-}
+bool CodingWindow::IsPlaying() const { return d_->player->Playing(); }

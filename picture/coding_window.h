@@ -53,10 +53,6 @@ class CodingWindow : public QWidget {
   // it is at (-1 when the walk is put away).
   std::function<void(int slot)> onWalkNode;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-
  private:
   CodingWindowPrivate* const d_;
 };

@@ -1,17 +1,14 @@
 #include "picture/compare_window.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -27,29 +24,13 @@
 #include "model/listing.h"
 #include "model/tie_rules.h"
 #include "model/unit_comparison.h"
-#include "picture/picture_window.h"
+#include "picture/compare_pane.h"
 
 namespace {
 
 struct Text {
   Q_DECLARE_TR_FUNCTIONS(CompareWindow)
 };
-
-// A picture window made a pane: no frame of its own, and without the
-// playing row and the narration, which only the main picture drives.
-PictureWindow* MakePane(QWidget* parent) {
-  auto* pane = new PictureWindow(parent);
-  pane->setWindowFlags(Qt::Widget);
-  if (auto* bar = pane->findChild<QToolBar*>(QStringLiteral("playBar"))) bar->hide();
-  if (auto* narration = pane->findChild<QPlainTextEdit*>(QStringLiteral("narration"))) {
-    narration->hide();
-  }
-  // Two panes in one window: each pane's keys work where its focus is,
-  // instead of clashing in the whole window.
-  for (QAction* action : pane->actions())
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  return pane;
-}
 
 // Why the text has no census in the other unit, as the choice's tool tip
 // and the totals line say it.
@@ -89,8 +70,8 @@ class CompareWindowPrivate {
   CompareWindow* q;
   QComboBox* wayBox;
   QSpinBox* limitSpin;
-  PictureWindow* left;
-  PictureWindow* right;
+  ComparePane* left;
+  ComparePane* right;
   QTableWidget* table;
   QLineEdit* totals;
   QLineEdit* leftCaption;
@@ -109,8 +90,8 @@ CompareWindowPrivate::CompareWindowPrivate(CompareWindow* window)
     : q(window),
       wayBox(new QComboBox(window)),
       limitSpin(new QSpinBox(window)),
-      left(MakePane(window)),
-      right(MakePane(window)),
+      left(new ComparePane(Text::tr("左: ソートによる木"), window)),
+      right(new ComparePane(Text::tr("右の木"), window)),
       table(new QTableWidget(window)),
       totals(new QLineEdit(window)),
       leftCaption(new QLineEdit(window)),
@@ -139,16 +120,14 @@ CompareWindowPrivate::CompareWindowPrivate(CompareWindow* window)
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->verticalHeader()->setVisible(false);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-  left->setAccessibleName(Text::tr("左: ソートによる木"));
-  right->setAccessibleName(Text::tr("右の木"));
 
   auto* choice = new QHBoxLayout;
   choice->addWidget(wayBox);
   choice->addWidget(limitSpin);
   choice->addWidget(totals, 1);
   auto* pictures = new QSplitter(Qt::Horizontal, window);
-  for (const auto& [caption, pane] : {std::pair<QLineEdit*, PictureWindow*>{leftCaption, left},
-                                      std::pair<QLineEdit*, PictureWindow*>{rightCaption, right}}) {
+  for (const auto& [caption, pane] : {std::pair<QLineEdit*, ComparePane*>{leftCaption, left},
+                                      std::pair<QLineEdit*, ComparePane*>{rightCaption, right}}) {
     auto* column = new QWidget(window);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
@@ -420,5 +399,5 @@ void CompareWindow::SetSecondWay(CompareWay way, int maxLength) {
 
 QTableWidget* CompareWindow::Table() const { return d->table; }
 QString CompareWindow::TotalsText() const { return d->totals->text(); }
-PictureWindow* CompareWindow::Left() const { return d->left; }
-PictureWindow* CompareWindow::Right() const { return d->right; }
+ComparePane* CompareWindow::Left() const { return d->left; }
+ComparePane* CompareWindow::Right() const { return d->right; }

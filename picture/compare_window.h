@@ -3,9 +3,9 @@
 // method with leaves or parents first on equal counts, the canonical code
 // of an optimal length-limited code drawn as a tree, or the tool's own tree
 // of the same text counted in the other unit (its characters for a forest
-// of bytes, its bytes for one of characters). Both are drawn as the picture
-// window draws, with its zoom, find and fold; a table lists every symbol's
-// code length in each and the two totals.
+// of bytes, its bytes for one of characters). Each is a pane drawn as the
+// picture window draws, with its own steps, zoom, orientation, find and
+// fold; a table lists every symbol's code length in each and the two totals.
 #pragma once
 
 #include <QWidget>
@@ -15,7 +15,7 @@
 #include "picture/compare_way.h"
 
 class QTableWidget;
-class PictureWindow;
+class ComparePane;
 class CompareWindowPrivate;
 
 class CompareWindow : public QWidget {
@@ -39,8 +39,9 @@ class CompareWindow : public QWidget {
   QTableWidget* Table() const;
   // The read-only line that states the two totals and what they mean.
   QString TotalsText() const;
-  PictureWindow* Left() const;
-  PictureWindow* Right() const;
+  // The two panes, each with its own steps, zoom, orientation and find.
+  ComparePane* Left() const;
+  ComparePane* Right() const;
 
  private:
   std::unique_ptr<CompareWindowPrivate> d;

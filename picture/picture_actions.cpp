@@ -2,75 +2,213 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QGraphicsView>
+#include <QIcon>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QList>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
+
+#include "picture/forest_pane.h"
+#include "picture/picture_window_private.h"
+#include "picture/step_player.h"
 
 namespace {
 
-struct ActionText {
-  const char* text;
-  QList<QKeySequence> shortcuts;
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(PictureWindow)
 };
 
-QList<ActionText> Texts() {
+// Where an action is placed.
+enum class Bar { kSteps, kPlay, kOutput, kPrediction };
+// What its tool bar shows just before it.
+enum class Lead { kNothing, kSeparator, kFindField, kSpeedAndSeparator };
+
+using Handler = void (PictureWindowPrivate::*)(bool on);
+
+struct ActionEntry {
+  PictureAction id;
+  const char* text;
+  QList<QKeySequence> shortcuts;  // The first is named in the tool tip.
+  const char* icon;               // A theme icon's name; "" for none.
+  bool checkable;                 // Its handler runs when toggled, else when triggered.
+  Handler handler;
+  Bar bar;
+  Lead lead;
+  bool inContextMenu;  // Also in the picture's context menu.
+};
+
+QKeySequence Keys(const char* portable) { return QKeySequence(QString::fromLatin1(portable)); }
+
+// Every action of the window, in the order they are placed on the tool bars.
+QList<ActionEntry> Table() {
+  using P = PictureWindowPrivate;
+  // clang-format off
   return {
-      {QT_TRANSLATE_NOOP("PictureWindow", "最初のステップ"),
-       {QKeySequence(QStringLiteral("Ctrl+Home"))}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "1つ戻る"), {QKeySequence(QStringLiteral("Alt+Left"))}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "1つ進む"), {QKeySequence(QStringLiteral("Alt+Right"))}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "完成した木"),
-       {QKeySequence(QStringLiteral("Ctrl+End"))}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "拡大"),
-       {QKeySequence(QKeySequence::ZoomIn), QKeySequence(QStringLiteral("Ctrl+=")),
-        QKeySequence(QStringLiteral("+")), QKeySequence(QStringLiteral("="))}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "縮小"),
-       {QKeySequence(QKeySequence::ZoomOut), QKeySequence(QStringLiteral("-"))}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "全体を表示"), {QKeySequence(QStringLiteral("Ctrl+0"))}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "幅に合わせる"),
-       {QKeySequence(QStringLiteral("Ctrl+9"))}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "横向き"), {}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "検索"), {QKeySequence(QKeySequence::Find)}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "SVG で保存…"), {QKeySequence(QStringLiteral("Ctrl+S"))}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "PNG で保存…"), {}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "DOT で保存…"), {}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "印刷…"), {QKeySequence(QKeySequence::Print)}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "コピー"), {QKeySequence(QKeySequence::Copy)}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "再生"), {QKeySequence(Qt::Key_Space)}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "アニメーション"), {}},
+      {PictureAction::FirstStep, QT_TRANSLATE_NOOP("PictureWindow", "最初のステップ"),
+       {Keys("Ctrl+Home")}, "go-first", false, &P::FirstStep, Bar::kSteps, Lead::kNothing, false},
+      {PictureAction::BackStep, QT_TRANSLATE_NOOP("PictureWindow", "1つ戻る"),
+       {Keys("Alt+Left")}, "go-previous", false, &P::BackStep, Bar::kSteps, Lead::kNothing, false},
+      {PictureAction::ForwardStep, QT_TRANSLATE_NOOP("PictureWindow", "1つ進む"),
+       {Keys("Alt+Right")}, "go-next", false, &P::ForwardStep, Bar::kSteps, Lead::kNothing, false},
+      {PictureAction::CompleteTree, QT_TRANSLATE_NOOP("PictureWindow", "完成した木"),
+       {Keys("Ctrl+End")}, "go-last", false, &P::CompleteTree, Bar::kSteps, Lead::kNothing, false},
+      {PictureAction::ZoomIn, QT_TRANSLATE_NOOP("PictureWindow", "拡大"),
+       {QKeySequence(QKeySequence::ZoomIn), Keys("Ctrl+="), Keys("+"), Keys("=")},
+       "zoom-in", false, &P::ZoomIn, Bar::kSteps, Lead::kSeparator, false},
+      {PictureAction::ZoomOut, QT_TRANSLATE_NOOP("PictureWindow", "縮小"),
+       {QKeySequence(QKeySequence::ZoomOut), Keys("-")},
+       "zoom-out", false, &P::ZoomOut, Bar::kSteps, Lead::kNothing, false},
+      {PictureAction::FitToWindow, QT_TRANSLATE_NOOP("PictureWindow", "全体を表示"),
+       {Keys("Ctrl+0")}, "zoom-fit-best", false, &P::FitToWindow, Bar::kSteps, Lead::kNothing, false},
+      {PictureAction::FitToWidth, QT_TRANSLATE_NOOP("PictureWindow", "幅に合わせる"),
+       {Keys("Ctrl+9")}, "", false, &P::FitToWidth, Bar::kSteps, Lead::kNothing, false},
+      {PictureAction::Landscape, QT_TRANSLATE_NOOP("PictureWindow", "横向き"),
+       {}, "object-rotate-left", true, &P::Landscape, Bar::kSteps, Lead::kNothing, false},
+      {PictureAction::Find, QT_TRANSLATE_NOOP("PictureWindow", "検索"),
+       {QKeySequence(QKeySequence::Find)}, "edit-find", false, &P::FocusFind, Bar::kOutput,
+       Lead::kFindField, false},
+      {PictureAction::SaveSvg, QT_TRANSLATE_NOOP("PictureWindow", "SVG で保存…"),
+       {Keys("Ctrl+S")}, "document-save", false, &P::SaveSvg, Bar::kOutput, Lead::kSeparator, false},
+      {PictureAction::SavePng, QT_TRANSLATE_NOOP("PictureWindow", "PNG で保存…"),
+       {}, "", false, &P::SavePng, Bar::kOutput, Lead::kNothing, false},
+      {PictureAction::SaveDot, QT_TRANSLATE_NOOP("PictureWindow", "DOT で保存…"),
+       {}, "", false, &P::SaveDot, Bar::kOutput, Lead::kNothing, false},
+      {PictureAction::Print, QT_TRANSLATE_NOOP("PictureWindow", "印刷…"),
+       {QKeySequence(QKeySequence::Print)}, "document-print", false, &P::PrintPreview,
+       Bar::kOutput, Lead::kNothing, false},
+      // Ctrl+C inside the search field still copies its text: a focused
+      // line edit takes the standard editing keys before window shortcuts.
+      {PictureAction::Copy, QT_TRANSLATE_NOOP("PictureWindow", "コピー"),
+       {QKeySequence(QKeySequence::Copy)}, "edit-copy", false, &P::Copy, Bar::kOutput,
+       Lead::kNothing, false},
+      {PictureAction::Play, QT_TRANSLATE_NOOP("PictureWindow", "再生"),
+       {QKeySequence(Qt::Key_Space)}, "media-playback-start", false, &P::PlayOrPause, Bar::kPlay,
+       Lead::kNothing, false},
+      {PictureAction::Animate, QT_TRANSLATE_NOOP("PictureWindow", "アニメーション"),
+       {}, "", true, &P::AnimateSteps, Bar::kPlay, Lead::kSpeedAndSeparator, false},
       // The main window's Ctrl+T reaches this window as well; a second
       // action with it would make the key ambiguous.
-      {QT_TRANSLATE_NOOP("PictureWindow", "メッセージを入力…"), {}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "符号化と復号を表示"), {}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "次の併合を予想"), {}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "確定"),
-       {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "答えを見る"), {}},
-      {QT_TRANSLATE_NOOP("PictureWindow", "統計を表示"), {}},
+      {PictureAction::EnterMessage, QT_TRANSLATE_NOOP("PictureWindow", "メッセージを入力…"),
+       {}, "", false, &P::EnterMessage, Bar::kPlay, Lead::kSeparator, false},
+      {PictureAction::ShowCoding, QT_TRANSLATE_NOOP("PictureWindow", "符号化と復号を表示"),
+       {}, "", false, &P::ShowCoding, Bar::kPlay, Lead::kNothing, false},
+      {PictureAction::ShowStats, QT_TRANSLATE_NOOP("PictureWindow", "統計を表示"),
+       {}, "", false, &P::ShowStats, Bar::kPlay, Lead::kNothing, false},
+      {PictureAction::Predict, QT_TRANSLATE_NOOP("PictureWindow", "次の併合を予想"),
+       {}, "", true, &P::Predict, Bar::kPlay, Lead::kSeparator, true},
+      {PictureAction::Confirm, QT_TRANSLATE_NOOP("PictureWindow", "確定"),
+       {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, "", false, &P::Confirm,
+       Bar::kPrediction, Lead::kNothing, true},
+      {PictureAction::Reveal, QT_TRANSLATE_NOOP("PictureWindow", "答えを見る"),
+       {}, "", false, &P::Reveal, Bar::kPrediction, Lead::kNothing, true},
   };
+  // clang-format on
+}
+
+QAction* MakeAction(const ActionEntry& entry, QWidget* owner) {
+  auto* action = new QAction(QCoreApplication::translate("PictureWindow", entry.text), owner);
+  action->setShortcuts(entry.shortcuts);
+  if (*entry.icon != '\0') action->setIcon(QIcon::fromTheme(QString::fromLatin1(entry.icon)));
+  action->setCheckable(entry.checkable);
+  QString tip = action->text();
+  if (!entry.shortcuts.isEmpty()) {
+    tip += QStringLiteral(" (%1)").arg(entry.shortcuts.first().toString(QKeySequence::NativeText));
+  }
+  action->setToolTip(tip);
+  owner->addAction(action);
+  return action;
 }
 
 }  // namespace
 
-PictureActions MakePictureActions(QWidget* owner) {
-  PictureActions actions{};
-  const QList<ActionText> texts = Texts();
-  for (std::size_t i = 0; i < actions.size(); ++i) {
-    const ActionText& entry = texts[static_cast<qsizetype>(i)];
-    auto* action = new QAction(QCoreApplication::translate("PictureWindow", entry.text), owner);
-    action->setShortcuts(entry.shortcuts);
-    QString tip = action->text();
-    if (!entry.shortcuts.isEmpty()) {
-      tip +=
-          QStringLiteral(" (%1)").arg(entry.shortcuts.first().toString(QKeySequence::NativeText));
-    }
-    action->setToolTip(tip);
-    owner->addAction(action);
-    actions[i] = action;
+QToolBar* MakePictureBar(QWidget* window, const QString& name) {
+  auto* bar = new QToolBar(window);
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bar->setAccessibleName(name);
+  // The button Qt makes itself for what does not fit has no text to be
+  // announced by.
+  for (auto* more : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(Text::tr("ほかのボタン"));
   }
-  // Ctrl+C inside the search field still copies its text: a focused line
-  // edit takes the standard editing keys before window shortcuts.
-  actions[static_cast<std::size_t>(PictureAction::Landscape)]->setCheckable(true);
-  actions[static_cast<std::size_t>(PictureAction::Predict)]->setCheckable(true);
-  return actions;
+  return bar;
+}
+
+QAction* MakePictureAction(PictureAction which, QWidget* owner) {
+  for (const ActionEntry& entry : Table()) {
+    if (entry.id == which) return MakeAction(entry, owner);
+  }
+  return nullptr;
+}
+
+PictureBars BuildPictureActions(PictureWindowPrivate& window) {
+  PictureWindow* const q = window.q;
+  // Two rows and a row for playing: looking at the picture above, finding
+  // and taking it away below, so that neither overflows a window of
+  // ordinary width.
+  const PictureBars bars{MakePictureBar(q, Text::tr("操作")), MakePictureBar(q, Text::tr("再生")),
+                         MakePictureBar(q, Text::tr("検索と保存"))};
+  bars.play->setObjectName(QStringLiteral("playBar"));
+  QGraphicsView* view = window.pane->View();
+  const auto barOf = [&bars, &window](Bar place) {
+    switch (place) {
+      case Bar::kSteps:
+        return bars.steps;
+      case Bar::kPlay:
+        return bars.play;
+      case Bar::kOutput:
+        return bars.output;
+      case Bar::kPrediction:
+        break;
+    }
+    return window.prediction.Bar();
+  };
+  const QList<ActionEntry> table = Table();
+  for (const ActionEntry& entry : table) {
+    QAction* action = MakeAction(entry, q);
+    window.actions[static_cast<std::size_t>(entry.id)] = action;
+    const Handler handler = entry.handler;
+    QObject::connect(action, entry.checkable ? &QAction::toggled : &QAction::triggered, q,
+                     [&window, handler](bool on) { (window.*handler)(on); });
+    QToolBar* bar = barOf(entry.bar);
+    switch (entry.lead) {
+      case Lead::kNothing:
+        break;
+      case Lead::kSeparator:
+        bar->addSeparator();
+        break;
+      case Lead::kFindField:
+        bar->addWidget(window.pane->FindField());
+        break;
+      case Lead::kSpeedAndSeparator:
+        bar->addWidget(window.player->SpeedControl());
+        bar->addSeparator();
+        break;
+    }
+    bar->addAction(action);
+    if (entry.inContextMenu) view->addAction(action);
+  }
+  view->setContextMenuPolicy(Qt::ActionsContextMenu);
+  return bars;
+}
+
+void PictureWindowPrivate::UpdateActions() {
+  const StepTargets& targets = pane->Targets();
+  auto enable = [this](PictureAction which, bool on) { Action(which)->setEnabled(on); };
+  enable(PictureAction::FirstStep, targets.first.has_value());
+  enable(PictureAction::BackStep, targets.back.has_value());
+  enable(PictureAction::ForwardStep, targets.forward.has_value());
+  enable(PictureAction::CompleteTree, targets.complete.has_value());
+  enable(PictureAction::ZoomIn, pane->CanZoomIn());
+  enable(PictureAction::ZoomOut, pane->CanZoomOut());
+  QAction* play = Action(PictureAction::Play);
+  play->setText(player->Playing() ? Text::tr("一時停止") : Text::tr("再生"));
+  play->setToolTip(play->text() + QStringLiteral(" (%1)").arg(
+                                      play->shortcut().toString(QKeySequence::NativeText)));
+  enable(PictureAction::Play, player->Playing() || targets.forward.has_value());
+  enable(PictureAction::Confirm, prediction.On());
+  enable(PictureAction::Reveal, prediction.On());
 }

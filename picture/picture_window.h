@@ -2,10 +2,17 @@
 // follows every command, with the last merge marked, selection kept in step
 // with the main window's tree view, zoom, steps and export.
 //
+// The window is a ForestPane (forest_pane.h: the picture, its selection,
+// zoom, find, folds and orientation, with the step and information lines)
+// under three tool bars built from one table of actions
+// (picture_actions.h), with the step player, the prediction panel and the
+// narration line below it. Its methods about the picture are the pane's.
+//
 // What the graphics view draws is not exposed to screen readers; the
-// information line and the step label are standard labels, and the view's
-// accessible description sums the forest up, so that the same facts reach
-// them (the main window's tree view lists every node as well).
+// information line, the step line and the narration are read-only fields,
+// and the view's accessible description sums the forest up, so that the
+// same facts reach them (the main window's tree view lists every node as
+// well).
 #pragma once
 
 #include <QByteArray>
@@ -27,7 +34,8 @@ class QGraphicsScene;
 class QGraphicsView;
 class QPrinter;
 
-// The window's actions, each on its toolbar with a text and shortcuts.
+// The window's actions; picture_actions.cpp gives each its text, shortcuts
+// and place.
 enum class PictureAction {
   FirstStep,     // 最初のステップ   Ctrl+Home
   BackStep,      // 1つ戻る          Alt+Left

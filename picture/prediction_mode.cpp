@@ -10,6 +10,7 @@
 
 #include "lesson/step_narration.h"
 #include "model/symbol_text.h"
+#include "picture/picture_actions.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int SlotOf(const ForestSnapshot& forest, int index) {
 
 PredictionMode::PredictionMode(QWidget* window)
     : panel_(new QWidget(window)),
-      bar_(new QToolBar(panel_)),
+      bar_(MakePictureBar(panel_, Text::tr("次の併合を予想"))),
       result_(new QPlainTextEdit(panel_)),
       scoreField_(new QLineEdit(panel_)) {
   auto* layout = new QVBoxLayout(panel_);
@@ -49,8 +50,6 @@ PredictionMode::PredictionMode(QWidget* window)
   layout->setSpacing(2);
   layout->addWidget(bar_);
   layout->addWidget(result_);
-  bar_->setAccessibleName(Text::tr("次の併合を予想"));
-  bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   result_->setObjectName(QStringLiteral("predictionResult"));
   result_->setAccessibleName(Text::tr("予想の結果"));
   result_->setPlaceholderText(Text::tr("予想の結果"));

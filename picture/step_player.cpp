@@ -1,15 +1,43 @@
 #include "picture/step_player.h"
 
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QWidget>
 
-StepPlayer::StepPlayer(QWidget* window) : QObject(window) {
+#include "picture/playback_speed.h"
+
+namespace {
+
+// The pace control's texts are in the picture window's context of the
+// translations, in whichever window it is.
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(PictureWindow)
+};
+
+}  // namespace
+
+StepPlayer::StepPlayer(QWidget* window, const QString& speedName)
+    : QObject(window), speed_(new QDoubleSpinBox(window)) {
+  speed_->setObjectName(speedName);
+  speed_->setAccessibleName(Text::tr("速さ"));
+  speed_->setRange(kMinStepsPerSecond, kMaxStepsPerSecond);
+  speed_->setDecimals(1);
+  speed_->setSingleStep(0.5);
+  speed_->setSuffix(Text::tr(" ステップ/秒"));
+  speed_->setFocusPolicy(Qt::StrongFocus);
+  TakeUpPace();
+  QObject::connect(speed_, &QDoubleSpinBox::valueChanged, this, [this](double stepsPerSecond) {
+    SetPlaybackStepsPerSecond(stepsPerSecond);
+    timer_.setInterval(PlaybackIntervalMs());
+  });
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
   window->installEventFilter(this);
 }
 
 void StepPlayer::Play() {
   if (playing_) return;
+  TakeUpPace();
   SetPlaying(true);
   Tick();
   if (playing_) timer_.start();
@@ -21,10 +49,14 @@ void StepPlayer::Stop() {
   SetPlaying(false);
 }
 
-void StepPlayer::SetIntervalMs(int interval) { timer_.setInterval(interval); }
+void StepPlayer::TakeUpPace() {
+  speed_->setValue(PlaybackStepsPerSecond());
+  timer_.setInterval(PlaybackIntervalMs());
+}
 
 bool StepPlayer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide || event->type() == QEvent::Close) Stop();
+  if (event->type() == QEvent::Show) TakeUpPace();
   return QObject::eventFilter(watched, event);
 }
 

@@ -57,7 +57,6 @@ EN = {
   '記号': 'Symbol',
   '符号': 'Code',
   '速さ': 'Speed',
-  ' ステップ/秒': ' steps/s',
   '復号をステップ実行': 'Decode step by step',
   '全 %1 バイトのうち、先頭の %2 バイトを符号化しています。': 'Encoding the first %2 of %1 bytes.',
   'メッセージ %1 バイトを、完成した木の符号で符号化しています。': 'Encoding the message of %1 bytes with the codes of the complete tree.',

@@ -77,10 +77,6 @@
         <translation>Speed</translation>
     </message>
     <message>
-        <source> ステップ/秒</source>
-        <translation> steps/s</translation>
-    </message>
-    <message>
         <source>復号をステップ実行</source>
         <translation>Decode step by step</translation>
     </message>

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,7 +19,10 @@
 
 #include "model/census.h"
 #include "model/character_census.h"
+#include "picture/compare_pane.h"
 #include "picture/compare_window.h"
+#include "picture/forest_pane.h"
+#include "picture/node_item.h"
 #include "picture/picture_window.h"
 #include "tests/tools/run_process.h"
 
@@ -53,6 +58,33 @@ Table CodeTable(const std::string& path, std::vector<std::string> options) {
     std::getline(in, rest);
   }
   return table;
+}
+
+bool Trigger(ComparePane* pane, const QString& text) {
+  for (QAction* action : pane->actions()) {
+    if (action->text() == text) {
+      action->trigger();
+      return true;
+    }
+  }
+  return false;
+}
+
+// The depth of each leaf of `forest`, in ascending symbol value.
+std::vector<int> LeafDepths(const ForestSnapshot& forest) {
+  std::map<int, int> depths;
+  for (const SnapshotNode& node : forest.nodes) {
+    if (!node.IsLeaf()) continue;
+    int depth = 0;
+    for (int up = node.parent; up >= 0; up = forest.nodes[static_cast<std::size_t>(up)].parent) {
+      ++depth;
+    }
+    depths[node.symbol] = depth;
+  }
+  std::vector<int> lengths;
+  lengths.reserve(depths.size());
+  for (const auto& [symbol, depth] : depths) lengths.push_back(depth);
+  return lengths;
 }
 
 class CompareWindowTest : public ::testing::Test {
@@ -120,8 +152,16 @@ TEST_F(CompareWindowTest, ALengthLimitShowsItsCanonicalTreeAndTheExtraBits) {
         QStringLiteral("%1 ビット。余分 %2 ビット")
             .arg(QString::fromStdString(limited.total), QString::fromStdString(limited.extra))))
         << text.toStdString();
-    // The right picture is of that tree: its root counts every byte.
-    EXPECT_FALSE(window_.Right()->StepText().isEmpty());
+    // The right picture is of that tree, complete: one root that counts
+    // every byte, each leaf as deep as its limited code is long, and all
+    // n - 1 merges made.
+    const ForestSnapshot& right = window_.Right()->Pane()->Snapshot();
+    ASSERT_EQ(right.roots.size(), 1u);
+    EXPECT_EQ(right.nodes[static_cast<std::size_t>(right.roots.front())].count,
+              std::string(kTies).size());
+    EXPECT_EQ(LeafDepths(right), limited.lengths);
+    const int n = window_.Table()->rowCount();
+    EXPECT_EQ(window_.Right()->StepText(), QStringLiteral("ステップ %1 / %1").arg(n - 1));
   }
 }
 
@@ -129,33 +169,61 @@ TEST_F(CompareWindowTest, ALengthLimitShowsItsCanonicalTreeAndTheExtraBits) {
 // two-queue tree is its leaves, and its last is that tree again.
 TEST_F(CompareWindowTest, EachPaneStepsThroughItsOwnMerges) {
   window_.SetSecondWay(CompareWay::kParentsFirst);
-  const auto trigger = [](PictureWindow* pane, const QString& text) {
-    for (QAction* action : pane->actions()) {
-      if (action->text() == text) {
-        action->trigger();
-        return true;
-      }
-    }
-    return false;
-  };
   const QString complete = window_.Right()->StepText();
-  ASSERT_TRUE(trigger(window_.Right(), QStringLiteral("最初のステップ")));
+  ASSERT_TRUE(Trigger(window_.Right(), QStringLiteral("最初のステップ")));
   EXPECT_NE(window_.Right()->StepText(), complete);
   EXPECT_EQ(window_.Left()->StepText(), complete);
-  ASSERT_TRUE(trigger(window_.Right(), QStringLiteral("完成した木")));
+  ASSERT_TRUE(Trigger(window_.Right(), QStringLiteral("完成した木")));
   EXPECT_EQ(window_.Right()->StepText(), complete);
   // The table stays the complete trees'.
   EXPECT_TRUE(window_.TotalsText().contains(QStringLiteral("コストは同じ")));
 }
 
-bool Trigger(PictureWindow* pane, const QString& text) {
-  for (QAction* action : pane->actions()) {
-    if (action->text() == text) {
-      action->trigger();
-      return true;
-    }
+// Each pane turns on its own, and the picture window's remembered
+// orientation stays as it was: turning a pane is no choice for the next
+// picture window.
+TEST_F(CompareWindowTest, TurningAPaneLeavesTheOtherAndThePictureWindowAlone) {
+  const QString key = QStringLiteral("picture/orientation");
+  QSettings().setValue(key, QStringLiteral("down"));
+  ASSERT_TRUE(Trigger(window_.Right(), QStringLiteral("横向き")));
+  ForestPane* right = window_.Right()->Pane();
+  EXPECT_EQ(right->LayoutOrientation(), Orientation::kRight);
+  EXPECT_EQ(window_.Left()->Pane()->LayoutOrientation(), Orientation::kDown);
+  // Drawn to the right: the root's children stand right of it.
+  const ForestSnapshot& tree = right->Snapshot();
+  const SnapshotNode& root = tree.nodes[static_cast<std::size_t>(tree.roots.front())];
+  for (const int child : {root.left, root.right}) {
+    EXPECT_GT(
+        right->ItemOfSlot(tree.nodes[static_cast<std::size_t>(child)].slot)->SceneBox().left(),
+        right->ItemOfSlot(root.slot)->SceneBox().right());
   }
-  return false;
+  EXPECT_EQ(QSettings().value(key).toString(), QStringLiteral("down"));
+  PictureWindow picture;
+  EXPECT_EQ(picture.LayoutOrientation(), Orientation::kDown);
+  EXPECT_FALSE(picture.Action(PictureAction::Landscape)->isChecked());
+  QSettings().remove(key);
+}
+
+// Each pane has its own zoom and selection: zooming or finding in one
+// leaves the other as it was.
+TEST_F(CompareWindowTest, EachPaneKeepsItsOwnZoomAndSelection) {
+  ForestPane* left = window_.Left()->Pane();
+  ForestPane* right = window_.Right()->Pane();
+  const double leftZoom = left->Zoom();
+  const double rightZoom = right->Zoom();
+  ASSERT_TRUE(Trigger(window_.Right(), QStringLiteral("拡大")));
+  EXPECT_GT(right->Zoom(), rightZoom);
+  EXPECT_EQ(left->Zoom(), leftZoom);
+
+  // Typed into the right pane's own find field.
+  auto* field = window_.Right()->findChild<QLineEdit*>(QStringLiteral("findField"));
+  ASSERT_NE(field, nullptr);
+  field->setText(QStringLiteral("'a'"));
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_GE(right->SelectedSlot(), 0);
+  EXPECT_FALSE(right->InformationText().isEmpty());
+  EXPECT_EQ(left->SelectedSlot(), -1);
+  EXPECT_TRUE(left->InformationText().isEmpty());
 }
 
 // huffdump's code table of a file: each symbol's count and code length by
