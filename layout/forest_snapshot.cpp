@@ -46,16 +46,22 @@ class SnapshotWalk {
 
 ForestSnapshot TakeSnapshot(const Forest& forest) {
   ForestSnapshot snapshot;
+  if (!forest.NodePool.empty()) {
+    snapshot.nodes.reserve(static_cast<std::size_t>(forest.UsedSlots));
+    SnapshotWalk walk(forest, snapshot);
+    for (const HuffNode* root : forest.RootList) snapshot.roots.push_back(walk.Copy(*root, -1));
+  }
+  FinishSnapshot(forest, snapshot);
+  return snapshot;
+}
+
+void FinishSnapshot(const Forest& forest, ForestSnapshot& snapshot) {
   snapshot.step = CurrentStep(forest);
   snapshot.mergesToComplete = MergesToComplete(forest);
   snapshot.unit = forest.Symbols;
-  if (forest.NodePool.empty()) return snapshot;
+  if (forest.NodePool.empty()) return;
   snapshot.leaves = static_cast<int>((forest.NodePool.size() + 1) / 2);
   snapshot.merges = forest.UsedSlots - snapshot.leaves;
-  snapshot.nodes.reserve(static_cast<std::size_t>(forest.UsedSlots));
-
-  SnapshotWalk walk(forest, snapshot);
-  for (const HuffNode* root : forest.RootList) snapshot.roots.push_back(walk.Copy(*root, -1));
 
   snapshot.indexOfSlot.assign(forest.NodePool.size(), -1);
   for (std::size_t i = 0; i < snapshot.nodes.size(); ++i) {
@@ -69,5 +75,4 @@ ForestSnapshot TakeSnapshot(const Forest& forest) {
     snapshot.nodes[static_cast<std::size_t>(node.left)].merged = true;
     snapshot.nodes[static_cast<std::size_t>(node.right)].merged = true;
   }
-  return snapshot;
 }

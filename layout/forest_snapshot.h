@@ -51,3 +51,9 @@ struct ForestSnapshot {
 // forest. An empty forest gives an empty snapshot.
 // REQUIRES: the forest's invariants hold (a census has run, or it is empty).
 ForestSnapshot TakeSnapshot(const Forest& forest);
+
+// Fills in what a snapshot holds besides its nodes and roots (the step, the
+// counts of leaves and merges, the slots' indexes, the last merge's marks),
+// once `snapshot.nodes` and `snapshot.roots` hold the forest in listing
+// order.
+void FinishSnapshot(const Forest& forest, ForestSnapshot& snapshot);

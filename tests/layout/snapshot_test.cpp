@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "layout/forest_snapshot.h"
+#include "layout/snapshot_sink.h"
 #include "model/generation.h"
 #include "model/model_state.h"
 #include "tests/layout/forest_cases.h"
@@ -78,6 +80,69 @@ TEST_P(SnapshotOfEveryStep, MarksWhatTheLastMergeJoined) {
     }
     parentsBefore = parents;
     rootsBefore = roots;
+  });
+}
+
+// A sink that records what it is handed, as the tree view would keep it.
+class RecordingSink : public TreeSink {
+ public:
+  struct Entry {
+    int parent;  // index of the parent's entry, -1 at the top level
+    std::string label;
+    NodeLink link;
+  };
+  TreeItem AppendItem(TreeItem parent, const std::string& label, NodeLink link) override {
+    const int above = parent == nullptr ? -1 : *static_cast<const int*>(parent);
+    entries.push_back({above, label, link});
+    indexes.push_back(static_cast<int>(entries.size()) - 1);
+    return &indexes.back();
+  }
+  std::vector<Entry> entries;
+  std::deque<int> indexes;
+};
+
+// The snapshot taken while the listing fills the view is the one taken
+// after it, field by field, and the view gets every item the listing gives,
+// under the same parents, with the same labels and links.
+TEST_P(SnapshotOfEveryStep, TakenDuringTheListingIsTheSameAndEveryItemReachesTheView) {
+  ForEachStep(GetParam().bytes, [](int step) {
+    RecordingSink view;
+    const ForestSnapshot listed = ListWithSnapshot(MainForest, view);
+    const ForestSnapshot taken = TakeSnapshot(MainForest);
+    const std::vector<ListedItem> items = ListForest();
+    const std::string at = "step " + std::to_string(step);
+    ASSERT_EQ(listed.nodes.size(), taken.nodes.size()) << at;
+    ASSERT_EQ(view.entries.size(), items.size()) << at;
+    EXPECT_EQ(listed.roots, taken.roots) << at;
+    EXPECT_EQ(listed.indexOfSlot, taken.indexOfSlot) << at;
+    EXPECT_EQ(listed.leaves, taken.leaves) << at;
+    EXPECT_EQ(listed.merges, taken.merges) << at;
+    EXPECT_EQ(listed.mergesToComplete, taken.mergesToComplete) << at;
+    EXPECT_EQ(listed.step, taken.step) << at;
+    EXPECT_EQ(listed.unit, taken.unit) << at;
+    for (std::size_t i = 0; i < taken.nodes.size(); ++i) {
+      const SnapshotNode& a = listed.nodes[i];
+      const SnapshotNode& b = taken.nodes[i];
+      const std::string node = at + ", node " + std::to_string(i);
+      EXPECT_EQ(a.label, b.label) << node;
+      EXPECT_EQ(a.path, b.path) << node;
+      EXPECT_EQ(a.count, b.count) << node;
+      EXPECT_EQ(a.symbol, b.symbol) << node;
+      EXPECT_EQ(a.left, b.left) << node;
+      EXPECT_EQ(a.right, b.right) << node;
+      EXPECT_EQ(a.parent, b.parent) << node;
+      EXPECT_EQ(a.slot, b.slot) << node;
+      EXPECT_EQ(a.newest, b.newest) << node;
+      EXPECT_EQ(a.merged, b.merged) << node;
+      EXPECT_EQ(a.unit, b.unit) << node;
+      EXPECT_EQ(view.entries[i].label, items[i].label) << node;
+      EXPECT_EQ(view.entries[i].parent, items[i].parent) << node;
+      EXPECT_EQ(*view.entries[i].link, items[i].node) << node;
+      // The listing gave the leaf its code on the way.
+      if (a.IsLeaf()) {
+        EXPECT_EQ((*view.entries[i].link)->code, a.path) << node;
+      }
+    }
   });
 }
 
