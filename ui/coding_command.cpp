@@ -3,21 +3,25 @@
 // in it, or the node its decoding walk is at, is shown in the tree view and
 // the picture.
 #include "layout/forest_snapshot.h"
-#include "model/model_state.h"
 #include "picture/coding_window.h"
 #include "picture/picture_window.h"
 #include "platform/handler_guard.h"
 #include "ui/main_form.h"
 
-void TForm1::UpdateCoding(const ForestSnapshot& snapshot) {
-  if (Coding == nullptr) return;
-  Coding->SetSourceName(QString::fromStdString(Source.name));
-  if (Source.name.empty()) {
-    Coding->ClearMessage();
-  } else {
-    Coding->SetMessage(Source.bytes, Source.totalBytes);
-  }
-  Coding->ShowForest(snapshot);
+void TForm1::SubscribeCoding() {
+  Document.Subscribe([this](const DocumentNotice& notice) {
+    const ForestDocument& document = notice.document;
+    if (notice.Touched(kDropped | kNewSource)) {
+      const MessageSource& source = document.source();
+      Coding->SetSourceName(QString::fromStdString(source.name));
+      if (source.name.empty()) {
+        Coding->ClearMessage();
+      } else {
+        Coding->SetMessage(source.bytes, source.totalBytes);
+      }
+    }
+    if (notice.Touched(kDropped | kNewSource | kNewStep)) Coding->ShowForest(document.snapshot());
+  });
 }
 
 void TForm1::ShowCodingClick(TObject* /*Sender*/) {
@@ -40,7 +44,7 @@ void TForm1::ShowCodingClick(TObject* /*Sender*/) {
       });
     };
     Coding->addActions(Window()->actions());
-    UpdateCoding(TakeSnapshot(MainForest));
+    SubscribeCoding();
   }
   Coding->show();
   Coding->raise();

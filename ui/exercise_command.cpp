@@ -10,14 +10,14 @@
 #include "ui/main_form.h"
 
 void TForm1::MakeExerciseClick(TObject* /*Sender*/) {
-  ExerciseSettings settings = LastExercise;
+  ExerciseSettings settings = Document.lastExercise;
   QWidget* over = Picture != nullptr && Picture->isActiveWindow() ? Picture : Window();
   if (!AskForExercise(over, settings)) return;
   OpenExercise(settings);
 }
 
 void TForm1::OpenExercise(const ExerciseSettings& settings) {
-  LastExercise = settings;
+  Document.lastExercise = settings;
   const std::string message = ExerciseMessage(ExerciseCountsOf(settings));
   const QString name =
       QCoreApplication::translate("TForm1", "練習 %1").arg(QString::number(settings.seed));

@@ -1,83 +1,74 @@
-// Showing the forest after a command changed it, and the commands that move
-// it between steps: undo, redo and the picture window's step actions.
+// The main window's views of the document (the tree view, the read-out, the
+// undo and redo commands), the commands that move the forest between steps
+// (undo and redo), and the picture window as the main window drives it.
+#include <QAction>
+#include <QGuiApplication>
+
 #include "layout/forest_snapshot.h"
 #include "model/history.h"
-#include "model/listing.h"
 #include "model/model_state.h"
 #include "picture/picture_window.h"
 #include "platform/handler_guard.h"
 #include "ui/main_form.h"
-#include "ui/view_tree_sink.h"
 
-void TForm1::ShowChangedForest() {
-  ForestSnapshot snapshot = ListChangedForest();
-  if (Picture != nullptr) Picture->ShowForest(std::move(snapshot));
+void TForm1::SubscribeMainViews() {
+  Listing = std::make_unique<TreeViewListing>(Huff_TV, GENERATE_BT);
+  Document.SetListing(Listing.get());
+  QAction* undo = Window()->findChild<QAction*>(QStringLiteral("UndoClick"));
+  QAction* redo = Window()->findChild<QAction*>(QStringLiteral("RedoClick"));
+  Document.Subscribe([this, undo, redo](const DocumentNotice& notice) {
+    const ForestDocument& document = notice.document;
+    if (notice.Touched(kDropped)) {
+      Node_Chr_ED->Text = "";
+      Node_Cnt_ED->Text = "";
+      Node_Code_ED->Text = "";
+    } else if (notice.Touched(kNewSelection) && document.selectedSlot() >= 0) {
+      const HuffNode& node =
+          document.forest().NodePool[static_cast<std::size_t>(document.selectedSlot())];
+      Node_Chr_ED->Text = AnsiString().sprintf("%d", static_cast<int>(node.chr));
+      Node_Cnt_ED->Text = AnsiString().sprintf("%llu", static_cast<unsigned long long>(node.cnt));
+      Node_Code_ED->Text = node.code;
+    }
+    if (undo != nullptr) undo->setEnabled(document.history().CanUndo());
+    if (redo != nullptr) redo->setEnabled(document.history().CanRedo());
+  });
 }
 
-ForestSnapshot TForm1::ListChangedForest() {
-  // The roots have changed: the old items' links are no longer good, so
-  // they are replaced at once.
-  Huff_TV->Items->Clear();
-  ViewTreeSink sink(Huff_TV->Items);
-  ListRoots(MainForest, sink);
-  Huff_TV->FullExpand();
-  GENERATE_BT->Enabled = !MainForest.GenerationDone && !MainForest.NodePool.empty();
-  // The parent the last merge made, scrolled into sight but not selected.
-  const int leaves = static_cast<int>(MainForest.CensusLeaves.size());
-  if (MainForest.UsedSlots > leaves) {
-    if (TTreeNode* newest = ItemOfSlot(MainForest.UsedSlots - 1)) newest->MakeVisible();
+void TForm1::Huff_TVChange(TObject* /*Sender*/, TTreeNode* Node) {
+  if (Node == nullptr || Node->Data == nullptr) return;
+  // Items left on view by an Open command that read no file lead nowhere;
+  // the read-outs, emptied by that command, stay empty.
+  if (!Document.ItemsAreCurrent()) return;
+  const HuffNode* node = *static_cast<NodeLink>(Node->Data);
+  const int slot = static_cast<int>(node - MainForest.NodePool.data());
+  Document.Select(slot);
+  // While predicting the next merge, Ctrl+click picks a root here as a
+  // click does in the picture.
+  if (Picture != nullptr && Picture->IsPredicting() &&
+      (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
+    Picture->PickForPrediction(slot);
   }
-  UpdateUndoActions();
-  ForestSnapshot snapshot = TakeSnapshot(MainForest);
-  UpdateCoding(snapshot);
-  UpdateStats();
-  return snapshot;
 }
 
-void TForm1::UpdatePicture() {
-  UpdateUndoActions();
-  const ForestSnapshot snapshot = TakeSnapshot(MainForest);
-  if (Picture != nullptr) {
-    Picture->SetSourceName(QString::fromStdString(Source.name));
-    Picture->ShowForest(snapshot);
-  }
-  UpdateCoding(snapshot);
-  UpdateStats();
-  UpdateCompare();
-}
+TTreeNode* TForm1::ItemOfSlot(int slot) const { return Listing->ItemOfSlot(Document, slot); }
 
-TTreeNode* TForm1::ItemOfSlot(int slot) const {
-  if (slot < 0 || static_cast<std::size_t>(slot) >= MainForest.NodePool.size() ||
-      !ListedItemsAreCurrent()) {
-    return nullptr;
-  }
-  const HuffNode* node = &MainForest.NodePool[static_cast<std::size_t>(slot)];
-  TTreeNodes* items = Huff_TV->Items;
-  for (int i = 0; i < items->Count(); ++i) {
-    TTreeNode* item = items->Item(i);
-    if (item->Data != nullptr && *static_cast<NodeLink>(item->Data) == node) return item;
-  }
-  return nullptr;
-}
+void TForm1::UndoClick(TObject* /*Sender*/) { Document.Undo(); }
 
-std::optional<ForestSnapshot> TForm1::GoToStepCommand(ForestStep step) {
-  if (MainForest.CensusLeaves.empty()) return std::nullopt;
-  const ForestStep before = CurrentStep(MainForest);
-  GoToStep(MainForest, step);
-  History.Record(before, step);
-  return ListChangedForest();
-}
+void TForm1::RedoClick(TObject* /*Sender*/) { Document.Redo(); }
 
-void TForm1::UndoClick(TObject* /*Sender*/) {
-  if (!History.CanUndo()) return;
-  GoToStep(MainForest, History.Undo());
-  ShowChangedForest();
-}
-
-void TForm1::RedoClick(TObject* /*Sender*/) {
-  if (!History.CanRedo()) return;
-  GoToStep(MainForest, History.Redo());
-  ShowChangedForest();
+void TForm1::SubscribePicture() {
+  Document.Subscribe([this](const DocumentNotice& notice) {
+    const ForestDocument& document = notice.document;
+    if (notice.Touched(kDropped | kNewSource)) {
+      Picture->SetSourceName(QString::fromStdString(document.source().name));
+    }
+    // A step the picture asked for it has shown already.
+    if (notice.Touched(kDropped | kNewSource) ||
+        (notice.Touched(kNewStep) && notice.requester != Picture)) {
+      Picture->ShowForest(document.snapshot());
+    }
+    if (notice.Touched(kNewSelection)) Picture->SelectSlot(document.selectedSlot());
+  });
 }
 
 void TForm1::ShowPictureClick(TObject* /*Sender*/) {
@@ -92,7 +83,10 @@ void TForm1::ShowPictureClick(TObject* /*Sender*/) {
     };
     Picture->onGoToStep = [this](ForestStep step) {
       std::optional<ForestSnapshot> shown;
-      GuardHandler([&] { shown = GoToStepCommand(step); });
+      GuardHandler([&] {
+        const ForestDocument::Requester byPicture(Document, Picture);
+        if (Document.GoTo(step)) shown = Document.snapshot();
+      });
       return shown;
     };
     // The main window's shortcut keys (Ctrl+O, Ctrl+Z, Ctrl+Y) work in the
@@ -102,13 +96,7 @@ void TForm1::ShowPictureClick(TObject* /*Sender*/) {
     // here as well.
     Window()->addAction(Picture->Action(PictureAction::Confirm));
     ConnectPicture();
-  }
-  Picture->SetSourceName(QString::fromStdString(Source.name));
-  Picture->ShowForest(TakeSnapshot(MainForest));
-  if (TTreeNode* selected = Huff_TV->Selected();
-      selected != nullptr && selected->Data != nullptr && ListedItemsAreCurrent()) {
-    Picture->SelectSlot(
-        static_cast<int>(*static_cast<NodeLink>(selected->Data) - MainForest.NodePool.data()));
+    SubscribePicture();
   }
   Picture->show();
   Picture->raise();

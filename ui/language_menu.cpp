@@ -1,6 +1,6 @@
 // What the form sets up once its controls exist: the context menu's choice
-// of language, remembered for the next start, and the undo and redo
-// commands greyed out while there is nothing to take back or do again.
+// of language, remembered for the next start, and the views of the
+// document in the main window itself.
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -20,7 +20,7 @@ struct Text {
 
 void TForm1::Loaded() {
   AddLanguageMenu();
-  UpdateUndoActions();
+  SubscribeMainViews();
 }
 
 void TForm1::AddLanguageMenu() {
@@ -51,13 +51,4 @@ void TForm1::AddLanguageMenu() {
     });
   }
   Huff_TV->Widget()->addAction(menu->menuAction());
-}
-
-void TForm1::UpdateUndoActions() {
-  if (auto* undo = Window()->findChild<QAction*>(QStringLiteral("UndoClick"))) {
-    undo->setEnabled(History.CanUndo());
-  }
-  if (auto* redo = Window()->findChild<QAction*>(QStringLiteral("RedoClick"))) {
-    redo->setEnabled(History.CanRedo());
-  }
 }

@@ -3,6 +3,7 @@
 // (main_form_description.cpp); the class only names them.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -12,6 +13,7 @@
 #include "model/byte_count.h"
 #include "model/character_census.h"
 #include "model/history.h"
+#include "model/model_state.h"
 #include "model/symbol_unit.h"
 #include "picture/compare_way.h"
 #include "platform/button.h"
@@ -22,7 +24,9 @@
 #include "platform/label.h"
 #include "platform/open_dialog.h"
 #include "platform/tree_view.h"
+#include "ui/forest_document.h"
 #include "ui/message_source.h"
+#include "ui/view_tree_sink.h"
 
 class CodingWindow;
 class CompareWindow;
@@ -125,70 +129,35 @@ class TForm1 : public TForm {
  private:
   // The context menu's 言語 submenu: the language of the next start.
   void AddLanguageMenu();
-  // Greys out undo and redo while there is nothing to take back or redo.
-  void UpdateUndoActions();
+  // The views of the main window itself: the tree view's listing, the
+  // read-out, and undo and redo greyed out while there is nothing to take
+  // back or redo.
+  void SubscribeMainViews();
+  // Each other window follows the document once it is opened.
+  void SubscribePicture();
+  void SubscribeCoding();
+  void SubscribeStats();
+  void SubscribeCompare();
 
- private:
   // Reads the file named in OpenDialog1 (as bytes, or as UTF-8 text for
   // `unit` kCharacters) and lists its leaves; a read that
   // is cancelled leaves everything empty. Returns the errno when the file
   // could not be opened (nothing else changed then), else 0.
   int ReadChosenFile(SymbolUnit unit = SymbolUnit::kBytes);
-  // Empties the read-outs and starts a new history, as the Open command
-  // does before it reads.
+  // Drops the forest on view, as the Open command does before it reads.
   void StartOpen();
-  // Moves the forest to `step` as one command that can be undone, and
-  // shows it everywhere but in the picture, which asked for it and is
-  // answered the forest as it now is (nothing when there is none).
-  std::optional<ForestSnapshot> GoToStepCommand(ForestStep step);
-  // Shows the forest after it changed: listed again and fully expanded, the
-  // newest parent scrolled into sight, Generate enabled unless the tree is
-  // complete, and the picture redrawn.
-  void ShowChangedForest();
-  // ShowChangedForest but for the picture: answers the snapshot taken.
-  ForestSnapshot ListChangedForest();
-  // The picture and the encode/decode window follow the model, when open.
-  void UpdatePicture();
   // The item that shows NodePool slot `slot`, or null.
   TTreeNode* ItemOfSlot(int slot) const;
-  // The rest of an Open, once a file's or a message's bytes are counted:
-  // the leaves listed, Generate enabled, the picture and the encode/decode
-  // window updated. `source` names what was counted.
-  void ShowNewLeaves(const ByteCounts& counts, MessageSource source);
-  void ShowNewLeaves(const CharacterCounts& counts, MessageSource source);
-  // The rest of ShowNewLeaves once the forest is built.
-  void ShowBuiltLeaves(MessageSource source);
   // A file or text handed over by paste or drop: opened, or made a message.
   void OpenHandedInput(const HandedInput& input);
-  // The encode/decode window follows the forest and the message, when open.
-  void UpdateCoding(const ForestSnapshot& snapshot);
-  // The 統計 window follows the forest and its source, when open.
-  void UpdateStats();
-  // The 比較 window follows the census, when open.
-  void UpdateCompare();
-  // The text on view counted in the other unit, kept for the 比較 window
-  // as it is opened (KeepOtherUnit), or why there is none (LoseOtherUnit).
-  void KeepOtherUnit(const ByteCounts& counts);
-  void KeepOtherUnit(CharacterCounts counts);
-  void LoseOtherUnit(NoOtherUnit why);
   // Wires the picture window's requests and drops to this form.
   void ConnectPicture();
 
-  // What the forest on view was made from; empty after an Open that read
-  // nothing.
-  MessageSource Source;
-  // The counts of the text on view in the other unit: its characters for a
-  // forest of bytes, its bytes for one of characters; or why they are not
-  // known. A new Open clears them. Only counts: their forest is built when
-  // the 比較 window shows them, not for every text opened.
-  std::variant<NoOtherUnit, ByteCounts, CharacterCounts> OtherUnit = NoOtherUnit::kNotCounted;
-  // The last message given, which the dialog offers again.
-  std::string LastMessage;
-  // The last exercise made, which its dialog offers again.
-  ExerciseSettings LastExercise;
-
-  // Where Generate clicks and step changes can be undone to.
-  StepHistory History;
+  // Everything the windows show of the model, and the one notice of its
+  // changes.
+  ForestDocument Document{MainForest};
+  // The tree view's side of the document's listing; made with the controls.
+  std::unique_ptr<TreeViewListing> Listing;
 };
 
 // The window, once TApplication::CreateForm has made it.

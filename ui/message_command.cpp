@@ -49,26 +49,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
             [this](const HandedInput& input) { GuardHandler([&] { OpenHandedInput(input); }); });
 }
 
-void TForm1::ShowNewLeaves(const ByteCounts& counts, MessageSource source) {
-  Huff_TV->Items->Clear();
-  BuildLeaves(MainForest, counts);
-  ShowBuiltLeaves(std::move(source));
-}
-
-void TForm1::ShowNewLeaves(const CharacterCounts& counts, MessageSource source) {
-  Huff_TV->Items->Clear();
-  BuildCharacterLeaves(MainForest, counts);
-  ShowBuiltLeaves(std::move(source));
-}
-
-void TForm1::ShowBuiltLeaves(MessageSource source) {
-  Source = std::move(source);
-  ViewTreeSink sink(Huff_TV->Items);
-  ListRoots(MainForest, sink);
-  GENERATE_BT->Enabled = true;
-  UpdatePicture();
-}
-
 void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string& name) {
   const std::string sourceName = name.empty() ? Text::tr(kMessageName).toStdString() : name;
   // Counted before anything changes, so that a cancelled count leaves the
@@ -76,7 +56,8 @@ void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string
   MessageJob job(text);
   if (!RunWithProgress(*this, sourceName, job.progress, [&job] { job.Run(); })) return;
   StartOpen();
-  LastMessage = std::move(job.bytes);
+  Document.lastMessage = std::move(job.bytes);
+  const std::string& message = Document.lastMessage;
   auto blocks = std::make_shared<BlockSeries>();
   blocks->blockSize = MessageJob::kBlockBytes;
   blocks->bytes = job.blocks.Bytes();
@@ -85,18 +66,20 @@ void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string
     blocks->entropies.push_back(static_cast<float>(entropy));
   }
   if (unit == SymbolUnit::kCharacters) {
-    KeepOtherUnit(job.counts);
-    ShowNewLeaves(job.characters, {sourceName, CodedPart(LastMessage, SymbolUnit::kCharacters),
-                                   LastMessage.size(), nullptr, std::move(blocks)});
+    Document.OpenLeaves(job.characters,
+                        {sourceName, CodedPart(message, SymbolUnit::kCharacters), message.size(),
+                         nullptr, std::move(blocks)},
+                        job.counts);
     return;
   }
-  KeepOtherUnit(std::move(job.characters));
-  ShowNewLeaves(job.counts, {sourceName, LastMessage.substr(0, kCodedMessageBytes),
-                             LastMessage.size(), nullptr, std::move(blocks)});
+  Document.OpenLeaves(job.counts,
+                      {sourceName, message.substr(0, kCodedMessageBytes), message.size(), nullptr,
+                       std::move(blocks)},
+                      std::move(job.characters));
 }
 
 void TForm1::EnterMessageClick(TObject* /*Sender*/) {
-  QString text = QString::fromStdString(LastMessage);
+  QString text = QString::fromStdString(Document.lastMessage);
   SymbolUnit unit = StoredSymbolUnit();
   QWidget* over = Picture != nullptr && Picture->isActiveWindow() ? Picture : Window();
   if (!AskForMessage(over, text, unit)) return;

@@ -35,16 +35,7 @@ std::string BaseName(const std::string& path) {
 
 }  // namespace
 
-void TForm1::StartOpen() {
-  ResetModel(MainForest);
-  History.Clear();
-  Source = {};
-  LoseOtherUnit(NoOtherUnit::kNotCounted);
-  Node_Chr_ED->Text = "";
-  Node_Cnt_ED->Text = "";
-  Node_Code_ED->Text = "";
-  UpdatePicture();
-}
+void TForm1::StartOpen() { Document.Drop(); }
 
 void TForm1::FileOpen_BTClick(TObject* /*Sender*/) {
   // Before the dialog: the previous file's model is gone even if the user
@@ -113,8 +104,7 @@ int TForm1::ReadChosenFile(SymbolUnit unit) {
   if (unit == SymbolUnit::kBytes) {
     // Its characters would take a second read: the 比較 window says how to
     // have them counted.
-    LoseOtherUnit(NoOtherUnit::kOpenedAsBytes);
-    ShowNewLeaves(job.counts, std::move(source));
+    Document.OpenLeaves(job.counts, std::move(source), NoOtherUnit::kOpenedAsBytes);
     return 0;
   }
   if (job.invalidUtf8At) {
@@ -124,8 +114,7 @@ int TForm1::ReadChosenFile(SymbolUnit unit) {
             "バイトとして開きますか？")
             .arg(QString::fromStdString(name.str()), QString::number(*job.invalidUtf8At));
     if (QMessageBox::question(Window(), Text::tr("文字として開く"), question) == QMessageBox::Yes) {
-      LoseOtherUnit(NoOtherUnit::kNotUtf8);
-      ShowNewLeaves(job.counts, std::move(source));
+      Document.OpenLeaves(job.counts, std::move(source), NoOtherUnit::kNotUtf8);
     } else {
       // Nothing is half-built: the window stays empty, as after a cancel.
       GENERATE_BT->Enabled = false;
@@ -133,7 +122,6 @@ int TForm1::ReadChosenFile(SymbolUnit unit) {
     return 0;
   }
   source.bytes = CodedPart(source.bytes, SymbolUnit::kCharacters);
-  KeepOtherUnit(job.counts);
-  ShowNewLeaves(job.characters, std::move(source));
+  Document.OpenLeaves(job.characters, std::move(source), job.counts);
   return 0;
 }

@@ -2,13 +2,17 @@
 // forest on view and the block entropies of what it was made from.
 #include "charts/stats_window.h"
 #include "model/code_figures.h"
-#include "model/model_state.h"
 #include "ui/main_form.h"
 
-void TForm1::UpdateStats() {
-  if (Stats == nullptr) return;
-  Stats->SetSourceName(QString::fromStdString(Source.name));
-  Stats->ShowFigures(FiguresOf(MainForest), StatsBlocks{Source.blocks, Source.messageBlocks});
+void TForm1::SubscribeStats() {
+  Document.Subscribe([this](const DocumentNotice& notice) {
+    if (!notice.Touched(kDropped | kNewSource | kNewStep)) return;
+    const ForestDocument& document = notice.document;
+    const MessageSource& source = document.source();
+    Stats->SetSourceName(QString::fromStdString(source.name));
+    Stats->ShowFigures(FiguresOf(document.forest()),
+                       StatsBlocks{source.blocks, source.messageBlocks});
+  });
 }
 
 void TForm1::ShowStatsClick(TObject* /*Sender*/) {
@@ -17,7 +21,7 @@ void TForm1::ShowStatsClick(TObject* /*Sender*/) {
     Stats = new StatsWindow(Window());
     Stats->setWindowFlag(Qt::Window);
     Stats->addActions(Window()->actions());
-    UpdateStats();
+    SubscribeStats();
   }
   Stats->show();
   Stats->raise();

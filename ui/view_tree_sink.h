@@ -2,28 +2,42 @@
 // an item of the tree view, carrying the item's link to its node as Data.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/tree_sink.h"
+#include "platform/button.h"
 #include "platform/tree_view.h"
+#include "ui/forest_document.h"
 
-// Items carry links into the model, which stay good only while the model is
-// as it was when they were listed. So the sink records the model's epoch
-// when a listing starts: the view is always cleared before a listing, so its
-// items all come from the latest one.
+// Appends through TTreeNodes::AddChildObject.
 class ViewTreeSink : public TreeSink {
  public:
-  // REQUIRES: `items` has just been cleared.
   explicit ViewTreeSink(TTreeNodes* items);
 
-  // Appends through TTreeNodes::AddChildObject.
   TreeItem AppendItem(TreeItem parent, const std::string& label, NodeLink link) override;
 
  private:
   TTreeNodes* const items_;
 };
 
-// True when the items now in the view were listed from the model as it is
-// now, so that their links may be followed. False after ResetModel or a
-// merge step that was not yet followed by a listing.
-bool ListedItemsAreCurrent();
+// The tree view as the document lists into it: cleared before each listing,
+// fully expanded after it with the parent the last merge made scrolled into
+// sight (not selected); and the Generate button, enabled by a new census,
+// then while the tree is not complete.
+class TreeViewListing : public ForestListing {
+ public:
+  TreeViewListing(TTreeView* view, TButton* generate);
+
+  TreeSink& BeginListing() override;
+  void EndListing(const ForestDocument& document, unsigned changes) override;
+
+  // The item that shows NodePool slot `slot` of `document`'s forest, or
+  // null (also while the items lead nowhere).
+  TTreeNode* ItemOfSlot(const ForestDocument& document, int slot) const;
+
+ private:
+  TTreeView* const view_;
+  TButton* const generate_;
+  std::optional<ViewTreeSink> sink_;
+};

@@ -54,13 +54,14 @@ void TForm1::MakeWorksheetClick(TObject* /*Sender*/) {
         Text::tr("先にファイルを開くか、メッセージか練習問題を作ってください。"));
     return;
   }
-  const QString name = QString::fromStdString(Source.name);
+  const MessageSource& on = Document.source();
+  const QString name = QString::fromStdString(on.name);
   const QString fileName =
       QFileDialog::getSaveFileName(Window(), Text::tr("課題シートを作る"),
                                    DefaultWorksheetFileName(name), Text::tr("PDF (*.pdf)"));
   if (fileName.isEmpty()) return;
   WorksheetSource source{
-      name, Source.name == MessageName() ? QString::fromStdString(LastMessage) : QString()};
+      name, on.name == MessageName() ? QString::fromStdString(Document.lastMessage) : QString()};
   QString error;
   if (!WriteWorksheet(fileName, WorksheetForestsOf(MainForest.CensusLeaves, MainForest.Symbols),
                       source, DefaultWorksheetPageSize(), &error)) {

@@ -1,0 +1,109 @@
+#include "ui/forest_document.h"
+
+#include <utility>
+
+#include "layout/snapshot_sink.h"
+#include "model/census.h"
+#include "model/generation.h"
+
+ForestDocument::ForestDocument(Forest& forest) : forest_(forest) {
+  snapshot_ = TakeSnapshot(forest_);
+}
+
+void ForestDocument::SetListing(ForestListing* listing) { listing_ = listing; }
+
+void ForestDocument::Subscribe(View view) {
+  views_.push_back(std::move(view));
+  views_.back()(
+      DocumentNotice{kNewSource | kNewStep | kNewSelection | kNewOtherUnit, nullptr, *this});
+}
+
+ForestDocument::Requester::Requester(ForestDocument& document, const void* view)
+    : document_(document), before_(document.requester_) {
+  document_.requester_ = view;
+}
+
+ForestDocument::Requester::~Requester() { document_.requester_ = before_; }
+
+bool ForestDocument::ItemsAreCurrent() const { return listedEpoch_ == forest_.ModelEpoch; }
+
+void ForestDocument::Drop() {
+  ResetModel(forest_);
+  history_.Clear();
+  source_ = {};
+  otherUnit_ = NoOtherUnit::kNotCounted;
+  selected_ = -1;
+  Announce(kDropped | kNewOtherUnit | kNewSelection);
+}
+
+void ForestDocument::OpenLeaves(const ByteCounts& counts, MessageSource source,
+                                OtherUnitCounts other) {
+  BuildLeaves(forest_, counts);
+  Listed(kNewSource, std::move(source), std::move(other));
+}
+
+void ForestDocument::OpenLeaves(const CharacterCounts& counts, MessageSource source,
+                                OtherUnitCounts other) {
+  BuildCharacterLeaves(forest_, counts);
+  Listed(kNewSource, std::move(source), std::move(other));
+}
+
+void ForestDocument::Listed(unsigned changes, MessageSource source, OtherUnitCounts other) {
+  source_ = std::move(source);
+  otherUnit_ = std::move(other);
+  selected_ = -1;
+  Announce(changes | kNewOtherUnit | kNewSelection);
+}
+
+bool ForestDocument::Generate(bool stepMode) {
+  const ForestStep before = CurrentStep(forest_);
+  // Nothing to do before a file is read or after the tree is complete.
+  if (!ClickGenerate(forest_, stepMode)) return false;
+  history_.Record(before, CurrentStep(forest_));
+  Announce(kNewStep);
+  return true;
+}
+
+bool ForestDocument::GoTo(ForestStep step) {
+  if (forest_.CensusLeaves.empty()) return false;
+  const ForestStep before = CurrentStep(forest_);
+  GoToStep(forest_, step);
+  history_.Record(before, step);
+  Announce(kNewStep);
+  return true;
+}
+
+bool ForestDocument::Undo() {
+  if (!history_.CanUndo()) return false;
+  GoToStep(forest_, history_.Undo());
+  Announce(kNewStep);
+  return true;
+}
+
+bool ForestDocument::Redo() {
+  if (!history_.CanRedo()) return false;
+  GoToStep(forest_, history_.Redo());
+  Announce(kNewStep);
+  return true;
+}
+
+void ForestDocument::Select(int slot) {
+  if (slot == selected_) return;
+  selected_ = slot;
+  Announce(kNewSelection);
+}
+
+void ForestDocument::Announce(unsigned changes) {
+  if ((changes & (kNewSource | kNewStep)) != 0) {
+    // The one walk of the change: codes, the tree view's items, snapshot.
+    DiscardingSink nowhere;
+    TreeSink& view = listing_ != nullptr ? listing_->BeginListing() : nowhere;
+    listedEpoch_ = forest_.ModelEpoch;
+    snapshot_ = ListWithSnapshot(forest_, view);
+    if (listing_ != nullptr) listing_->EndListing(*this, changes);
+  } else if ((changes & kDropped) != 0) {
+    snapshot_ = TakeSnapshot(forest_);
+  }
+  const DocumentNotice notice{changes, requester_, *this};
+  for (const View& view : views_) view(notice);
+}
