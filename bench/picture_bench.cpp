@@ -18,7 +18,7 @@
 #include <string>
 
 #include "bench/all_values.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/history.h"
 #include "model/model_state.h"

@@ -22,7 +22,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_forest.h"
 #include "layout/dot_writer.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "layout/svg_writer.h"
 #include "model/generation.h"
 #include "model/listing.h"

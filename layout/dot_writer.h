@@ -11,7 +11,7 @@
 #include <ostream>
 
 #include "layout/forest_layout.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 
 // Writes the graph, with rankdir=LR when `orientation` is right (the root on
 // the left, the 0-child above the 1-child). Quotes and backslashes in labels

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "layout/forest_layout.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 
 // Writes the document of `snapshot` laid out in `orientation`.
 using DocumentWriter = void (*)(std::ostream& out, const ForestSnapshot& snapshot,

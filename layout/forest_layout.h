@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 
 enum class Orientation { kDown, kRight };
 

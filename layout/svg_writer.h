@@ -25,7 +25,7 @@
 #include <ostream>
 
 #include "layout/forest_layout.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 
 // The box a node's label needs in the document's font (12 px monospace),
 // with room around it; an ellipse for a parent is wider than a rectangle.

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 
 // Sets x[i], the centre of node i relative to the centre of `root`, for
 // every node i of the tree under `root`; leaves other entries of `x` alone.

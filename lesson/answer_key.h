@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/huff_node.h"
 #include "model/symbol_unit.h"
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 
 struct FindQuery {
   int symbol = -1;   // The symbol value asked for, else -1.

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/huff_node.h"
 
 enum class PredictionVerdict {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/history.h"
 #include "model/symbol_unit.h"
 

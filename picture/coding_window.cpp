@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "layout/palette.h"
 #include "lesson/message_coding.h"
 #include "model/symbol_text.h"

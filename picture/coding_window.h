@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 
 class CodingWindowPrivate;
 

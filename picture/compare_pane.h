@@ -10,7 +10,7 @@
 #include <map>
 #include <optional>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/history.h"
 #include "picture/picture_window.h"
 

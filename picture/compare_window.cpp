@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/canonical_tree.h"
 #include "model/code_figures.h"
 #include "model/generation.h"

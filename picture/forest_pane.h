@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "layout/forest_layout.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "lesson/step_navigation.h"
 #include "picture/forest_animation.h"
 

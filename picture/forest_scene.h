@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "layout/forest_layout.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 
 class EdgeItem;
 class NodeItem;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 
 struct BoxLines {
   // A leaf's symbol as the listing writes it, followed by the character in

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "layout/export_formats.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 
 class QGraphicsScene;
 

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "picture/forest_scene.h"
 
 // Folds, in `items` drawn from `snapshot`, every parent whose NodePool slot

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "layout/forest_layout.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/history.h"
 
 class ForestAnimation;

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "picture/forest_animation.h"
 #include "picture/picture_actions.h"
 #include "picture/picture_print.h"

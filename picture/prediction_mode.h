@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "lesson/merge_prediction.h"
 
 class QLineEdit;

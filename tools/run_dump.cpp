@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "layout/export_formats.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/census.h"
 #include "model/character_census.h"
 #include "model/generation.h"

@@ -2,7 +2,7 @@
 // message of what is on view once the tree is complete, and a symbol chosen
 // in it, or the node its decoding walk is at, is shown in the tree view and
 // the picture.
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "picture/coding_window.h"
 #include "picture/picture_window.h"
 #include "platform/handler_guard.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "layout/snapshot_sink.h"
+#include "model/snapshot_sink.h"
 #include "model/census.h"
 #include "model/generation.h"
 

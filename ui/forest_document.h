@@ -21,7 +21,7 @@
 #include <variant>
 #include <vector>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "lesson/exercise.h"
 #include "model/byte_count.h"
 #include "model/character_census.h"

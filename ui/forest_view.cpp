@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QGuiApplication>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/history.h"
 #include "model/model_state.h"
 #include "picture/picture_window.h"

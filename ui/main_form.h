@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "lesson/exercise.h"
 #include "model/byte_count.h"
 #include "model/character_census.h"

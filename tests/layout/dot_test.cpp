@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "layout/dot_writer.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/model_state.h"
 #include "tests/layout/forest_cases.h"
 #include "tests/layout/xml_reader.h"

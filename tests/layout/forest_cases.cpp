@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/listing.h"
 #include "model/model_state.h"

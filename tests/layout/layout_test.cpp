@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "layout/forest_layout.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "layout/svg_writer.h"
 #include "model/model_state.h"
 #include "tests/layout/forest_cases.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "layout/forest_snapshot.h"
-#include "layout/snapshot_sink.h"
+#include "model/forest_snapshot.h"
+#include "model/snapshot_sink.h"
 #include "model/generation.h"
 #include "model/model_state.h"
 #include "tests/layout/forest_cases.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "lesson/merge_prediction.h"
 #include "model/byte_count.h"
 #include "model/census.h"

@@ -18,7 +18,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
       {"model", {"model"}},
       {"coding", {"coding", "model"}},
       {"layout", {"layout", "model"}},
-      {"lesson", {"lesson", "layout", "model"}},
+      {"lesson", {"lesson", "model"}},
       {"tools", {"tools", "coding", "layout", "model"}},
   };
   return allowed;

@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/history.h"
 #include "model/model_state.h"
 #include "picture/animation_setting.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "layout/dot_writer.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "layout/svg_writer.h"
 #include "lesson/find_query.h"
 #include "lesson/step_narration.h"

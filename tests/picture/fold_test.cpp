@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/model_state.h"
 #include "picture/edge_item.h"
 #include "picture/node_item.h"

@@ -3,7 +3,7 @@
 #include <QGraphicsScene>
 #include <algorithm>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/model_state.h"
 #include "picture/edge_item.h"
 #include "picture/node_item.h"

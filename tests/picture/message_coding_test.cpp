@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/character_census.h"
 #include "model/generation.h"
 #include "model/model_state.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "lesson/step_narration.h"
 #include "model/generation.h"
 #include "model/model_state.h"

@@ -4,7 +4,7 @@
 #include <QGraphicsView>
 #include <QTest>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/model_state.h"
 #include "picture/animation_setting.h"

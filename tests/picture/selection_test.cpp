@@ -3,7 +3,7 @@
 #include <QGraphicsView>
 #include <QTest>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/history.h"
 #include "model/model_state.h"
 #include "picture/node_item.h"

@@ -16,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/census.h"
 #include "model/tie_rules.h"
 #include "picture/coding_window.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <optional>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/model_state.h"
 #include "picture/node_item.h"
 #include "picture_fixture.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "layout/export_formats.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/census.h"
 #include "model/generation.h"
 #include "model/tie_rules.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "command_fixture.h"
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/history.h"
 #include "model/model_state.h"
 #include "picture/node_item.h"

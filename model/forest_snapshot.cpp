@@ -1,4 +1,4 @@
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 
 #include "model/listing.h"
 

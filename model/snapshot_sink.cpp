@@ -1,4 +1,4 @@
-#include "layout/snapshot_sink.h"
+#include "model/snapshot_sink.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 
-#include "layout/forest_snapshot.h"
+#include "model/forest_snapshot.h"
 #include "model/forest.h"
 #include "model/tree_sink.h"
 
