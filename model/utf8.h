@@ -20,6 +20,11 @@ struct Utf8Character {
 // (DecodeUtf8At).
 std::size_t Utf8LengthOf(unsigned char lead);
 
+// The length of the UTF-8 form of `codePoint`: 1 below U+0080, 2 below
+// U+0800, 3 below U+10000, 4 above.
+// REQUIRES: 0 <= codePoint <= 0x10FFFF.
+std::size_t Utf8LengthOfCodePoint(std::int32_t codePoint);
+
 // REQUIRES: pos < text.size().
 // The character that starts at `pos`, or nothing when the bytes there are
 // not a well-formed character (truncated, overlong, a surrogate, too large,

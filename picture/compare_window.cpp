@@ -15,9 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/forest_snapshot.h"
+#include "model/byte_values.h"
 #include "model/canonical_tree.h"
 #include "model/code_figures.h"
+#include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/history.h"
 #include "model/length_limit.h"
@@ -276,8 +277,8 @@ void CompareWindowPrivate::TakeCensus(const Forest& forest) {
   CopyCensus(forest, census);
   // A new census starts from the longest limit, where the limit costs nothing.
   updating = true;
-  limitSpin->setMaximum(255);
-  limitSpin->setValue(255);
+  limitSpin->setMaximum(kMaxCodeLength);
+  limitSpin->setValue(kMaxCodeLength);
   updating = false;
   Rebuild();
 }
@@ -391,7 +392,7 @@ void CompareWindow::SetSourceName(const QString& name) {
 void CompareWindow::SetSecondWay(CompareWay way, int maxLength) {
   d->updating = true;
   d->wayBox->setCurrentIndex(static_cast<int>(way));
-  d->limitSpin->setMaximum(255);
+  d->limitSpin->setMaximum(kMaxCodeLength);
   if (maxLength > 0) d->limitSpin->setValue(maxLength);
   d->updating = false;
   d->Rebuild();

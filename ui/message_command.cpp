@@ -26,7 +26,6 @@
 #include "ui/main_form.h"
 #include "ui/message_dialog.h"
 #include "ui/message_job.h"
-#include "ui/read_job.h"
 #include "ui/symbol_unit_setting.h"
 #include "ui/view_tree_sink.h"
 
@@ -38,9 +37,6 @@ struct Text {
 };
 
 const char kMessageName[] = QT_TRANSLATE_NOOP("MainForm", "メッセージ");
-
-static_assert(ReadJob::kHeadBytes == kCodedMessageBytes,
-              "a file's head is the message the encode/decode window codes");
 
 }  // namespace
 

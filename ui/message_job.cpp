@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/byte_count_paths.h"
+#include "model/utf8.h"
 
 namespace {
 
@@ -21,16 +22,23 @@ qsizetype PieceEnd(const QString& text, qsizetype from) {
   return end;
 }
 
-// The UTF-8 size of text[from, end): one byte below U+0080, two below
-// U+0800, two for each half of a surrogate pair (four for the character),
-// three otherwise.
+// The size of the UTF-8 that toUtf8() makes of text[from, end): each
+// character's UTF-8 length, a surrogate pair one character, and a lone half
+// what toUtf8() puts in its place (a '?' in this Qt, U+FFFD in others).
 std::uint64_t Utf8Size(const QString& text, qsizetype from, qsizetype end) {
+  static const auto loneHalf = static_cast<std::uint64_t>(QString(QChar(0xDC00)).toUtf8().size());
   std::uint64_t size = 0;
-  const ushort* units = text.utf16();
   for (qsizetype i = from; i < end; ++i) {
-    const ushort unit = units[i];
-    const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
-    size += 1 + (unit >= 0x80 ? 1 : 0) + (unit >= 0x800 && !surrogate ? 1 : 0);
+    const QChar unit = text[i];
+    if (unit.isHighSurrogate() && i + 1 < end && text[i + 1].isLowSurrogate()) {
+      size += Utf8LengthOfCodePoint(
+          static_cast<std::int32_t>(QChar::surrogateToUcs4(unit, text[i + 1])));
+      ++i;
+    } else if (unit.isSurrogate()) {
+      size += loneHalf;
+    } else {
+      size += Utf8LengthOfCodePoint(unit.unicode());
+    }
   }
   return size;
 }
@@ -47,8 +55,8 @@ void MessageJob::Run() {
   bytes.reserve(total);
 
   const CountPath path = ChosenCountPath();
-  // A QString's UTF-8 is always well formed (a lone surrogate half becomes
-  // U+FFFD), and a piece never ends inside a character.
+  // A QString's UTF-8 is always well formed (a lone surrogate half is
+  // replaced), and a piece never ends inside a character.
   Utf8Counter counter;
   for (qsizetype from = 0; from < text.size();) {
     if (progress.cancel.Raised()) return;

@@ -20,7 +20,7 @@ struct MessageJob {
   // piece at a time (both, so that the 比較 window can set one census
   // against the other without counting again):
   // progress.total is the UTF-8 size, known before the first piece (a lone
-  // surrogate half, which becomes a replacement character, aside), and
+  // surrogate half counted as what replaces it), and
   // progress.done the bytes counted so far. Tests progress.cancel between
   // pieces and returns once it is raised, the results then being partial.
   // Throws std::bad_alloc when memory runs out. Runs on the job's thread.
