@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+void SortByValue(CodeFigures& figures) {
+  std::sort(figures.symbols.begin(), figures.symbols.end(),
+            [](const SymbolFigure& a, const SymbolFigure& b) { return a.value < b.value; });
+}
+
+}  // namespace
+
 CodeFigures FiguresOf(const Forest& forest) {
   CodeFigures figures;
   figures.unit = forest.Symbols;
@@ -21,7 +30,17 @@ CodeFigures FiguresOf(const Forest& forest) {
     if (node->left != nullptr) stack.emplace_back(node->left, depth + 1);
     if (node->right != nullptr) stack.emplace_back(node->right, depth + 1);
   }
-  std::sort(figures.symbols.begin(), figures.symbols.end(),
-            [](const SymbolFigure& a, const SymbolFigure& b) { return a.value < b.value; });
+  SortByValue(figures);
+  return figures;
+}
+
+CodeFigures FiguresOf(const ForestSnapshot& snapshot) {
+  CodeFigures figures;
+  figures.unit = snapshot.unit;
+  figures.complete = snapshot.roots.size() == 1;
+  for (const SnapshotNode& node : snapshot.nodes) {
+    if (node.IsLeaf()) figures.symbols.push_back({node.symbol, node.count, node.Depth()});
+  }
+  SortByValue(figures);
   return figures;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/forest.h"
+#include "model/forest_snapshot.h"
 #include "model/huff_node.h"
 #include "model/symbol_unit.h"
 
@@ -22,3 +23,5 @@ struct CodeFigures {
 };
 
 CodeFigures FiguresOf(const Forest& forest);
+// The same figures from a snapshot of the forest, without walking it again.
+CodeFigures FiguresOf(const ForestSnapshot& snapshot);

@@ -10,7 +10,7 @@ void TForm1::SubscribeStats() {
     const ForestDocument& document = notice.document;
     const MessageSource& source = document.source();
     Stats->SetSourceName(QString::fromStdString(source.name));
-    Stats->ShowFigures(FiguresOf(document.forest()),
+    Stats->ShowFigures(FiguresOf(document.snapshot()),
                        StatsBlocks{source.blocks, source.messageBlocks});
   });
 }
