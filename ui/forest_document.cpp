@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "model/snapshot_sink.h"
 #include "model/census.h"
 #include "model/generation.h"
+#include "model/snapshot_sink.h"
 
 ForestDocument::ForestDocument(Forest& forest) : forest_(forest) {
   snapshot_ = TakeSnapshot(forest_);
@@ -27,23 +27,29 @@ ForestDocument::Requester::~Requester() { document_.requester_ = before_; }
 
 bool ForestDocument::ItemsAreCurrent() const { return listedEpoch_ == forest_.ModelEpoch; }
 
-void ForestDocument::Drop() {
+void ForestDocument::StartOver() {
   ResetModel(forest_);
   history_.Clear();
   source_ = {};
   otherUnit_ = NoOtherUnit::kNotCounted;
   selected_ = -1;
+}
+
+void ForestDocument::Drop() {
+  StartOver();
   Announce(kDropped | kNewOtherUnit | kNewSelection);
 }
 
 void ForestDocument::OpenLeaves(const ByteCounts& counts, MessageSource source,
                                 OtherUnitCounts other) {
+  StartOver();
   BuildLeaves(forest_, counts);
   Listed(kNewSource, std::move(source), std::move(other));
 }
 
 void ForestDocument::OpenLeaves(const CharacterCounts& counts, MessageSource source,
                                 OtherUnitCounts other) {
+  StartOver();
   BuildCharacterLeaves(forest_, counts);
   Listed(kNewSource, std::move(source), std::move(other));
 }
@@ -51,8 +57,7 @@ void ForestDocument::OpenLeaves(const CharacterCounts& counts, MessageSource sou
 void ForestDocument::Listed(unsigned changes, MessageSource source, OtherUnitCounts other) {
   source_ = std::move(source);
   otherUnit_ = std::move(other);
-  selected_ = -1;
-  Announce(changes | kNewOtherUnit | kNewSelection);
+  Announce(changes | kDropped | kNewOtherUnit | kNewSelection);
 }
 
 bool ForestDocument::Generate(bool stepMode) {

@@ -21,11 +21,11 @@
 #include <variant>
 #include <vector>
 
-#include "model/forest_snapshot.h"
 #include "lesson/exercise.h"
 #include "model/byte_count.h"
 #include "model/character_census.h"
 #include "model/forest.h"
+#include "model/forest_snapshot.h"
 #include "model/history.h"
 #include "model/tree_sink.h"
 #include "picture/compare_way.h"
@@ -125,8 +125,9 @@ class ForestDocument {
   // Drops the forest, the history, the source, the other unit and the
   // selection (kDropped).
   void Drop();
-  // Builds the leaves of `counts` and lists them (kNewSource; with
-  // kNewOtherUnit, `other` is what the text counts in the other unit).
+  // Drops what is on view and builds the leaves of `counts` in its place,
+  // listed, as one change (kDropped with kNewSource; with kNewOtherUnit,
+  // `other` is what the text counts in the other unit).
   void OpenLeaves(const ByteCounts& counts, MessageSource source, OtherUnitCounts other);
   void OpenLeaves(const CharacterCounts& counts, MessageSource source, OtherUnitCounts other);
   // A Generate click: merges all the way, or once in step mode, as one
@@ -144,6 +145,9 @@ class ForestDocument {
   void Select(int slot);
 
  private:
+  // Empties the forest, the history, the source, the other unit and the
+  // selection, without a word.
+  void StartOver();
   // Lists the forest (when it changed) and tells every view.
   void Announce(unsigned changes);
   void Listed(unsigned changes, MessageSource source, OtherUnitCounts other);

@@ -51,7 +51,8 @@ void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string
   // window as it was.
   MessageJob job(text);
   if (!RunWithProgress(*this, sourceName, job.progress, [&job] { job.Run(); })) return;
-  StartOpen();
+  // One change: what was on view is dropped as the message's leaves are
+  // listed.
   Document.lastMessage = std::move(job.bytes);
   const std::string& message = Document.lastMessage;
   auto blocks = std::make_shared<BlockSeries>();

@@ -89,7 +89,7 @@ TEST_F(ForestDocumentTest, EachCommandIsAnnouncedOnceWithWhatItTouched) {
                       NoOtherUnit::kOpenedAsBytes);
          return true;
        },
-       kNewSource | kNewOtherUnit | kNewSelection, 1, 5},
+       kDropped | kNewSource | kNewOtherUnit | kNewSelection, 1, 5},
       {"select",
        [](ForestDocument& d) {
          d.Select(2);
