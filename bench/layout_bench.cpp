@@ -13,8 +13,8 @@
 
 #include "bench/all_values.h"
 #include "layout/forest_layout.h"
-#include "model/forest_snapshot.h"
 #include "layout/svg_writer.h"
+#include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/model_state.h"
 

@@ -6,8 +6,8 @@
 #include <deque>
 #include <string>
 
-#include "model/forest_snapshot.h"
 #include "model/forest.h"
+#include "model/forest_snapshot.h"
 #include "model/tree_sink.h"
 
 // Passes every item on to `next` and copies its node into a snapshot, which

@@ -17,9 +17,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "model/forest_snapshot.h"
 #include "layout/palette.h"
 #include "lesson/message_coding.h"
+#include "model/forest_snapshot.h"
 #include "model/symbol_text.h"
 #include "picture/step_player.h"
 #include "picture/window_placement.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "layout/forest_layout.h"
-#include "model/forest_snapshot.h"
 #include "lesson/step_navigation.h"
+#include "model/forest_snapshot.h"
 #include "picture/forest_animation.h"
 
 class ForestPanePrivate;

@@ -7,8 +7,8 @@
 #include <QString>
 #include <vector>
 
-#include "model/forest_snapshot.h"
 #include "lesson/merge_prediction.h"
+#include "model/forest_snapshot.h"
 
 class QLineEdit;
 class QPlainTextEdit;

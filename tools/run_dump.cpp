@@ -11,9 +11,9 @@
 #include <system_error>
 
 #include "layout/export_formats.h"
-#include "model/forest_snapshot.h"
 #include "model/census.h"
 #include "model/character_census.h"
+#include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/listing.h"
 #include "model/stream_reading.h"

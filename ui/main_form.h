@@ -8,10 +8,10 @@
 #include <string>
 #include <variant>
 
-#include "model/forest_snapshot.h"
 #include "lesson/exercise.h"
 #include "model/byte_count.h"
 #include "model/character_census.h"
+#include "model/forest_snapshot.h"
 #include "model/history.h"
 #include "model/model_state.h"
 #include "model/symbol_unit.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "layout/forest_layout.h"
-#include "model/forest_snapshot.h"
 #include "layout/svg_writer.h"
+#include "model/forest_snapshot.h"
 #include "model/model_state.h"
 #include "tests/layout/forest_cases.h"
 #include "tests/layout/layout_checks.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "model/forest_snapshot.h"
-#include "model/snapshot_sink.h"
 #include "model/generation.h"
 #include "model/model_state.h"
+#include "model/snapshot_sink.h"
 #include "tests/layout/forest_cases.h"
 #include "tests/model/test_files.h"
 

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "model/forest_snapshot.h"
 #include "lesson/merge_prediction.h"
 #include "model/byte_count.h"
 #include "model/census.h"
 #include "model/character_census.h"
 #include "model/forest.h"
+#include "model/forest_snapshot.h"
 #include "model/generation.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "model/forest_snapshot.h"
 #include "model/character_census.h"
+#include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/model_state.h"
 #include "model/utf8.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/forest_snapshot.h"
 #include "lesson/step_narration.h"
+#include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/model_state.h"
 #include "picture/narration_text.h"
