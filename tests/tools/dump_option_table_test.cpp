@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "layout/export_formats.h"
-#include "model/forest_snapshot.h"
 #include "model/census.h"
+#include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/tie_rules.h"
 #include "tools/run_dump.h"
