@@ -6,11 +6,11 @@
 #include <string>
 
 #include "layout/dot_writer.h"
-#include "model/forest_snapshot.h"
 #include "layout/svg_writer.h"
 #include "lesson/find_query.h"
 #include "lesson/step_narration.h"
 #include "model/character_census.h"
+#include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "picture/narration_text.h"
 

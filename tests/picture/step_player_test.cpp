@@ -16,8 +16,8 @@
 #include <tuple>
 #include <vector>
 
-#include "model/forest_snapshot.h"
 #include "model/census.h"
+#include "model/forest_snapshot.h"
 #include "model/tie_rules.h"
 #include "picture/coding_window.h"
 #include "picture/picture_window.h"
