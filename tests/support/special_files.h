@@ -45,8 +45,9 @@ struct SpecialFile {
   int error;  // kCannotOpen and kCannotRead: the reason; else 0
   // Only a user bound by file modes fails to open it: root reads it.
   bool needsUnprivileged;
-  // Makes the input inside `folder`, an empty folder of the test's own that
-  // every user may enter, for one read. Hold an IgnoreSigpipe while a pipe's
+  // Makes the input inside `folder`, an empty folder of the test's own (one
+  // every user may enter where the reader runs as another user), for one
+  // read. Hold an IgnoreSigpipe while a pipe's
   // writer runs. May fail the running test fatally (an input that would test
   // nothing) or skip it (no null device to be had): the caller stops on
   // HasFatalFailure() or IsSkipped().
