@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "layout/dot_writer.h"
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
-#include "model/model_state.h"
 #include "tests/layout/forest_cases.h"
 #include "tests/layout/xml_reader.h"
 
@@ -82,11 +82,12 @@ DotGraph ReadDot(const std::string& text) {
 class DotOfEveryStep : public ::testing::TestWithParam<ForestCase> {};
 
 TEST_P(DotOfEveryStep, HasTheListedNodesAndEdgesInOrder) {
-  ForEachStep(GetParam().bytes, [](int step) {
+  Forest forest;
+  ForEachStep(forest, GetParam().bytes, [&](int step) {
     std::ostringstream out;
-    WriteDot(out, TakeSnapshot(MainForest));
+    WriteDot(out, TakeSnapshot(forest));
     const DotGraph graph = ReadDot(out.str());
-    const std::vector<ListedItem> items = ListForest();
+    const std::vector<ListedItem> items = ListForest(forest);
     const std::string at = "step " + std::to_string(step);
     EXPECT_TRUE(graph.orderingOut) << at;
     ASSERT_EQ(graph.nodeIds.size(), items.size()) << at;
@@ -152,11 +153,12 @@ bool OnPath(const std::string& name) {
 // one edge group per edge. Needs `dot` on the PATH.
 TEST(DotTest, RendersWithGraphviz) {
   if (!OnPath("dot")) GTEST_SKIP() << "Graphviz is not installed";
-  for (const ForestCase& forest : ForestCases()) {
-    if (forest.name != "AllByteValues") continue;
-    ForEachStep(forest.bytes, [](int step) {
+  for (const ForestCase& c : ForestCases()) {
+    if (c.name != "AllByteValues") continue;
+    Forest forest;
+    ForEachStep(forest, c.bytes, [&](int step) {
       if (step != 0 && step != 128 && step != 255) return;
-      const ForestSnapshot snapshot = TakeSnapshot(MainForest);
+      const ForestSnapshot snapshot = TakeSnapshot(forest);
       char dotName[] = "/tmp/layout_dot_XXXXXX";
       const int fd = mkstemp(dotName);
       ASSERT_GE(fd, 0);

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/listing.h"
-#include "model/model_state.h"
 #include "model/tree_sink.h"
 #include "tests/model/test_files.h"
 
@@ -86,21 +86,22 @@ std::vector<ForestCase> ForestCases() {
   };
 }
 
-void ForEachStep(const std::string& bytes, const std::function<void(int step)>& visit) {
-  OpenBytes(bytes);
+void ForEachStep(Forest& forest, const std::string& bytes,
+                 const std::function<void(int step)>& visit) {
+  OpenBytes(forest, bytes);
   int step = 0;
   visit(step);
-  while (MainForest.RootList.size() > 1) {
-    RunGeneration(MainForest, true);
-    CompleteIfSingleRoot(MainForest);
+  while (forest.RootList.size() > 1) {
+    RunGeneration(forest, true);
+    CompleteIfSingleRoot(forest);
     visit(++step);
   }
 }
 
-std::vector<ListedItem> ListForest() {
+std::vector<ListedItem> ListForest(Forest& forest) {
   std::vector<ListedItem> items;
   ItemSink sink(items);
-  ListRoots(MainForest, sink);
+  ListRoots(forest, sink);
   return items;
 }
 

@@ -19,10 +19,13 @@ struct ForestCase {
 // files of the source tree (text, C++ source, a PNG image).
 std::vector<ForestCase> ForestCases();
 
-// Opens `bytes` and calls `visit(step)` after the census (step 0) and after
-// each Generate click in step mode (step = merges so far), until the tree is
-// complete.
-void ForEachStep(const std::string& bytes, const std::function<void(int step)>& visit);
+class Forest;
+
+// Opens `bytes` in `forest` and calls `visit(step)` after the census (step
+// 0) and after each Generate click in step mode (step = merges so far),
+// until the tree is complete.
+void ForEachStep(Forest& forest, const std::string& bytes,
+                 const std::function<void(int step)>& visit);
 
 // The content of a file of the source tree, by its path from the top.
 std::string SourceFile(const std::string& path);
@@ -35,8 +38,8 @@ struct ListedItem {
   const HuffNode* node = nullptr;
 };
 
-// Lists the current forest and returns its items in order.
-std::vector<ListedItem> ListForest();
+// Lists `forest` as it stands and returns its items in order.
+std::vector<ListedItem> ListForest(Forest& forest);
 
 // The label's path part: everything before its '['.
 std::string PathOf(const std::string& label);

@@ -11,8 +11,8 @@
 
 #include "layout/forest_layout.h"
 #include "layout/svg_writer.h"
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
-#include "model/model_state.h"
 #include "tests/layout/forest_cases.h"
 #include "tests/layout/layout_checks.h"
 
@@ -95,13 +95,14 @@ class EveryStep : public ::testing::TestWithParam<std::tuple<ForestCase, Measure
 
 TEST_P(EveryStep, IsTidyWithoutOverlapsAndWrappedIntoRows) {
   // Named one by one: a lambda cannot capture a structured binding.
-  const ForestCase& forest = std::get<0>(GetParam());
+  const ForestCase& forestCase = std::get<0>(GetParam());
   const Measure& measure = std::get<1>(GetParam());
   const Orientation orientation = std::get<2>(GetParam());
   LayoutOptions options;
   options.maxRowWidth = measure.maxRowWidth;
-  ForEachStep(forest.bytes, [&](int step) {
-    const ForestSnapshot snapshot = TakeSnapshot(MainForest);
+  Forest forest;
+  ForEachStep(forest, forestCase.bytes, [&](int step) {
+    const ForestSnapshot snapshot = TakeSnapshot(forest);
     const ForestLayout layout = LayOutTurned(snapshot, measure.measure, options, orientation);
     ASSERT_EQ(layout.boxes.size(), snapshot.nodes.size());
     const std::vector<PlacedNode> nodes = PlacedNodes(snapshot, layout);
@@ -158,8 +159,9 @@ TEST(RightLayoutTest, RootLeftZeroChildAboveParentCentredVertically) {
 // huffdump --svg --orient=right draws it, is about as wide as it is deep: it
 // scrolls down, not across. Down, it is more than ten times as wide.
 TEST(RightLayoutTest, CompleteTreeOfARealFileOfAllByteValuesIsNarrow) {
-  ForEachStep(SourceFile("docs/screenshot.png"), [](int) {});
-  const ForestSnapshot snapshot = TakeSnapshot(MainForest);
+  Forest forest;
+  ForEachStep(forest, SourceFile("docs/screenshot.png"), [](int) {});
+  const ForestSnapshot snapshot = TakeSnapshot(forest);
   ASSERT_EQ(snapshot.leaves, 256);
   ASSERT_EQ(snapshot.roots.size(), 1U);
   const ForestLayout right =
@@ -181,8 +183,9 @@ class Stability : public ::testing::TestWithParam<ForestCase> {};
 TEST_P(Stability, SubtreesKeepTheirShapeFromStepToStep) {
   using Offsets = std::pair<NodeBox, NodeBox>;  // children's boxes moved by -parent
   std::map<int, Offsets> before;                // parent's slot -> offsets
-  ForEachStep(GetParam().bytes, [&](int step) {
-    const ForestSnapshot snapshot = TakeSnapshot(MainForest);
+  Forest forest;
+  ForEachStep(forest, GetParam().bytes, [&](int step) {
+    const ForestSnapshot snapshot = TakeSnapshot(forest);
     const ForestLayout layout = LayOutForest(snapshot, ByCount);
     std::map<int, Offsets> now;
     for (std::size_t i = 0; i < snapshot.nodes.size(); ++i) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
 #include "model/generation.h"
-#include "model/model_state.h"
 #include "model/snapshot_sink.h"
 #include "tests/layout/forest_cases.h"
 #include "tests/model/test_files.h"
@@ -18,11 +18,12 @@ namespace {
 class SnapshotOfEveryStep : public ::testing::TestWithParam<ForestCase> {};
 
 TEST_P(SnapshotOfEveryStep, MatchesTheListingItemForItem) {
-  ForEachStep(GetParam().bytes, [](int step) {
-    const ForestSnapshot snapshot = TakeSnapshot(MainForest);
-    const std::vector<ListedItem> items = ListForest();
+  Forest forest;
+  ForEachStep(forest, GetParam().bytes, [&](int step) {
+    const ForestSnapshot snapshot = TakeSnapshot(forest);
+    const std::vector<ListedItem> items = ListForest(forest);
     ASSERT_EQ(snapshot.nodes.size(), items.size()) << "step " << step;
-    EXPECT_EQ(snapshot.leaves, static_cast<int>((MainForest.NodePool.size() + 1) / 2));
+    EXPECT_EQ(snapshot.leaves, static_cast<int>((forest.NodePool.size() + 1) / 2));
     EXPECT_EQ(snapshot.merges, step);
     std::vector<int> roots;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -35,7 +36,7 @@ TEST_P(SnapshotOfEveryStep, MatchesTheListingItemForItem) {
       EXPECT_EQ(node.Depth(), item.depth) << at;
       EXPECT_EQ(node.parent, item.parent) << at;
       EXPECT_EQ(node.count, record->cnt) << at;
-      EXPECT_EQ(&MainForest.NodePool[static_cast<std::size_t>(node.slot)], record) << at;
+      EXPECT_EQ(&forest.NodePool[static_cast<std::size_t>(node.slot)], record) << at;
       EXPECT_EQ(snapshot.indexOfSlot[static_cast<std::size_t>(node.slot)], static_cast<int>(i));
       if (record->left == nullptr) {
         EXPECT_TRUE(node.IsLeaf()) << at;
@@ -50,10 +51,9 @@ TEST_P(SnapshotOfEveryStep, MatchesTheListingItemForItem) {
       if (item.parent < 0) roots.push_back(static_cast<int>(i));
     }
     EXPECT_EQ(snapshot.roots, roots);
-    ASSERT_EQ(snapshot.roots.size(), MainForest.RootList.size());
-    for (std::size_t k = 0; k < MainForest.RootList.size(); ++k) {
-      EXPECT_EQ(items[static_cast<std::size_t>(snapshot.roots[k])].node, MainForest.RootList[k])
-          << k;
+    ASSERT_EQ(snapshot.roots.size(), forest.RootList.size());
+    for (std::size_t k = 0; k < forest.RootList.size(); ++k) {
+      EXPECT_EQ(items[static_cast<std::size_t>(snapshot.roots[k])].node, forest.RootList[k]) << k;
     }
   });
 }
@@ -64,12 +64,13 @@ TEST_P(SnapshotOfEveryStep, MatchesTheListingItemForItem) {
 TEST_P(SnapshotOfEveryStep, MarksWhatTheLastMergeJoined) {
   std::set<const HuffNode*> parentsBefore;
   std::set<const HuffNode*> rootsBefore;
-  ForEachStep(GetParam().bytes, [&](int step) {
-    const ForestSnapshot snapshot = TakeSnapshot(MainForest);
+  Forest forest;
+  ForEachStep(forest, GetParam().bytes, [&](int step) {
+    const ForestSnapshot snapshot = TakeSnapshot(forest);
     std::set<const HuffNode*> parents;
     std::set<const HuffNode*> roots;
     for (const SnapshotNode& node : snapshot.nodes) {
-      const HuffNode* record = &MainForest.NodePool[static_cast<std::size_t>(node.slot)];
+      const HuffNode* record = &forest.NodePool[static_cast<std::size_t>(node.slot)];
       const std::string at = "step " + std::to_string(step) + ", " + node.label;
       if (!node.IsLeaf()) parents.insert(record);
       if (node.parent < 0) roots.insert(record);
@@ -105,11 +106,12 @@ class RecordingSink : public TreeSink {
 // after it, field by field, and the view gets every item the listing gives,
 // under the same parents, with the same labels and links.
 TEST_P(SnapshotOfEveryStep, TakenDuringTheListingIsTheSameAndEveryItemReachesTheView) {
-  ForEachStep(GetParam().bytes, [](int step) {
+  Forest forest;
+  ForEachStep(forest, GetParam().bytes, [&](int step) {
     RecordingSink view;
-    const ForestSnapshot listed = ListWithSnapshot(MainForest, view);
-    const ForestSnapshot taken = TakeSnapshot(MainForest);
-    const std::vector<ListedItem> items = ListForest();
+    const ForestSnapshot listed = ListWithSnapshot(forest, view);
+    const ForestSnapshot taken = TakeSnapshot(forest);
+    const std::vector<ListedItem> items = ListForest(forest);
     const std::string at = "step " + std::to_string(step);
     ASSERT_EQ(listed.nodes.size(), taken.nodes.size()) << at;
     ASSERT_EQ(view.entries.size(), items.size()) << at;
@@ -163,9 +165,10 @@ void PrintTo(const MarkCase& mark, std::ostream* out) { *out << mark.clicks << "
 class LastMerge : public ::testing::TestWithParam<MarkCase> {};
 
 TEST_P(LastMerge, IsMarkedOnTheNewParentAndItsChildren) {
-  OpenBytes("abbcccc");
-  for (int k = 0; k < GetParam().clicks; ++k) RunGeneration(MainForest, true);
-  const ForestSnapshot snapshot = TakeSnapshot(MainForest);
+  Forest forest;
+  OpenBytes(forest, "abbcccc");
+  for (int k = 0; k < GetParam().clicks; ++k) RunGeneration(forest, true);
+  const ForestSnapshot snapshot = TakeSnapshot(forest);
   std::string newest;
   std::vector<std::string> merged;
   for (const SnapshotNode& node : snapshot.nodes) {
@@ -184,10 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SnapshotTest, OfAnEmptyModelIsEmpty) {
-  OpenBytes("ab");
-  RunGeneration(MainForest, false);
-  ResetModel(MainForest);
-  const ForestSnapshot snapshot = TakeSnapshot(MainForest);
+  Forest forest;
+  OpenBytes(forest, "ab");
+  RunGeneration(forest, false);
+  ResetModel(forest);
+  const ForestSnapshot snapshot = TakeSnapshot(forest);
   EXPECT_TRUE(snapshot.nodes.empty());
   EXPECT_TRUE(snapshot.roots.empty());
   EXPECT_TRUE(snapshot.indexOfSlot.empty());

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "layout/svg_writer.h"
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
-#include "model/model_state.h"
 #include "tests/layout/forest_cases.h"
 #include "tests/layout/layout_checks.h"
 #include "tests/layout/xml_reader.h"
@@ -89,10 +89,11 @@ void Collect(const XmlElement& element, const char* cls, std::vector<const XmlEl
 
 using Edge = std::tuple<int, std::string, std::string, std::string>;  // tree, parent, child, bit
 
-// Checks `document` against the listing of the current forest: the same
+// Checks `document` against the listing of `forest` as it stands: the same
 // nodes with the same attributes and labels, the same edges, the last merge
 // marked, and boxes that obey the layout's rules.
-void ExpectSvgShowsTheForest(const std::string& document, const std::string& where) {
+void ExpectSvgShowsTheForest(Forest& forest, const std::string& document,
+                             const std::string& where) {
   XmlElement svg;
   try {
     svg = ReadXml(document);
@@ -108,12 +109,11 @@ void ExpectSvgShowsTheForest(const std::string& document, const std::string& whe
       << where;
   ExpectNoTransforms(svg);
 
-  const std::vector<ListedItem> items = ListForest();
-  const std::size_t leaves = (MainForest.NodePool.size() + 1) / 2;
-  const HuffNode* newest =
-      static_cast<std::size_t>(MainForest.UsedSlots) > leaves
-          ? &MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)]
-          : nullptr;
+  const std::vector<ListedItem> items = ListForest(forest);
+  const std::size_t leaves = (forest.NodePool.size() + 1) / 2;
+  const HuffNode* newest = static_cast<std::size_t>(forest.UsedSlots) > leaves
+                               ? &forest.NodePool[static_cast<std::size_t>(forest.UsedSlots - 1)]
+                               : nullptr;
 
   std::vector<const XmlElement*> allNodes;
   Collect(svg, "node", allNodes);
@@ -238,10 +238,11 @@ void ExpectSvgShowsTheForest(const std::string& document, const std::string& whe
 class SvgOfEveryStep : public ::testing::TestWithParam<ForestCase> {};
 
 TEST_P(SvgOfEveryStep, ShowsTheListedNodesAndEdgesInATidyPicture) {
-  ForEachStep(GetParam().bytes, [](int step) {
+  Forest forest;
+  ForEachStep(forest, GetParam().bytes, [&](int step) {
     std::ostringstream out;
-    WriteSvgPicture(out, TakeSnapshot(MainForest));
-    ExpectSvgShowsTheForest(out.str(), "step " + std::to_string(step));
+    WriteSvgPicture(out, TakeSnapshot(forest));
+    ExpectSvgShowsTheForest(forest, out.str(), "step " + std::to_string(step));
   });
 }
 
@@ -258,13 +259,14 @@ class CommaDecimals : public std::numpunct<char> {
 
 TEST(SvgTest, WritesPlainNumbersWhateverTheStreamsLocale) {
   // Large counts and a picture more than a thousand units across.
-  for (const ForestCase& forest : ForestCases()) {
-    if (forest.name != "FibonacciCounts") continue;
-    ForEachStep(forest.bytes, [](int step) {
+  for (const ForestCase& c : ForestCases()) {
+    if (c.name != "FibonacciCounts") continue;
+    Forest forest;
+    ForEachStep(forest, c.bytes, [&](int step) {
       std::ostringstream out;
       out.imbue(std::locale(std::locale::classic(), new CommaDecimals));
-      WriteSvgPicture(out, TakeSnapshot(MainForest));
-      ExpectSvgShowsTheForest(out.str(), "step " + std::to_string(step));
+      WriteSvgPicture(out, TakeSnapshot(forest));
+      ExpectSvgShowsTheForest(forest, out.str(), "step " + std::to_string(step));
     });
   }
 }
@@ -292,9 +294,9 @@ TEST(SvgTest, EscapesLabelsAndPathsForXml) {
 // Before any file is opened there is nothing to draw, but the document is
 // still a picture a browser shows.
 TEST(SvgTest, OfAnEmptyModelIsAnEmptyPicture) {
-  ResetModel(MainForest);
+  const Forest forest;
   std::ostringstream out;
-  WriteSvgPicture(out, TakeSnapshot(MainForest));
+  WriteSvgPicture(out, TakeSnapshot(forest));
   const XmlElement svg = ReadXml(out.str());
   EXPECT_EQ(svg.name, "svg");
   EXPECT_GT(Number(svg, "width"), 0);

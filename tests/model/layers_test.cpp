@@ -51,4 +51,31 @@ TEST(LayersTest, EachLayerIncludesOnlyItselfAndTheLayersBelow) {
   }
 }
 
+// The window's forest (model_state.h) is the main form's alone: the tests of
+// the drawing, the layout and huffdump make the forests they work on, so that
+// no test of those layers leans on what another test left in the window's.
+TEST(LayersTest, TestsOfThePictureTheLayoutAndTheToolsBuildTheirOwnForest) {
+  namespace fs = std::filesystem;
+  for (const char* layer : {"picture", "layout", "tools"}) {
+    const fs::path folder = fs::path(HUFF_SOURCE_DIR) / "tests" / layer;
+    ASSERT_TRUE(fs::is_directory(folder)) << folder;
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".h" && extension != ".cpp") continue;
+      ++files;
+      std::ifstream in(entry.path());
+      const std::string file =
+          std::string("tests/") + layer + "/" + entry.path().filename().string();
+      int number = 0;
+      for (std::string line; std::getline(in, line);) {
+        ++number;
+        EXPECT_EQ(line.find("model/model_state.h"), std::string::npos) << file << ":" << number;
+        EXPECT_EQ(line.find("MainForest"), std::string::npos) << file << ":" << number;
+      }
+    }
+    EXPECT_GT(files, 0) << folder;
+  }
+}
+
 }  // namespace

@@ -16,10 +16,12 @@ std::FILE* StreamOf(const std::string& bytes) {
   return stream;
 }
 
-void OpenBytes(const std::string& bytes) {
-  ResetModel(MainForest);
-  TakeCensus(MainForest, StreamOf(bytes));
+void OpenBytes(Forest& forest, const std::string& bytes) {
+  ResetModel(forest);
+  TakeCensus(forest, StreamOf(bytes));
 }
+
+void OpenBytes(const std::string& bytes) { OpenBytes(MainForest, bytes); }
 
 std::string BytesWithCounts(const std::vector<std::pair<int, int>>& counts) {
   std::string bytes;

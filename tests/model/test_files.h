@@ -12,7 +12,11 @@
 // `bytes`. The census closes it.
 std::FILE* StreamOf(const std::string& bytes);
 
-// ResetModel() and TakeCensus() on `bytes`.
+class Forest;
+
+// ResetModel() and TakeCensus() of `forest` on `bytes`.
+void OpenBytes(Forest& forest, const std::string& bytes);
+// The same on the window's forest, for the tests of the model's own state.
 void OpenBytes(const std::string& bytes);
 
 // Bytes in which value i occurs counts[i] times, values in ascending order.

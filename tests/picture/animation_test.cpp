@@ -10,9 +10,9 @@
 #include <map>
 #include <utility>
 
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
 #include "model/history.h"
-#include "model/model_state.h"
 #include "picture/animation_setting.h"
 #include "picture/edge_item.h"
 #include "picture/forest_animation.h"
@@ -47,9 +47,9 @@ class AnimationTest : public PictureTest, public ::testing::WithParamInterface<M
   void SetUp() override {
     PictureTest::SetUp();
     // The steps go through the model, as the main window takes them.
-    window->onGoToStep = [](ForestStep step) {
-      GoToStep(MainForest, step);
-      return std::optional<ForestSnapshot>(TakeSnapshot(MainForest));
+    window->onGoToStep = [this](ForestStep step) {
+      GoToStep(forest, step);
+      return std::optional<ForestSnapshot>(TakeSnapshot(forest));
     };
   }
 
@@ -65,8 +65,8 @@ bool Near(const QPointF& a, const QPointF& b) { return QLineF(a, b).length() < 1
 TEST_P(AnimationTest, NodesGlideFromTheirOldPlacesToTheLayouts) {
   const MoveCase& c = GetParam();
   Open(kBytes);
-  GoToStep(MainForest, c.from);
-  window->ShowForest(TakeSnapshot(MainForest));
+  GoToStep(forest, c.from);
+  window->ShowForest(TakeSnapshot(forest));
   window->Action(PictureAction::Animate)->setChecked(true);
   // A leaf that is drawn before and after, selected.
   window->SelectSlot(0);
@@ -117,7 +117,7 @@ TEST_P(AnimationTest, NodesGlideFromTheirOldPlacesToTheLayouts) {
   // The same forest drawn without animation has every node at the same
   // place.
   window->Action(PictureAction::Animate)->setChecked(false);
-  window->ShowForest(TakeSnapshot(MainForest));
+  window->ShowForest(TakeSnapshot(forest));
   EXPECT_FALSE(window->Animation()->Running());
   EXPECT_EQ(NodePlaces(), end);
 
@@ -125,15 +125,14 @@ TEST_P(AnimationTest, NodesGlideFromTheirOldPlacesToTheLayouts) {
   EXPECT_EQ(window->SelectedSlot(), 0);
   ASSERT_NE(window->ItemOfSlot(0), nullptr);
   EXPECT_TRUE(window->ItemOfSlot(0)->isSelected());
-  const int leaves = static_cast<int>(MainForest.CensusLeaves.size());
+  const int leaves = static_cast<int>(forest.CensusLeaves.size());
   for (NodeItem* item : NodeItems()) {
-    EXPECT_EQ(item->IsNewest(),
-              MainForest.UsedSlots > leaves && item->Slot() == MainForest.UsedSlots - 1);
-    const HuffNode& record = MainForest.NodePool[static_cast<std::size_t>(item->Slot())];
+    EXPECT_EQ(item->IsNewest(), forest.UsedSlots > leaves && item->Slot() == forest.UsedSlots - 1);
+    const HuffNode& record = forest.NodePool[static_cast<std::size_t>(item->Slot())];
     const bool merged =
-        MainForest.UsedSlots > leaves &&
-        (MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)].left == &record ||
-         MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)].right == &record);
+        forest.UsedSlots > leaves &&
+        (forest.NodePool[static_cast<std::size_t>(forest.UsedSlots - 1)].left == &record ||
+         forest.NodePool[static_cast<std::size_t>(forest.UsedSlots - 1)].right == &record);
     EXPECT_EQ(item->IsMerged(), merged) << "slot " << item->Slot();
   }
 }

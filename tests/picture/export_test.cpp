@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "file_size_limit.h"
-#include "model/model_state.h"
+#include "model/forest.h"
 #include "picture/node_item.h"
 #include "picture/node_style.h"
 #include "picture/picture_export.h"
@@ -72,7 +72,7 @@ TEST_F(ExportTest, SvgIsWhatHuffdumpWritesForTheSameStateAndOrientation) {
         Case{Orientation::kRight, "right", true}}) {
     if (c.complete) Complete();
     window->SetOrientation(c.orientation);
-    window->SelectSlot(MainForest.UsedSlots - 1);
+    window->SelectSlot(forest.UsedSlots - 1);
     const std::string name =
         std::string("forest-") + c.orient + (c.complete ? "-tree" : "") + ".svg";
     ASSERT_TRUE(window->SaveSvg(Path(name.c_str())));
@@ -130,7 +130,7 @@ TEST_F(ExportTest, NamesOfferedComeFromTheSourceAndTheStep) {
         Case{".profile", true, ".profile-tree.svg"},
         Case{"メッセージ", true, "メッセージ-tree.svg"}, Case{"", true, "huffman-tree.svg"}}) {
     window->SetSourceName(QString::fromUtf8(c.source));
-    if (c.complete && !CurrentStep(MainForest).done) Complete();
+    if (c.complete && !CurrentStep(forest).done) Complete();
     EXPECT_EQ(window->DefaultFileName(QStringLiteral("svg")).toStdString(), c.svg) << c.source;
   }
 }
@@ -175,7 +175,7 @@ TEST_F(ExportTest, PngLoadsAtThePicturesSizeWithTheLastMergeMarked) {
   ASSERT_TRUE(image.load(Path("forest.png")));
   EXPECT_EQ(image.size(), window->Scene()->sceneRect().size().toSize());
 
-  const NodeItem* newest = window->ItemOfSlot(MainForest.UsedSlots - 1);
+  const NodeItem* newest = window->ItemOfSlot(forest.UsedSlots - 1);
   ASSERT_TRUE(newest->IsNewest());
   const QRectF box = newest->SceneBox();
   const QPoint inside(qRound(box.left() + box.height() / 2), qRound(box.center().y()));

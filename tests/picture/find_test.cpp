@@ -8,7 +8,7 @@
 #include <QTest>
 #include <string>
 
-#include "model/model_state.h"
+#include "model/forest.h"
 #include "picture/node_item.h"
 #include "picture_fixture.h"
 #include "tests/model/test_files.h"
@@ -41,7 +41,7 @@ TEST_P(FindTest, SelectsTheNodeTheQueryNames) {
   Open("abracadabra");
   Complete();
   // Something else selected first, so that a miss visibly keeps it.
-  const int before = MainForest.UsedSlots - 1;
+  const int before = forest.UsedSlots - 1;
   window->SelectSlot(before);
   selections.clear();
 
@@ -55,7 +55,7 @@ TEST_P(FindTest, SelectsTheNodeTheQueryNames) {
   }
   const int slot = window->SelectedSlot();
   ASSERT_GE(slot, 0);
-  const HuffNode& node = MainForest.NodePool[static_cast<std::size_t>(slot)];
+  const HuffNode& node = forest.NodePool[static_cast<std::size_t>(slot)];
   EXPECT_EQ(node.chr, c.byte);
   EXPECT_EQ(window->ItemOfSlot(slot)->isSelected(), true);
   // The main window hears of it as of a click.
@@ -97,7 +97,7 @@ TEST_F(PictureTest, CtrlFAndReturnFindAndScrollToTheLeaf) {
   QTest::keyClick(field, Qt::Key_Return);
   const int slot = window->SelectedSlot();
   ASSERT_GE(slot, 0);
-  EXPECT_EQ(MainForest.NodePool[static_cast<std::size_t>(slot)].chr, 250);
+  EXPECT_EQ(forest.NodePool[static_cast<std::size_t>(slot)].chr, 250);
   EXPECT_TRUE(Visible().contains(window->ItemOfSlot(slot)->SceneBox()));
 }
 
@@ -120,7 +120,7 @@ TEST_F(PictureTest, CtrlFAgainSelectsTheLastQueryForTheNextOne) {
   QTest::keyClick(field, Qt::Key_Return);
   const int slot = window->SelectedSlot();
   ASSERT_GE(slot, 0);
-  EXPECT_EQ(MainForest.NodePool[static_cast<std::size_t>(slot)].chr, 'r');
+  EXPECT_EQ(forest.NodePool[static_cast<std::size_t>(slot)].chr, 'r');
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
-#include "model/model_state.h"
 #include "picture/edge_item.h"
 #include "picture/node_item.h"
 #include "picture_fixture.h"
@@ -21,9 +21,9 @@ void DoubleClick(PictureWindow* window, NodeItem* item) {
                      view->mapFromScene(item->SceneBox().center()));
 }
 
-std::vector<std::string> Labels() {
+std::vector<std::string> Labels(const Forest& forest) {
   std::vector<std::string> labels;
-  for (const SnapshotNode& node : TakeSnapshot(MainForest).nodes) labels.push_back(node.label);
+  for (const SnapshotNode& node : TakeSnapshot(forest).nodes) labels.push_back(node.label);
   return labels;
 }
 
@@ -39,11 +39,11 @@ int Shown(const std::vector<NodeItem*>& nodes) {
 TEST_F(PictureTest, DoubleClickFoldsAndUnfoldsASubtreeOnlyInThePicture) {
   Open("abracadabra");
   Complete();
-  const std::vector<std::string> labels = Labels();
+  const std::vector<std::string> labels = Labels(forest);
   const QByteArray svg = window->SvgDocument();
   int eleven = -1;
-  for (std::size_t slot = 0; slot < MainForest.NodePool.size(); ++slot) {
-    if (MainForest.NodePool[slot].chr < 0 && MainForest.NodePool[slot].cnt == 4) {
+  for (std::size_t slot = 0; slot < forest.NodePool.size(); ++slot) {
+    if (forest.NodePool[slot].chr < 0 && forest.NodePool[slot].cnt == 4) {
       eleven = static_cast<int>(slot);
     }
   }
@@ -61,12 +61,12 @@ TEST_F(PictureTest, DoubleClickFoldsAndUnfoldsASubtreeOnlyInThePicture) {
   EXPECT_EQ(Shown(NodeItems()), drawn - 4);
   for (const EdgeItem* edge : EdgeItems()) {
     EXPECT_EQ(edge->isVisible(),
-              edge->ParentSlot() == MainForest.UsedSlots - 1 ||
-                  MainForest.NodePool[static_cast<std::size_t>(edge->ParentSlot())].cnt == 6)
+              edge->ParentSlot() == forest.UsedSlots - 1 ||
+                  forest.NodePool[static_cast<std::size_t>(edge->ParentSlot())].cnt == 6)
         << "edge to slot " << edge->ChildSlot();
   }
   // Not the model, not the selection, not the exports.
-  EXPECT_EQ(Labels(), labels);
+  EXPECT_EQ(Labels(forest), labels);
   EXPECT_EQ(window->SelectedSlot(), eleven);
   EXPECT_TRUE(selections.empty());
   EXPECT_EQ(window->SvgDocument(), svg);
@@ -74,7 +74,7 @@ TEST_F(PictureTest, DoubleClickFoldsAndUnfoldsASubtreeOnlyInThePicture) {
   DoubleClick(window.get(), window->ItemOfSlot(eleven));
   EXPECT_FALSE(window->IsFolded(eleven));
   EXPECT_EQ(Shown(NodeItems()), drawn);
-  EXPECT_EQ(Labels(), labels);
+  EXPECT_EQ(Labels(forest), labels);
 
   // A leaf does not fold; a new file unfolds everything.
   window->ToggleFold(0);
@@ -90,7 +90,7 @@ TEST_F(PictureTest, DoubleClickFoldsAndUnfoldsASubtreeOnlyInThePicture) {
 TEST_F(PictureTest, FindingAHiddenLeafUnfoldsItsSubtree) {
   Open("abracadabra");
   Complete();
-  const int root = MainForest.UsedSlots - 1;
+  const int root = forest.UsedSlots - 1;
   window->ToggleFold(root);
   ASSERT_TRUE(window->IsFolded(root));
   ASSERT_TRUE(window->Find(QStringLiteral("'d'")));

@@ -3,8 +3,8 @@
 #include <QGraphicsScene>
 #include <algorithm>
 
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
-#include "model/model_state.h"
 #include "picture/edge_item.h"
 #include "picture/node_item.h"
 #include "picture_fixture.h"
@@ -26,7 +26,7 @@ std::vector<int> Marked(const std::vector<NodeItem*>& nodes, int highlight) {
 TEST_F(HighlightTest, ThePathRunsFromTheRootToTheLeafWithItsEdges) {
   Open(AllByteValues());
   Complete();
-  const ForestSnapshot snapshot = TakeSnapshot(MainForest);
+  const ForestSnapshot snapshot = TakeSnapshot(forest);
   // Each leaf's path: the leaf and all its ancestors, and the edges into
   // them; nothing else.
   for (int leaf = 0; leaf < snapshot.leaves; leaf += 37) {
@@ -49,7 +49,7 @@ TEST_F(HighlightTest, ThePathRunsFromTheRootToTheLeafWithItsEdges) {
       if (edge->IsHighlighted()) edgeChildren.push_back(edge->ChildSlot());
     }
     std::sort(edgeChildren.begin(), edgeChildren.end());
-    expected.erase(std::remove(expected.begin(), expected.end(), MainForest.UsedSlots - 1),
+    expected.erase(std::remove(expected.begin(), expected.end(), forest.UsedSlots - 1),
                    expected.end());
     EXPECT_EQ(edgeChildren, expected);
   }
@@ -63,11 +63,11 @@ TEST_F(HighlightTest, TheWalkNodeIsMarkedOverThePathAndBothOutliveARedraw) {
   Complete();
   // c (slot 0, least count) and the root (the last slot).
   window->HighlightPath(0);
-  window->HighlightNode(MainForest.UsedSlots - 1);
-  EXPECT_EQ(Marked(NodeItems(), NodeItem::kWalk), std::vector<int>{MainForest.UsedSlots - 1});
+  window->HighlightNode(forest.UsedSlots - 1);
+  EXPECT_EQ(Marked(NodeItems(), NodeItem::kWalk), std::vector<int>{forest.UsedSlots - 1});
   EXPECT_EQ(Marked(NodeItems(), NodeItem::kPath).size(), 4u);
-  window->ShowForest(TakeSnapshot(MainForest));
-  EXPECT_EQ(Marked(NodeItems(), NodeItem::kWalk), std::vector<int>{MainForest.UsedSlots - 1});
+  window->ShowForest(TakeSnapshot(forest));
+  EXPECT_EQ(Marked(NodeItems(), NodeItem::kWalk), std::vector<int>{forest.UsedSlots - 1});
   EXPECT_EQ(Marked(NodeItems(), NodeItem::kPath).size(), 4u);
   window->HighlightNode(-1);
   EXPECT_TRUE(Marked(NodeItems(), NodeItem::kWalk).empty());

@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <tuple>
 
-#include "model/model_state.h"
+#include "model/forest.h"
 #include "picture_fixture.h"
 #include "tests/model/test_files.h"
 
@@ -112,18 +112,18 @@ TEST_P(InformationLineTest, DescribesTheSelectedNode) {
   }
   int slot = -1;
   if (c.leaf >= 0) {
-    for (std::size_t i = 0; i < MainForest.CensusLeaves.size(); ++i) {
-      if (MainForest.NodePool[i].chr == c.leaf) slot = static_cast<int>(i);
+    for (std::size_t i = 0; i < forest.CensusLeaves.size(); ++i) {
+      if (forest.NodePool[i].chr == c.leaf) slot = static_cast<int>(i);
     }
   } else {
-    slot = static_cast<int>(MainForest.CensusLeaves.size()) + c.merge - 1;
+    slot = static_cast<int>(forest.CensusLeaves.size()) + c.merge - 1;
   }
   ASSERT_GE(slot, 0);
 
   window->SelectSlot(slot);
   QString expected = QString::fromUtf8(c.expected);
-  expected.replace("{path}", QString::fromStdString(
-                                 PathOf(&MainForest.NodePool[static_cast<std::size_t>(slot)])));
+  expected.replace(
+      "{path}", QString::fromStdString(PathOf(&forest.NodePool[static_cast<std::size_t>(slot)])));
   EXPECT_EQ(window->InformationText(), expected);
 }
 

@@ -8,18 +8,19 @@
 #include <string>
 
 #include "model/character_census.h"
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
 #include "model/generation.h"
-#include "model/model_state.h"
 #include "model/utf8.h"
 #include "tests/model/test_files.h"
 
 namespace {
 
 ForestSnapshot CompleteTreeOf(const std::string& bytes) {
-  OpenBytes(bytes);
-  ClickGenerate(MainForest, false);
-  return TakeSnapshot(MainForest);
+  Forest forest;
+  OpenBytes(forest, bytes);
+  ClickGenerate(forest, false);
+  return TakeSnapshot(forest);
 }
 
 TEST(MessageCodingTest, EveryMessageWalksBackToItself) {
@@ -52,7 +53,6 @@ TEST(MessageCodingTest, EveryMessageWalksBackToItself) {
       before = walk.decodedAfter[k];
     }
   }
-  ResetModel(MainForest);
 }
 
 TEST(MessageCodingTest, ATreeOfOneLeafDecodesOneByteAStepFromNoBits) {
@@ -63,7 +63,6 @@ TEST(MessageCodingTest, ATreeOfOneLeafDecodesOneByteAStepFromNoBits) {
   const DecodingWalk walk = WalkDecoding(tree, code.bits, 4);
   EXPECT_EQ(walk.decoded, "xxxx");
   EXPECT_EQ(walk.decodedAfter, (std::vector<std::size_t>{1, 2, 3, 4}));
-  ResetModel(MainForest);
 }
 
 TEST(MessageCodingTest, EachByteOfAMultiByteCharacterKnowsItsCharacter) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "lesson/step_narration.h"
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
 #include "model/generation.h"
-#include "model/model_state.h"
 #include "picture/narration_text.h"
 #include "tests/model/test_files.h"
 
@@ -87,17 +87,17 @@ const NarrationCase kCases[] = {
 
 class NarrationTest : public ::testing::TestWithParam<NarrationCase> {
  protected:
-  void TearDown() override { ResetModel(MainForest); }
+  Forest forest;
 };
 
 TEST_P(NarrationTest, SaysWhatTheStepDid) {
   const NarrationCase& c = GetParam();
-  OpenBytes(c.bytes);
-  for (std::size_t i = 0; i < c.at.merges; ++i) ClickGenerate(MainForest, true);
-  if (c.at.done && !MainForest.GenerationDone) ClickGenerate(MainForest, true);
-  ASSERT_EQ(MainForest.GenerationDone, c.at.done);
+  OpenBytes(forest, c.bytes);
+  for (std::size_t i = 0; i < c.at.merges; ++i) ClickGenerate(forest, true);
+  if (c.at.done && !forest.GenerationDone) ClickGenerate(forest, true);
+  ASSERT_EQ(forest.GenerationDone, c.at.done);
   const std::string text =
-      NarrationText(NarrateStep(TakeSnapshot(MainForest), c.at, c.from)).toStdString();
+      NarrationText(NarrateStep(TakeSnapshot(forest), c.at, c.from)).toStdString();
   std::size_t from = 0;
   for (const std::string& part : c.says) {
     const std::size_t at = text.find(part, from);
@@ -113,10 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, NarrationTest, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(NarrationEdgeTest, AnEmptyModelSaysNothing) {
-  ResetModel(MainForest);
+  const Forest forest;
   EXPECT_EQ(
-      NarrationText(NarrateStep(TakeSnapshot(MainForest), {0, false}, std::nullopt)).toStdString(),
-      "");
+      NarrationText(NarrateStep(TakeSnapshot(forest), {0, false}, std::nullopt)).toStdString(), "");
 }
 
 TEST(NarrationEdgeTest, LabelsAsRootsDropThePathAndNameParentsRoots) {
@@ -137,19 +136,20 @@ TEST(NarrationEdgeTest, LabelsAsRootsDropThePathAndNameParentsRoots) {
 }
 
 TEST(NarrationEdgeTest, SameLeavesTellsOneFileFromAnother) {
-  OpenBytes("abracadabra");
-  const ForestSnapshot start = TakeSnapshot(MainForest);
-  ClickGenerate(MainForest, false);
-  const ForestSnapshot complete = TakeSnapshot(MainForest);
+  Forest forest;
+  OpenBytes(forest, "abracadabra");
+  const ForestSnapshot start = TakeSnapshot(forest);
+  ClickGenerate(forest, false);
+  const ForestSnapshot complete = TakeSnapshot(forest);
   EXPECT_TRUE(SameLeaves(start, complete));
   // The same values with other counts, and other values with the same
   // counts, are other files.
-  OpenBytes("abracadabrr");
-  EXPECT_FALSE(SameLeaves(start, TakeSnapshot(MainForest)));
-  OpenBytes("ABRACADABRA");
-  EXPECT_FALSE(SameLeaves(start, TakeSnapshot(MainForest)));
-  ResetModel(MainForest);
-  EXPECT_FALSE(SameLeaves(TakeSnapshot(MainForest), TakeSnapshot(MainForest)));
+  OpenBytes(forest, "abracadabrr");
+  EXPECT_FALSE(SameLeaves(start, TakeSnapshot(forest)));
+  OpenBytes(forest, "ABRACADABRA");
+  EXPECT_FALSE(SameLeaves(start, TakeSnapshot(forest)));
+  ResetModel(forest);
+  EXPECT_FALSE(SameLeaves(TakeSnapshot(forest), TakeSnapshot(forest)));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QSettings>
 
-#include "model/model_state.h"
+#include "model/forest.h"
 #include "picture/edge_item.h"
 #include "picture/node_item.h"
 #include "picture_fixture.h"
@@ -40,11 +40,11 @@ TEST_F(OrientationTest, LandscapeActionTurnsTheTreeAndIsRemembered) {
     const QRectF parent = window->ItemOfSlot(edge->ParentSlot())->SceneBox();
     const QRectF child = window->ItemOfSlot(edge->ChildSlot())->SceneBox();
     EXPECT_GT(child.left(), parent.right());
-    const HuffNode& node = MainForest.NodePool[static_cast<std::size_t>(edge->ParentSlot())];
+    const HuffNode& node = forest.NodePool[static_cast<std::size_t>(edge->ParentSlot())];
     const QRectF zero =
-        window->ItemOfSlot(static_cast<int>(node.left - MainForest.NodePool.data()))->SceneBox();
+        window->ItemOfSlot(static_cast<int>(node.left - forest.NodePool.data()))->SceneBox();
     const QRectF one =
-        window->ItemOfSlot(static_cast<int>(node.right - MainForest.NodePool.data()))->SceneBox();
+        window->ItemOfSlot(static_cast<int>(node.right - forest.NodePool.data()))->SceneBox();
     EXPECT_LT(zero.bottom(), one.top());
     EXPECT_NEAR(parent.center().y(), (zero.center().y() + one.center().y()) / 2, 1e-6);
   }

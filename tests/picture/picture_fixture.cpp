@@ -4,16 +4,15 @@
 #include <QGraphicsView>
 #include <QTest>
 
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
 #include "model/generation.h"
-#include "model/model_state.h"
 #include "picture/animation_setting.h"
 #include "picture/edge_item.h"
 #include "picture/node_item.h"
 #include "tests/model/test_files.h"
 
 void PictureTest::SetUp() {
-  ResetModel(MainForest);
   // Items stand at their places at once; the tests of the animation turn
   // it on.
   SetAnimationEnabled(false);
@@ -28,24 +27,21 @@ void PictureTest::SetUp() {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void PictureTest::TearDown() {
-  window.reset();
-  ResetModel(MainForest);
-}
+void PictureTest::TearDown() { window.reset(); }
 
 void PictureTest::Open(const std::string& bytes) {
-  OpenBytes(bytes);
-  window->ShowForest(TakeSnapshot(MainForest));
+  OpenBytes(forest, bytes);
+  window->ShowForest(TakeSnapshot(forest));
 }
 
 void PictureTest::Step(int clicks) {
-  for (int i = 0; i < clicks; ++i) ClickGenerate(MainForest, true);
-  window->ShowForest(TakeSnapshot(MainForest));
+  for (int i = 0; i < clicks; ++i) ClickGenerate(forest, true);
+  window->ShowForest(TakeSnapshot(forest));
 }
 
 void PictureTest::Complete() {
-  ClickGenerate(MainForest, false);
-  window->ShowForest(TakeSnapshot(MainForest));
+  ClickGenerate(forest, false);
+  window->ShowForest(TakeSnapshot(forest));
 }
 
 std::vector<NodeItem*> PictureTest::NodeItems() const {

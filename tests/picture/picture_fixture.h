@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/forest.h"
 #include "model/history.h"
 #include "picture/picture_window.h"
 
@@ -31,6 +32,8 @@ class PictureTest : public ::testing::Test {
   // The part of the scene the view shows.
   QRectF Visible() const;
 
+  // The model the window shows, the test's own.
+  Forest forest;
   std::unique_ptr<PictureWindow> window;
   std::vector<int> selections;        // Every onNodeSelected call's slot.
   std::vector<ForestStep> stepCalls;  // Every onGoToStep call's step.

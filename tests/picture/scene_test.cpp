@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "model/model_state.h"
+#include "model/forest.h"
 #include "picture/edge_item.h"
 #include "picture/node_item.h"
 #include "picture_fixture.h"
@@ -16,16 +16,17 @@
 
 namespace {
 
-int SlotOf(const HuffNode* node) { return static_cast<int>(node - MainForest.NodePool.data()); }
+int SlotOf(const Forest& forest, const HuffNode* node) {
+  return static_cast<int>(node - forest.NodePool.data());
+}
 
-bool IsRoot(const HuffNode* node) {
-  return std::find(MainForest.RootList.begin(), MainForest.RootList.end(), node) !=
-         MainForest.RootList.end();
+bool IsRoot(const Forest& forest, const HuffNode* node) {
+  return std::find(forest.RootList.begin(), forest.RootList.end(), node) != forest.RootList.end();
 }
 
 // The first line a node's box must show, from the model's record.
-QString ExpectedFirstLine(const HuffNode& node) {
-  if (node.left != nullptr) return IsRoot(&node) ? "[ROOT]" : "[NODE]";
+QString ExpectedFirstLine(const Forest& forest, const HuffNode& node) {
+  if (node.left != nullptr) return IsRoot(forest, &node) ? "[ROOT]" : "[NODE]";
   QString text = QString::asprintf("%02X", static_cast<unsigned>(node.chr));
   if (node.chr > 0x20 && node.chr < 0x7F) text += QString(" '%1'").arg(QChar(node.chr));
   return text;
@@ -53,17 +54,17 @@ TEST_P(SceneTest, DrawsEveryNodeOnceWithItsTextsAndEveryEdgeWithItsBit) {
   for (const NodeItem* item : NodeItems()) {
     EXPECT_TRUE(bySlot.emplace(item->Slot(), item).second) << "slot " << item->Slot() << " twice";
   }
-  ASSERT_EQ(bySlot.size(), static_cast<std::size_t>(MainForest.UsedSlots));
+  ASSERT_EQ(bySlot.size(), static_cast<std::size_t>(forest.UsedSlots));
   std::multiset<std::tuple<int, int, char>> expectedEdges;
-  for (int slot = 0; slot < MainForest.UsedSlots; ++slot) {
-    const HuffNode& node = MainForest.NodePool[static_cast<std::size_t>(slot)];
+  for (int slot = 0; slot < forest.UsedSlots; ++slot) {
+    const HuffNode& node = forest.NodePool[static_cast<std::size_t>(slot)];
     ASSERT_EQ(bySlot.count(slot), 1u) << "slot " << slot;
     const NodeItem* item = bySlot[slot];
-    EXPECT_EQ(item->Lines().first, ExpectedFirstLine(node)) << "slot " << slot;
+    EXPECT_EQ(item->Lines().first, ExpectedFirstLine(forest, node)) << "slot " << slot;
     EXPECT_EQ(item->Lines().count, QString::number(node.cnt)) << "slot " << slot;
     if (node.left != nullptr) {
-      expectedEdges.emplace(slot, SlotOf(node.left), '0');
-      expectedEdges.emplace(slot, SlotOf(node.right), '1');
+      expectedEdges.emplace(slot, SlotOf(forest, node.left), '0');
+      expectedEdges.emplace(slot, SlotOf(forest, node.right), '1');
     }
   }
   std::multiset<std::tuple<int, int, char>> drawnEdges;
@@ -83,21 +84,21 @@ TEST_P(SceneTest, MarksTheLastMergeAndScrollsToIt) {
     Step(GetParam().clicks);
   }
 
-  const int merges = MainForest.UsedSlots - static_cast<int>(MainForest.CensusLeaves.size());
+  const int merges = forest.UsedSlots - static_cast<int>(forest.CensusLeaves.size());
   const HuffNode* newest =
-      merges > 0 ? &MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)]
-                 : nullptr;
+      merges > 0 ? &forest.NodePool[static_cast<std::size_t>(forest.UsedSlots - 1)] : nullptr;
   for (const NodeItem* item : NodeItems()) {
-    const HuffNode* node = &MainForest.NodePool[static_cast<std::size_t>(item->Slot())];
+    const HuffNode* node = &forest.NodePool[static_cast<std::size_t>(item->Slot())];
     EXPECT_EQ(item->IsNewest(), node == newest) << "slot " << item->Slot();
     const bool merged = newest != nullptr && (node == newest->left || node == newest->right);
     EXPECT_EQ(item->IsMerged(), merged) << "slot " << item->Slot();
   }
   for (const EdgeItem* edge : EdgeItems()) {
-    EXPECT_EQ(edge->IsLastMerge(), newest != nullptr && edge->ParentSlot() == SlotOf(newest));
+    EXPECT_EQ(edge->IsLastMerge(),
+              newest != nullptr && edge->ParentSlot() == SlotOf(forest, newest));
   }
   if (newest != nullptr) {
-    EXPECT_TRUE(Visible().contains(window->ItemOfSlot(SlotOf(newest))->SceneBox()))
+    EXPECT_TRUE(Visible().contains(window->ItemOfSlot(SlotOf(forest, newest))->SceneBox()))
         << "visible " << Visible().x() << "," << Visible().y();
   }
 }
@@ -161,27 +162,26 @@ TEST_F(PictureTest, UntouchedTreesKeepTheirShapeFromStepToStep) {
   const auto placement = [this] {
     std::map<int, Placed> placed;
     for (const NodeItem* item : NodeItems()) {
-      const HuffNode* root = &MainForest.NodePool[static_cast<std::size_t>(item->Slot())];
+      const HuffNode* root = &forest.NodePool[static_cast<std::size_t>(item->Slot())];
       while (root->parent != nullptr) root = root->parent;
-      const QPointF rootCentre = window->ItemOfSlot(SlotOf(root))->pos();
-      placed[item->Slot()] = {SlotOf(root), item->SceneBox().size(), item->pos() - rootCentre};
+      const QPointF rootCentre = window->ItemOfSlot(SlotOf(forest, root))->pos();
+      placed[item->Slot()] = {SlotOf(forest, root), item->SceneBox().size(),
+                              item->pos() - rootCentre};
     }
     return placed;
   };
 
   std::map<int, Placed> before = placement();
-  while (MainForest.RootList.size() > 1) {
+  while (forest.RootList.size() > 1) {
     Step(1);
-    const HuffNode& newest =
-        MainForest.NodePool[static_cast<std::size_t>(MainForest.UsedSlots - 1)];
-    const std::set<int> touched{SlotOf(newest.left), SlotOf(newest.right)};
+    const HuffNode& newest = forest.NodePool[static_cast<std::size_t>(forest.UsedSlots - 1)];
+    const std::set<int> touched{SlotOf(forest, newest.left), SlotOf(forest, newest.right)};
     const std::map<int, Placed> after = placement();
     for (const auto& [slot, was] : before) {
       const Placed& now = after.at(slot);
-      EXPECT_EQ(now.size, was.size) << "slot " << slot << " after merge " << MainForest.UsedSlots;
+      EXPECT_EQ(now.size, was.size) << "slot " << slot << " after merge " << forest.UsedSlots;
       if (touched.count(was.root) == 0) {
-        EXPECT_EQ(now.offset, was.offset)
-            << "slot " << slot << " after merge " << MainForest.UsedSlots;
+        EXPECT_EQ(now.offset, was.offset) << "slot " << slot << " after merge " << forest.UsedSlots;
       }
     }
     before = after;

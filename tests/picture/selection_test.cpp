@@ -3,9 +3,9 @@
 #include <QGraphicsView>
 #include <QTest>
 
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
 #include "model/history.h"
-#include "model/model_state.h"
 #include "picture/node_item.h"
 #include "picture_fixture.h"
 #include "tests/model/test_files.h"
@@ -78,7 +78,7 @@ TEST_F(SelectionTest, ClickingTheBackgroundKeepsTheSelection) {
 TEST_F(SelectionTest, RedrawingFromTheSelectionHandlerIsSafe) {
   window->onNodeSelected = [this](int slot) {
     selections.push_back(slot);
-    window->ShowForest(TakeSnapshot(MainForest));
+    window->ShowForest(TakeSnapshot(forest));
   };
   ClickNode(3);
   QTRY_COMPARE(window->ItemOfSlot(3)->isSelected(), true);
@@ -126,8 +126,8 @@ TEST_F(SelectionTest, ANewForestKeepsTheSelectedNodeWhileItExists) {
   EXPECT_TRUE(window->ItemOfSlot(5)->isSelected());
   EXPECT_FALSE(window->InformationText().isEmpty());
 
-  GoToStep(MainForest, {1, false});  // Slot 5 is not in use there.
-  window->ShowForest(TakeSnapshot(MainForest));
+  GoToStep(forest, {1, false});  // Slot 5 is not in use there.
+  window->ShowForest(TakeSnapshot(forest));
   EXPECT_EQ(window->SelectedSlot(), -1);
   EXPECT_EQ(SelectedItems(), 0);
   EXPECT_TRUE(window->InformationText().isEmpty());

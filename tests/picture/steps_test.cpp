@@ -5,8 +5,8 @@
 #include <QTest>
 #include <optional>
 
+#include "model/forest.h"
 #include "model/forest_snapshot.h"
-#include "model/model_state.h"
 #include "picture/node_item.h"
 #include "picture_fixture.h"
 #include "tests/model/test_files.h"
@@ -81,8 +81,8 @@ TEST_P(StepsTest, LabelAndActionsFollowTheStep) {
   const StepCase& c = GetParam();
   Open(c.values == 1 ? BytesWithCounts({{'x', 3}})
                      : BytesWithCounts({{'a', 1}, {'b', 1}, {'c', 2}, {'d', 4}}));
-  GoToStep(MainForest, c.at);
-  window->ShowForest(TakeSnapshot(MainForest));
+  GoToStep(forest, c.at);
+  window->ShowForest(TakeSnapshot(forest));
   EXPECT_EQ(window->StepText(), QString::fromUtf8(c.label));
 
   const std::pair<PictureAction, Target> actions[] = {
@@ -105,7 +105,7 @@ TEST_P(StepsTest, LabelAndActionsFollowTheStep) {
     }
   }
   // Asking changes nothing by itself: the main window moves the model.
-  EXPECT_EQ(CurrentStep(MainForest), c.at);
+  EXPECT_EQ(CurrentStep(forest), c.at);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepsTest, ::testing::ValuesIn(kCases),
@@ -126,7 +126,7 @@ TEST_F(PictureTest, ANewWindowIsEmptyUntilItShowsTheForest) {
   PictureWindow fresh;
   EXPECT_TRUE(fresh.Scene()->items().isEmpty());
   EXPECT_FALSE(fresh.Action(PictureAction::ForwardStep)->isEnabled());
-  fresh.ShowForest(TakeSnapshot(MainForest));
+  fresh.ShowForest(TakeSnapshot(forest));
   EXPECT_EQ(fresh.Scene()->items().size(), 2);
   EXPECT_TRUE(fresh.Action(PictureAction::ForwardStep)->isEnabled());
 }
@@ -134,9 +134,9 @@ TEST_F(PictureTest, ANewWindowIsEmptyUntilItShowsTheForest) {
 // Wired as the main window wires it, the keyboard walks the forest forward
 // to the complete tree and back again, and the picture follows.
 TEST_F(PictureTest, StepShortcutsWalkThroughTheTree) {
-  window->onGoToStep = [](ForestStep step) {
-    GoToStep(MainForest, step);
-    return std::optional<ForestSnapshot>(TakeSnapshot(MainForest));
+  window->onGoToStep = [this](ForestStep step) {
+    GoToStep(forest, step);
+    return std::optional<ForestSnapshot>(TakeSnapshot(forest));
   };
   Open(BytesWithCounts({{'a', 1}, {'b', 1}, {'c', 2}, {'d', 4}}));
   window->activateWindow();
@@ -144,16 +144,16 @@ TEST_F(PictureTest, StepShortcutsWalkThroughTheTree) {
 
   for (int merges = 1; merges <= 3; ++merges) {
     QTest::keyClick(window.get(), Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(CurrentStep(MainForest), (ForestStep{static_cast<std::size_t>(merges), merges == 3}));
+    EXPECT_EQ(CurrentStep(forest), (ForestStep{static_cast<std::size_t>(merges), merges == 3}));
     EXPECT_EQ(NodeItems().size(), static_cast<std::size_t>(4 + merges));
   }
   QTest::keyClick(window.get(), Qt::Key_Left, Qt::AltModifier);
-  EXPECT_EQ(CurrentStep(MainForest), (ForestStep{2, false}));
+  EXPECT_EQ(CurrentStep(forest), (ForestStep{2, false}));
   QTest::keyClick(window.get(), Qt::Key_Home, Qt::ControlModifier);
-  EXPECT_EQ(CurrentStep(MainForest), (ForestStep{0, false}));
+  EXPECT_EQ(CurrentStep(forest), (ForestStep{0, false}));
   EXPECT_EQ(NodeItems().size(), 4u);
   QTest::keyClick(window.get(), Qt::Key_End, Qt::ControlModifier);
-  EXPECT_EQ(CurrentStep(MainForest), (ForestStep{3, true}));
+  EXPECT_EQ(CurrentStep(forest), (ForestStep{3, true}));
   EXPECT_EQ(window->StepText(), "ステップ 3 / 3");
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/changing_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -56,4 +57,31 @@ void BlockChanger::Change() {
     // being over before it starts. The outcome does not depend on it.
     std::this_thread::sleep_for(std::chrono::microseconds(300));
   }
+}
+
+ChangingBlockFile::ChangingBlockFile(const std::string& path, std::size_t startBlocks,
+                                     int direction)
+    : startBlocks_(startBlocks) {
+  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    // A fatal failure, which a constructor cannot end on itself.
+    [&] { FAIL() << path << ": " << std::strerror(errno); }();
+    return;
+  }
+  for (std::size_t k = 0; k < startBlocks; ++k) WriteBlock(fd_, k);
+  changer_ = std::make_unique<BlockChanger>(fd_, startBlocks, direction);
+}
+
+ChangingBlockFile::~ChangingBlockFile() { Stop(); }
+
+ChangingBlockFile::Sizes ChangingBlockFile::Stop() {
+  if (changer_) {
+    sizes_ = {startBlocks_ * kBlock, changer_->Stop() * kBlock};
+    changer_.reset();
+  }
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
+  return sizes_;
 }

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include "tests/support/byte_counts.h"
@@ -54,4 +56,32 @@ class BlockChanger {
   std::atomic<bool> stop_{false};
   std::atomic<bool> changed_{false};
   std::thread thread_;
+};
+
+// A block file that changes from the moment it is made:
+// a reader started afterwards meets a file that is already changing.
+class ChangingBlockFile {
+ public:
+  // Makes `path` with `startBlocks` blocks and starts changing it in
+  // `direction` (+1 grows, -1 shrinks; see BlockChanger). Fails the running
+  // test when the file cannot be made.
+  ChangingBlockFile(const std::string& path, std::size_t startBlocks, int direction);
+  // Stop()s.
+  ~ChangingBlockFile();
+  ChangingBlockFile(const ChangingBlockFile&) = delete;
+  ChangingBlockFile& operator=(const ChangingBlockFile&) = delete;
+
+  // The file's size when the changes started and when they ended.
+  struct Sizes {
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+  };
+  // Ends the changes and closes the file. Safe to call more than once.
+  Sizes Stop();
+
+ private:
+  int fd_ = -1;
+  std::size_t startBlocks_;
+  std::unique_ptr<BlockChanger> changer_;
+  Sizes sizes_;
 };

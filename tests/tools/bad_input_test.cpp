@@ -1,21 +1,20 @@
-// huffdump against inputs that are not plain readable files: names that
+// huffdump against inputs that are not plain readable files, the table the
+// window's Open command is tested against too (special_files.h): names that
 // cannot be opened, files that cannot be read, pipes, files that change while
 // they are read and special files whose size says nothing about their
 // content. Every failure must give exit status 1, the file's name and the
 // OS's reason, and nothing on standard output; every success must count
 // exactly the bytes that were read.
-#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,6 +24,7 @@
 #include "tests/support/changing_file.h"
 #include "tests/support/fifo_writer.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/special_files.h"
 #include "tests/tools/run_process.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +48,7 @@ class ScratchDir {
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
 
+  std::string Folder() const { return path_.string(); }
   std::string Path(const std::string& name) const { return (path_ / name).string(); }
 
   std::string File(const std::string& name, const std::string& bytes) const {
@@ -91,66 +92,6 @@ std::string ExpectedFailure(const std::string& path, int error) {
   return "huffdump: " + path + ": " + std::strerror(error) + "\n";
 }
 
-// ---------------------------------------------------------------------------
-// Names that cannot be opened and files that cannot be read.
-
-struct FailureCase {
-  const char* name;
-  std::function<std::string(const ScratchDir&)> make;  // Returns the path to pass.
-  int error;                                           // The reason expected.
-};
-
-class HuffdumpFailure : public ::testing::TestWithParam<FailureCase> {};
-
-TEST_P(HuffdumpFailure, ExitsWithOneNamingTheFileAndTheReason) {
-  const ScratchDir dir;
-  const std::string path = GetParam().make(dir);
-  for (const std::vector<std::string>& options :
-       {std::vector<std::string>{}, std::vector<std::string>{"--codes"}}) {
-    std::vector<std::string> args = options;
-    args.push_back(path);
-    const ProcessResult r = RunProcess(HUFFDUMP_PATH, args);
-    EXPECT_EQ(r.exitStatus, 1) << ::testing::PrintToString(args);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, ExpectedFailure(path, GetParam().error));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    BadInput, HuffdumpFailure,
-    ::testing::Values(
-        FailureCase{"Missing", [](const ScratchDir& d) { return d.Path("missing.bin"); }, ENOENT},
-        // fopen("rb") of a directory succeeds on Linux; the first read fails.
-        FailureCase{"Directory",
-                    [](const ScratchDir& d) {
-                      fs::create_directory(d.Path("subdir"));
-                      return d.Path("subdir");
-                    },
-                    EISDIR},
-        FailureCase{"FileUsedAsDirectory",
-                    [](const ScratchDir& d) { return d.File("plain", "abc") + "/inner"; }, ENOTDIR},
-        FailureCase{"DanglingSymlink",
-                    [](const ScratchDir& d) {
-                      fs::create_symlink(d.Path("nowhere"), d.Path("link"));
-                      return d.Path("link");
-                    },
-                    ENOENT},
-        FailureCase{"SymlinkLoop",
-                    [](const ScratchDir& d) {
-                      fs::create_symlink(d.Path("b"), d.Path("a"));
-                      fs::create_symlink(d.Path("a"), d.Path("b"));
-                      return d.Path("a");
-                    },
-                    ELOOP},
-        FailureCase{"NameTooLong",
-                    [](const ScratchDir& d) { return d.Path(std::string(300, 'x')); },
-                    ENAMETOOLONG},
-        // Opens fine, but its offset 0 is the unmapped first page of the
-        // reader's own address space: the first read fails with EIO.
-        FailureCase{"ReadFailsAfterOpen",
-                    [](const ScratchDir&) { return std::string("/proc/self/mem"); }, EIO}),
-    [](const ::testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
-
 // Whether a child can take the given user and group ids.
 bool CanBecome(uid_t user, gid_t group) {
   const pid_t pid = fork();
@@ -162,19 +103,13 @@ bool CanBecome(uid_t user, gid_t group) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST(BadInput, FileWithoutReadPermission) {
-  const ScratchDir dir;
-  const std::string locked = dir.File("locked.bin", "abracadabra");
-  const std::string open = dir.File("open.bin", "abracadabra");
-  fs::permissions(locked, fs::perms::owner_write);
-  fs::permissions(open, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-
-  // Root reads any file whatever its mode: the program must run as an
-  // unprivileged user to meet the permission check. It runs from a copy in
-  // the scratch directory, since the build tree may lie where that user
-  // cannot reach.
-  std::string program = HUFFDUMP_PATH;
-  RunOptions options;
+// Root reads any file whatever its mode: for a case that only a user bound
+// by file modes fails on, the program runs as an unprivileged user, from a
+// copy in the scratch directory, since the build tree may lie where that
+// user cannot reach. That user reads a readable twin first, so that the
+// failure the case expects is the permission's and not the set-up's. Skips
+// the running test when no such user can be had.
+void RunUnprivileged(const ScratchDir& dir, std::string& program, RunOptions& options) {
   if (geteuid() == 0) {
     const uid_t nobody = 65534;
     if (!CanBecome(nobody, nobody)) {
@@ -188,124 +123,138 @@ TEST(BadInput, FileWithoutReadPermission) {
     options.user = nobody;
     options.group = nobody;
   }
-
-  // The same user reads the readable twin, so the failure below is the
-  // permission's and not the set-up's.
+  const std::string open = dir.File("open.bin", "abracadabra");
+  fs::permissions(open, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const ProcessResult readable = RunProcess(program, {"--steps", "0", open}, options);
   EXPECT_EQ(readable.exitStatus, 0) << readable.err;
   EXPECT_EQ(readable.out, "[64]1\n[63]1\n[72]2\n[62]2\n[61]5\n");
-
-  const ProcessResult r = RunProcess(program, {locked}, options);
-  EXPECT_EQ(r.exitStatus, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, ExpectedFailure(locked, EACCES));
 }
 
 // ---------------------------------------------------------------------------
-// Inputs that hold no bytes.
+// Names that cannot be opened and files that cannot be read.
 
-struct EmptyCase {
-  const char* name;
-  std::function<std::string(const ScratchDir&)> make;
-};
+class HuffdumpFailure : public ::testing::TestWithParam<SpecialFile> {};
 
-class HuffdumpEmptyInput : public ::testing::TestWithParam<EmptyCase> {};
-
-TEST_P(HuffdumpEmptyInput, SucceedsAndPrintsNothing) {
+TEST_P(HuffdumpFailure, ExitsWithOneNamingTheFileAndTheReason) {
   const ScratchDir dir;
-  const std::string path = GetParam().make(dir);
-  if (IsSkipped()) return;
-  for (std::vector<std::string> args :
-       {std::vector<std::string>{}, std::vector<std::string>{"--codes"},
-        std::vector<std::string>{"--steps", "3"}}) {
+  const std::string path = GetParam().make(dir.Folder()).path;
+  std::string program = HUFFDUMP_PATH;
+  RunOptions runAs;
+  if (GetParam().needsUnprivileged) {
+    RunUnprivileged(dir, program, runAs);
+    if (IsSkipped()) return;
+  }
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{}, std::vector<std::string>{"--codes"}}) {
+    std::vector<std::string> args = options;
     args.push_back(path);
-    const ProcessResult r = RunProcess(HUFFDUMP_PATH, args);
-    EXPECT_EQ(r.exitStatus, 0) << ::testing::PrintToString(args);
+    const ProcessResult r = RunProcess(program, args, runAs);
+    EXPECT_EQ(r.exitStatus, 1) << ::testing::PrintToString(args);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, ExpectedFailure(path, GetParam().error));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BadInput, HuffdumpEmptyInput,
-    ::testing::Values(EmptyCase{"EmptyFile", [](const ScratchDir& d) { return d.File("e", ""); }},
-                      EmptyCase{"NullDevice",
-                                [](const ScratchDir& d) { return NullDevice(d.Path("null")); }}),
-    [](const ::testing::TestParamInfo<EmptyCase>& param) { return param.param.name; });
+    BadInput, HuffdumpFailure,
+    ::testing::ValuesIn(SpecialFilesOf({SpecialKind::kCannotOpen, SpecialKind::kCannotRead})),
+    [](const ::testing::TestParamInfo<SpecialFile>& param) { return param.param.name; });
 
 // ---------------------------------------------------------------------------
-// A named pipe: no size, bytes arrive in pieces, the end comes when the
-// writer closes.
+// Inputs that read to their end but are no plain file, or hold nothing:
+// every byte is counted, and huffdump prints, with any options, what it
+// prints for a plain file of the same bytes; nothing for no bytes.
 
-struct PipeCase {
-  const char* name;
-  std::string payload;
-};
+class HuffdumpReadToEnd : public ::testing::TestWithParam<SpecialFile> {};
 
-class HuffdumpNamedPipe : public ::testing::TestWithParam<PipeCase> {};
-
-TEST_P(HuffdumpNamedPipe, CountsEveryByteTheWriterSent) {
+TEST_P(HuffdumpReadToEnd, CountsEveryByteRead) {
   const IgnoreSigpipe ignoreSigpipe;
-  const ScratchDir dir;
-  const std::string path = dir.Path("fifo");
-  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << std::strerror(errno);
-  const std::string& payload = GetParam().payload;
-
-  FifoWriter writer(path, payload);
-  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--codes", path});
-  EXPECT_EQ(writer.Finish(), payload.size());
-  EXPECT_EQ(r.exitStatus, 0);
-  EXPECT_EQ(r.err, "");
-  if (payload.empty()) {
-    EXPECT_EQ(r.out, "");
-    return;
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{}, std::vector<std::string>{"--codes"},
+        std::vector<std::string>{"--steps", "3"}}) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    // A pipe is read once: each run gets its own input.
+    const ScratchDir dir;
+    SpecialInput input = GetParam().make(dir.Folder());
+    if (HasFatalFailure() || IsSkipped()) return;
+    args.push_back(input.path);
+    const ProcessResult r = RunProcess(HUFFDUMP_PATH, args);
+    if (input.writer) {
+      EXPECT_EQ(input.writer->Finish(), input.bytes.size()) << "the pipe was read to its end";
+    }
+    EXPECT_EQ(r.exitStatus, 0);
+    EXPECT_EQ(r.err, "");
+    if (input.bytes.empty()) {
+      EXPECT_EQ(r.out, "");
+      continue;
+    }
+    args.back() = dir.File("twin.bin", input.bytes);
+    EXPECT_EQ(r.out, RunProcess(HUFFDUMP_PATH, args).out) << "as for a plain file";
+    if (args.front() != "--codes") continue;
+    const std::optional<CodeTable> table = ParseCodeTable(r.out);
+    ASSERT_TRUE(table) << r.out;
+    EXPECT_EQ(table->total, input.bytes.size());
+    EXPECT_EQ(table->counts, CountsOf(input.bytes));
   }
-  const std::optional<CodeTable> table = ParseCodeTable(r.out);
-  ASSERT_TRUE(table) << r.out;
-  EXPECT_EQ(table->total, payload.size());
-  EXPECT_EQ(table->counts, CountsOf(payload));
 }
 
-INSTANTIATE_TEST_SUITE_P(BadInput, HuffdumpNamedPipe,
-                         ::testing::Values(PipeCase{"Nothing", ""},
-                                           PipeCase{"OneWord", "abracadabra"},
-                                           // Several times the pipe's buffer, so the writer
-                                           // has to wait for the reader again and again.
-                                           PipeCase{"Megabyte", MixedBytes((1 << 20) + 3)}),
-                         [](const ::testing::TestParamInfo<PipeCase>& param) {
+INSTANTIATE_TEST_SUITE_P(BadInput, HuffdumpReadToEnd,
+                         ::testing::ValuesIn(SpecialFilesOf({SpecialKind::kHoldsBytes})),
+                         [](const ::testing::TestParamInfo<SpecialFile>& param) {
                            return param.param.name;
                          });
 
 // ---------------------------------------------------------------------------
-// A file that grows or shrinks while it is read. The file is made of blocks,
-// block k filled with byte value k, so the counts show exactly which prefix
-// of the content was read; whatever the timing, it must be one prefix,
-// counted in full, at least as long as the file was at its shortest while the
-// reader ran and at most as long as at its longest.
+// A special file whose size reads 0 and whose content describes its reader,
+// so that its exact bytes differ between the test and huffdump.
 
-struct ChangingCase {
-  const char* name;
-  std::size_t startBlocks;
-  int direction;  // +1: blocks are appended; -1: the file is cut back a block at a time.
-};
+class HuffdumpReaderDependent : public ::testing::TestWithParam<SpecialFile> {};
 
-class HuffdumpChangingFile : public ::testing::TestWithParam<ChangingCase> {};
+TEST_P(HuffdumpReaderDependent, IsCountedInFull) {
+  const ScratchDir dir;
+  const SpecialInput input = GetParam().make(dir.Folder());
+  if (HasFatalFailure()) return;
+  const std::string& mine = input.bytes;
+
+  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--codes", input.path});
+  EXPECT_EQ(r.exitStatus, 0);
+  EXPECT_EQ(r.err, "");
+  const std::optional<CodeTable> table = ParseCodeTable(r.out);
+  ASSERT_TRUE(table) << r.out;
+  EXPECT_EQ(Sum(table->counts), table->total);
+  // Same fields, one line each, so the same number of newlines and colons;
+  // a reader that stopped at the reported size 0 or after one buffer would
+  // miss them.
+  const Counts expected = CountsOf(mine);
+  EXPECT_EQ(CountOf(table->counts, ':'), CountOf(expected, ':'));
+  EXPECT_EQ(CountOf(table->counts, '\n'), CountOf(expected, '\n'));
+  EXPECT_GT(CountOf(expected, '\n'), 10u);
+  EXPECT_GT(table->total, mine.size() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, HuffdumpReaderDependent,
+                         ::testing::ValuesIn(SpecialFilesOf({SpecialKind::kDescribesItsReader})),
+                         [](const ::testing::TestParamInfo<SpecialFile>& param) {
+                           return param.param.name;
+                         });
+
+// ---------------------------------------------------------------------------
+// A file that grows or shrinks while it is read: whatever the timing, huffdump
+// must count one prefix of its blocks, in full, at least as long as the file
+// was at its shortest while the reader ran and at most as long as at its
+// longest.
+
+class HuffdumpChangingFile : public ::testing::TestWithParam<SpecialFile> {};
 
 TEST_P(HuffdumpChangingFile, CountsOnePrefixInFull) {
   const ScratchDir dir;
-  const std::string path = dir.Path("changing.bin");
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  ASSERT_GE(fd, 0) << std::strerror(errno);
-  for (std::size_t k = 0; k < GetParam().startBlocks; ++k) WriteBlock(fd, k);
+  SpecialInput input = GetParam().make(dir.Folder());
+  if (HasFatalFailure()) return;
+  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--codes", input.path});
+  const ChangingBlockFile::Sizes sizes = input.changing->Stop();
 
-  // The reader starts only once the file has begun to change.
-  BlockChanger changer(fd, GetParam().startBlocks, GetParam().direction);
-  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--codes", path});
-  const std::size_t blocks = changer.Stop();
-  close(fd);
-
-  const std::uint64_t startSize = GetParam().startBlocks * kBlock;
-  const std::uint64_t endSize = blocks * kBlock;
+  const std::uint64_t startSize = sizes.start;
+  const std::uint64_t endSize = sizes.end;
   EXPECT_EQ(r.exitStatus, 0);
   EXPECT_EQ(r.err, "");
   if (r.out.empty()) {
@@ -322,56 +271,10 @@ TEST_P(HuffdumpChangingFile, CountsOnePrefixInFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, HuffdumpChangingFile,
-                         ::testing::Values(ChangingCase{"Growing", 64, +1},
-                                           ChangingCase{"Shrinking", kMaxBlocks, -1}),
-                         [](const ::testing::TestParamInfo<ChangingCase>& param) {
+                         ::testing::ValuesIn(SpecialFilesOf({SpecialKind::kChangesWhileRead})),
+                         [](const ::testing::TestParamInfo<SpecialFile>& param) {
                            return param.param.name;
                          });
-
-// ---------------------------------------------------------------------------
-// Special files whose size reads 0 but which have content.
-
-TEST(BadInput, SpecialFileOfSizeZeroIsCountedInFull) {
-  // The kernel's version line is the same for every reader, so the test's
-  // own reading gives the exact counts expected.
-  const std::string path = "/proc/version";
-  ExpectSizeReadsZero(path);
-  const std::string content = ReadWhole(path);
-  ASSERT_FALSE(content.empty());
-
-  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--codes", path});
-  EXPECT_EQ(r.exitStatus, 0);
-  EXPECT_EQ(r.err, "");
-  const std::optional<CodeTable> table = ParseCodeTable(r.out);
-  ASSERT_TRUE(table) << r.out;
-  EXPECT_EQ(table->total, content.size());
-  EXPECT_EQ(table->counts, CountsOf(content));
-}
-
-TEST(BadInput, PerProcessSpecialFileIsCountedInFull) {
-  // /proc/self/status describes whichever process reads it, so its exact
-  // bytes differ between the test and huffdump; what they share is the
-  // layout: every line "Name:\tvalue", the first naming the reader.
-  const std::string path = "/proc/self/status";
-  ExpectSizeReadsZero(path);
-  const std::string mine = ReadWhole(path);
-  ASSERT_FALSE(mine.empty());
-
-  const ProcessResult r = RunProcess(HUFFDUMP_PATH, {"--codes", path});
-  EXPECT_EQ(r.exitStatus, 0);
-  EXPECT_EQ(r.err, "");
-  const std::optional<CodeTable> table = ParseCodeTable(r.out);
-  ASSERT_TRUE(table) << r.out;
-  EXPECT_EQ(Sum(table->counts), table->total);
-  // Same fields, one line each, so the same number of newlines and colons;
-  // a reader that stopped at the reported size 0 or after one buffer would
-  // miss them.
-  const Counts expected = CountsOf(mine);
-  EXPECT_EQ(CountOf(table->counts, ':'), CountOf(expected, ':'));
-  EXPECT_EQ(CountOf(table->counts, '\n'), CountOf(expected, '\n'));
-  EXPECT_GT(CountOf(expected, '\n'), 10u);
-  EXPECT_GT(table->total, mine.size() / 2);
-}
 
 // ---------------------------------------------------------------------------
 // Memory that runs out: under any limit of its address space that lets the

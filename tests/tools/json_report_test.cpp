@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "model/model_state.h"
+#include "model/forest.h"
 #include "tests/tools/listed_model.h"
 
 namespace {
 
 using nlohmann::json;
 
-json Report(const CodeTableOptions& options = {}) {
+json Report(const Forest& forest, const CodeTableOptions& options = {}) {
   std::ostringstream out;
-  WriteJsonReport(out, MainForest, options);
+  WriteJsonReport(out, forest, options);
   return json::parse(out.str());
 }
 
@@ -43,8 +43,9 @@ std::vector<std::vector<std::string>> TsvLines(const std::string& text) {
 // "AAB": the census orders B (1) before A (2); the merge puts the first root
 // on the 0 side, so B is 0 and A is 1, while canonical codes go by value.
 TEST(JsonReportTest, DescribesASmallTreeInFull) {
-  ListAfterClicks("AAB", -1);
-  json report = Report();
+  Forest forest;
+  ListAfterClicks(forest, "AAB", -1);
+  json report = Report(forest);
   const double entropy = report["totals"]["entropy"].get<double>();
   EXPECT_NEAR(entropy, 0.918295834, 1e-9);
   report["totals"].erase("entropy");
@@ -68,8 +69,9 @@ TEST(JsonReportTest, DescribesASmallTreeInFull) {
 // An empty file has no code, limited or not: every bit total is null, as the
 // table prints no total line for it.
 TEST(JsonReportTest, EmptyFileHasNoValuesNoRootsAndNoTotals) {
-  ListAfterClicks("", -1);
-  const json report = Report({4});
+  Forest forest;
+  ListAfterClicks(forest, "", -1);
+  const json report = Report(forest, {4});
   EXPECT_EQ(report["complete"], false);
   EXPECT_EQ(report["values"], json::array());
   EXPECT_EQ(report["roots"], json::array());
@@ -77,15 +79,16 @@ TEST(JsonReportTest, EmptyFileHasNoValuesNoRootsAndNoTotals) {
                                                "entropy": null})"));
   EXPECT_EQ(report["limited"], json::parse(R"({"maxLength": 4, "bits": null, "average": null,
       "optimalBits": null, "extraBits": null, "extraPercent": null})"));
-  EXPECT_EQ(TableText({4}), "");
+  EXPECT_EQ(TableText(forest, {4}), "");
 }
 
 // 64-bit counts stay integers; a bit total beyond 2^64 - 1 is written as a
 // floating number.
 TEST(JsonReportTest, KeepsSixtyFourBitCountsExact) {
   constexpr Count k62 = Count{1} << 62;
-  ListCompleteTreeOfCounts({{0x80, k62}, {0x81, k62}, {0x82, 2 * k62 - 1}});
-  const json report = Report({2});
+  Forest forest;
+  ListCompleteTreeOfCounts(forest, {{0x80, k62}, {0x81, k62}, {0x82, 2 * k62 - 1}});
+  const json report = Report(forest, {2});
   EXPECT_EQ(report["values"][2]["count"].get<std::uint64_t>(), 2 * k62 - 1);
   EXPECT_EQ(report["totals"]["bytes"].get<std::uint64_t>(), 4 * k62 - 1);
   EXPECT_TRUE(report["totals"]["bits"].is_number_float());
@@ -95,7 +98,7 @@ TEST(JsonReportTest, KeepsSixtyFourBitCountsExact) {
 
 struct ReportCase {
   const char* name;
-  std::function<void()> list;
+  std::function<void(Forest& forest)> list;
 };
 
 class JsonReportOf : public ::testing::TestWithParam<ReportCase> {};
@@ -103,12 +106,13 @@ class JsonReportOf : public ::testing::TestWithParam<ReportCase> {};
 // Every number and code of the TSV table is in the JSON document, under
 // every kind of limit: none, the least feasible, and looser ones.
 TEST_P(JsonReportOf, HoldsTheSameNumbersAsTheTsvTable) {
-  GetParam().list();
-  std::vector<CodeTableOptions> optionsList = {{}, {LeastMaxLength(MainForest)}, {11}, {15}};
+  Forest forest;
+  GetParam().list(forest);
+  std::vector<CodeTableOptions> optionsList = {{}, {LeastMaxLength(forest)}, {11}, {15}};
   for (const CodeTableOptions& options : optionsList) {
     SCOPED_TRACE(options.maxLength ? "limit " + std::to_string(*options.maxLength) : "no limit");
-    const json report = Report(options);
-    const auto lines = TsvLines(TableText(options));
+    const json report = Report(forest, options);
+    const auto lines = TsvLines(TableText(forest, options));
     const json& values = report["values"];
     const bool limited = options.maxLength.has_value();
     ASSERT_GE(lines.size(), values.size());
@@ -174,14 +178,15 @@ void CheckNode(const json& node, const std::string& path, std::vector<std::strin
 // has its "0" and "1" children and their count, and every leaf sits at the
 // path its value's row gives as its code.
 TEST_P(JsonReportOf, NestsTheForestAsTheListingShowsIt) {
-  GetParam().list();
-  const json report = Report();
+  Forest forest;
+  GetParam().list(forest);
+  const json report = Report(forest);
   const json& roots = report["roots"];
-  ASSERT_EQ(roots.size(), MainForest.RootList.size());
-  EXPECT_EQ(report["complete"].get<bool>(), MainForest.RootList.size() == 1);
+  ASSERT_EQ(roots.size(), forest.RootList.size());
+  EXPECT_EQ(report["complete"].get<bool>(), forest.RootList.size() == 1);
   std::vector<std::string> paths(256, "(none)");
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    EXPECT_EQ(roots[i]["count"].get<std::uint64_t>(), MainForest.RootList[i]->cnt);
+    EXPECT_EQ(roots[i]["count"].get<std::uint64_t>(), forest.RootList[i]->cnt);
     CheckNode(roots[i], "", paths);
   }
   for (const json& value : report["values"]) {
@@ -191,12 +196,14 @@ TEST_P(JsonReportOf, NestsTheForestAsTheListingShowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     JsonReportTest, JsonReportOf,
-    ::testing::Values(ReportCase{"Abracadabra", [] { ListAfterClicks("abracadabra", -1); }},
-                      ReportCase{"AbracadabraAfterTwoClicks",
-                                 [] { ListAfterClicks("abracadabra", 2); }},
-                      ReportCase{"OneValue", [] { ListAfterClicks("zzzz", -1); }},
-                      ReportCase{"ThisProgram", [] { ListThisProgram(-1); }},
-                      ReportCase{"ThisProgramHalfBuilt", [] { ListThisProgram(100); }}),
+    ::testing::Values(
+        ReportCase{"Abracadabra",
+                   [](Forest& forest) { ListAfterClicks(forest, "abracadabra", -1); }},
+        ReportCase{"AbracadabraAfterTwoClicks",
+                   [](Forest& forest) { ListAfterClicks(forest, "abracadabra", 2); }},
+        ReportCase{"OneValue", [](Forest& forest) { ListAfterClicks(forest, "zzzz", -1); }},
+        ReportCase{"ThisProgram", [](Forest& forest) { ListThisProgram(forest, -1); }},
+        ReportCase{"ThisProgramHalfBuilt", [](Forest& forest) { ListThisProgram(forest, 100); }}),
     [](const ::testing::TestParamInfo<ReportCase>& param) { return param.param.name; });
 
 }  // namespace

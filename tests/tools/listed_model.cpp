@@ -5,58 +5,58 @@
 #include <stdexcept>
 
 #include "model/census.h"
+#include "model/forest.h"
 #include "model/generation.h"
 #include "model/listing.h"
-#include "model/model_state.h"
 #include "model/text_sink.h"
 #include "tests/model/test_files.h"
 
 namespace {
 
-void Click(int stepClicks) {
+void Click(Forest& forest, int stepClicks) {
   if (stepClicks < 0) {
-    RunGeneration(MainForest, false);
-    CompleteIfSingleRoot(MainForest);
+    RunGeneration(forest, false);
+    CompleteIfSingleRoot(forest);
   } else {
     for (int k = 0; k < stepClicks; ++k) {
-      RunGeneration(MainForest, true);
-      CompleteIfSingleRoot(MainForest);
+      RunGeneration(forest, true);
+      CompleteIfSingleRoot(forest);
     }
   }
   std::ostringstream listing;
   TextSink sink(listing);
-  ListRoots(MainForest, sink);
+  ListRoots(forest, sink);
 }
 
 }  // namespace
 
-void ListAfterClicks(const std::string& bytes, int stepClicks) {
-  OpenBytes(bytes);
-  Click(stepClicks);
+void ListAfterClicks(Forest& forest, const std::string& bytes, int stepClicks) {
+  OpenBytes(forest, bytes);
+  Click(forest, stepClicks);
 }
 
-void ListCompleteTreeOfCounts(const std::vector<std::pair<int, Count>>& leaves) {
-  ResetModel(MainForest);
-  MainForest.NodePool.assign(2 * leaves.size() - 1, HuffNode{});
+void ListCompleteTreeOfCounts(Forest& forest, const std::vector<std::pair<int, Count>>& leaves) {
+  ResetModel(forest);
+  forest.NodePool.assign(2 * leaves.size() - 1, HuffNode{});
   for (std::size_t i = 0; i < leaves.size(); ++i) {
-    MainForest.NodePool[i].chr = static_cast<std::int16_t>(leaves[i].first);
-    MainForest.NodePool[i].cnt = leaves[i].second;
-    MainForest.RootList.push_back(&MainForest.NodePool[i]);
+    forest.NodePool[i].chr = static_cast<std::int16_t>(leaves[i].first);
+    forest.NodePool[i].cnt = leaves[i].second;
+    forest.RootList.push_back(&forest.NodePool[i]);
   }
-  MainForest.UsedSlots = static_cast<std::int32_t>(leaves.size());
-  Click(-1);
+  forest.UsedSlots = static_cast<std::int32_t>(leaves.size());
+  Click(forest, -1);
 }
 
-void ListThisProgram(int stepClicks) {
-  ResetModel(MainForest);
+void ListThisProgram(Forest& forest, int stepClicks) {
+  ResetModel(forest);
   std::FILE* stream = std::fopen("/proc/self/exe", "rb");
   if (stream == nullptr) throw std::runtime_error("cannot open /proc/self/exe");
-  TakeCensus(MainForest, stream);
-  Click(stepClicks);
+  TakeCensus(forest, stream);
+  Click(forest, stepClicks);
 }
 
-std::string TableText(const CodeTableOptions& options) {
+std::string TableText(const Forest& forest, const CodeTableOptions& options) {
   std::ostringstream out;
-  WriteCodeTable(out, MainForest, options);
+  WriteCodeTable(out, forest, options);
   return out.str();
 }

@@ -1,27 +1,21 @@
 // The window's Open command against inputs that are not plain readable
-// files: names that cannot be opened, files that cannot be read, inputs that
-// hold no bytes, pipes, files that change while they are read and special
-// files whose size says nothing about their content. A name that cannot be
-// opened ends the command quietly; a read error is shown in the error box;
-// every input that can be read has every byte read counted. Whatever the
-// input, the model is never left half-filled and the window stays usable.
-#include <fcntl.h>
-#include <sys/stat.h>
+// files, the table huffdump is tested against too (special_files.h): names
+// that cannot be opened, files that cannot be read, inputs that hold no
+// bytes, pipes, files that change while they are read and special files
+// whose size says nothing about their content. A name that cannot be opened
+// ends the command quietly; a read error is shown in the error box; every
+// input that can be read has every byte read counted. Whatever the input,
+// the model is never left half-filled and the window stays usable.
 #include <unistd.h>
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "command_fixture.h"
@@ -30,9 +24,7 @@
 #include "tests/support/byte_counts.h"
 #include "tests/support/changing_file.h"
 #include "tests/support/fifo_writer.h"
-#include "tests/support/file_bytes.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/special_files.h"
 
 namespace {
 
@@ -84,17 +76,6 @@ std::uint64_t RootCount(QTreeWidget* tree) {
 // a read error clears the view and names the file and the reason in the
 // error box. Either way no item on view may lead into the emptied model.
 
-struct FailureCase {
-  const char* name;
-  // Makes the input in the test's folder and returns the name to open.
-  std::function<std::string(const std::string& folder)> make;
-  int readError;                   // 0: the name cannot be opened; else the reason the box gives
-  bool needsUnprivileged = false;  // only a user bound by file modes fails to open it
-};
-
-// Names the case in gtest's messages instead of dumping its bytes.
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
-
 // What the window held before the bad input was tried.
 struct Before {
   const char* name;
@@ -111,14 +92,16 @@ const Before kBefores[] = {
 void PrintTo(const Before& b, std::ostream* os) { *os << b.name; }
 
 class WindowOpenFailure : public CommandTest,
-                          public ::testing::WithParamInterface<std::tuple<FailureCase, Before>> {
+                          public ::testing::WithParamInterface<std::tuple<SpecialFile, Before>> {
  protected:
-  static const FailureCase& Case() { return std::get<0>(GetParam()); }
+  static const SpecialFile& Case() { return std::get<0>(GetParam()); }
+  // 0 when the name cannot be opened, else the reason the error box gives.
+  static int ReadError() { return Case().kind == SpecialKind::kCannotRead ? Case().error : 0; }
   static const Before& Previous() { return std::get<1>(GetParam()); }
 };
 
 TEST_P(WindowOpenFailure, EmptiesTheModelAndLeavesTheWindowUsable) {
-  const std::string path = Case().make(Folder());
+  const std::string path = Case().make(Folder()).path;
   if (Case().needsUnprivileged && geteuid() == 0) {
     if (std::FILE* probe = std::fopen(path.c_str(), "rb")) {
       std::fclose(probe);
@@ -145,15 +128,14 @@ TEST_P(WindowOpenFailure, EmptiesTheModelAndLeavesTheWindowUsable) {
     EXPECT_TRUE(ModelEmpty());
     EXPECT_EQ(ReadOuts(), kNoReadOut);
     EXPECT_EQ(GenerateEnabled(), enabled) << "a failed Open leaves the button as it was";
-    if (Case().readError == 0) {
+    if (ReadError() == 0) {
       EXPECT_TRUE(recorder.Boxes().empty());
       EXPECT_EQ(Listing(), items) << "the old items stay on view";
     } else {
       ASSERT_EQ(recorder.Boxes().size(), 1u);
       EXPECT_EQ(recorder.Boxes()[0].icon, QMessageBox::Critical);
-      EXPECT_EQ(
-          recorder.Boxes()[0].text.toStdString(),
-          "ファイル「" + path + "」を読み込めませんでした: " + std::strerror(Case().readError));
+      EXPECT_EQ(recorder.Boxes()[0].text.toStdString(),
+                "ファイル「" + path + "」を読み込めませんでした: " + std::strerror(ReadError()));
       EXPECT_EQ(Listing(), "") << "no part of an unread file is shown";
     }
 
@@ -173,37 +155,16 @@ TEST_P(WindowOpenFailure, EmptiesTheModelAndLeavesTheWindowUsable) {
     ClickGenerate();
     EXPECT_EQ(Listing(), HuffdumpListing(next, -1));
     EXPECT_FALSE(GenerateEnabled());
-    EXPECT_EQ(recorder.Boxes().size(), Case().readError == 0 ? 0u : 1u);
+    EXPECT_EQ(recorder.Boxes().size(), ReadError() == 0 ? 0u : 1u);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, WindowOpenFailure,
-    ::testing::Combine(
-        ::testing::Values(
-            FailureCase{"Missing", [](const std::string& d) { return d + "/missing.bin"; }, 0},
-            FailureCase{"NoReadPermission",
-                        [](const std::string& d) {
-                          const std::string path = MakeFile(d + "/locked.bin", "abracadabra");
-                          fs::permissions(path, fs::perms::owner_write);
-                          return path;
-                        },
-                        0, true},
-            FailureCase{
-                "FileUsedAsFolder",
-                [](const std::string& d) { return MakeFile(d + "/plain", "abc") + "/inner"; }, 0},
-            FailureCase{"DanglingSymlink",
-                        [](const std::string& d) {
-                          fs::create_symlink(d + "/nowhere", d + "/link");
-                          return d + "/link";
-                        },
-                        0},
-            // Opens fine, but its offset 0 is the unmapped first page of this
-            // process's address space: the first read fails with EIO.
-            FailureCase{"ReadFailsAfterOpen", [](const std::string&) { return "/proc/self/mem"; },
-                        EIO}),
-        ::testing::ValuesIn(kBefores)),
-    [](const ::testing::TestParamInfo<std::tuple<FailureCase, Before>>& param) {
+    ::testing::Combine(::testing::ValuesIn(SpecialFilesOf({SpecialKind::kCannotOpen,
+                                                           SpecialKind::kCannotRead})),
+                       ::testing::ValuesIn(kBefores)),
+    [](const ::testing::TestParamInfo<std::tuple<SpecialFile, Before>>& param) {
       return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
     });
 
@@ -212,28 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 // nothing: every byte read is counted, and the window lists what huffdump
 // lists for a plain file of the same bytes.
 
-// An input to open and the bytes it must be found to hold.
-struct Source {
-  std::string path;
-  std::string bytes;
-  std::unique_ptr<FifoWriter> writer;  // for a pipe: what feeds it
-};
-
-Source Pipe(const std::string& folder, std::string payload) {
-  Source source{folder + "/fifo", payload, nullptr};
-  EXPECT_EQ(mkfifo(source.path.c_str(), 0600), 0) << std::strerror(errno);
-  source.writer = std::make_unique<FifoWriter>(source.path, std::move(payload));
-  return source;
-}
-
-struct ReadCase {
-  const char* name;
-  std::function<Source(const std::string& folder)> make;
-};
-
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
-
-class WindowReadToEnd : public CommandTest, public ::testing::WithParamInterface<ReadCase> {};
+class WindowReadToEnd : public CommandTest, public ::testing::WithParamInterface<SpecialFile> {};
 
 TEST_P(WindowReadToEnd, ListsEveryByteRead) {
   const IgnoreSigpipe ignoreSigpipe;
@@ -243,8 +183,8 @@ TEST_P(WindowReadToEnd, ListsEveryByteRead) {
   ClickGenerate();
   ASSERT_FALSE(GenerateEnabled());
 
-  Source source = GetParam().make(Folder());
-  if (IsSkipped()) return;
+  SpecialInput source = GetParam().make(Folder());
+  if (HasFatalFailure() || IsSkipped()) return;
   MessageBoxRecorder recorder;
   Open(source.path);
   if (source.writer) {
@@ -273,48 +213,28 @@ TEST_P(WindowReadToEnd, ListsEveryByteRead) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BadInput, WindowReadToEnd,
-    ::testing::Values(
-        ReadCase{"EmptyFile",
-                 [](const std::string& d) {
-                   return Source{MakeFile(d + "/empty.bin", ""), "", nullptr};
-                 }},
-        ReadCase{"NullDevice",
-                 [](const std::string& d) {
-                   return Source{NullDevice(d + "/null"), "", nullptr};
-                 }},
-        ReadCase{"PipeClosedAtOnce", [](const std::string& d) { return Pipe(d, ""); }},
-        ReadCase{"PipeOneWord", [](const std::string& d) { return Pipe(d, "abracadabra"); }},
-        // Several times the pipe's buffer, so the writer has to wait for the
-        // window again and again.
-        ReadCase{"PipeMegabyte",
-                 [](const std::string& d) { return Pipe(d, MixedBytes((1 << 20) + 3)); }},
-        // The kernel's version line is the same for every reader, so this
-        // process's own reading gives the exact bytes expected.
-        ReadCase{"SpecialFileOfSizeZero",
-                 [](const std::string&) {
-                   const std::string path = "/proc/version";
-                   ExpectSizeReadsZero(path);
-                   Source source{path, ReadWhole(path), nullptr};
-                   EXPECT_FALSE(source.bytes.empty());
-                   return source;
-                 }}),
-    [](const ::testing::TestParamInfo<ReadCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(BadInput, WindowReadToEnd,
+                         ::testing::ValuesIn(SpecialFilesOf({SpecialKind::kHoldsBytes})),
+                         [](const ::testing::TestParamInfo<SpecialFile>& param) {
+                           return param.param.name;
+                         });
 
-using WindowBadInput = CommandTest;
+// ---------------------------------------------------------------------------
+// A special file whose size reads 0 and whose content describes its reader,
+// the window's being this process, with numbers that change from one reading
+// to the next.
 
-TEST_F(WindowBadInput, PerProcessSpecialFileIsCountedInFull) {
-  // /proc/self/status describes the process that reads it, the window's
-  // being this one, and some of its numbers change from one reading to the
-  // next. What stays is the layout: every line "Name:\tvalue".
-  const std::string path = "/proc/self/status";
-  ExpectSizeReadsZero(path);
-  const Counts mine = CountsOf(ReadWhole(path));
+class WindowReaderDependent : public CommandTest,
+                              public ::testing::WithParamInterface<SpecialFile> {};
+
+TEST_P(WindowReaderDependent, IsCountedInFull) {
+  const SpecialInput input = GetParam().make(Folder());
+  if (HasFatalFailure()) return;
+  const Counts mine = CountsOf(input.bytes);
   ASSERT_GT(CountOf(mine, '\n'), 10u);
 
   MessageBoxRecorder recorder;
-  Open(path);
+  Open(input.path);
   const Counts shown = LeafCounts(Tree());
   ClickGenerate();
 
@@ -327,6 +247,12 @@ TEST_F(WindowBadInput, PerProcessSpecialFileIsCountedInFull) {
   EXPECT_EQ(RootCount(Tree()), Sum(shown)) << "the counts add up";
 }
 
+INSTANTIATE_TEST_SUITE_P(BadInput, WindowReaderDependent,
+                         ::testing::ValuesIn(SpecialFilesOf({SpecialKind::kDescribesItsReader})),
+                         [](const ::testing::TestParamInfo<SpecialFile>& param) {
+                           return param.param.name;
+                         });
+
 // ---------------------------------------------------------------------------
 // A file that grows or shrinks while the window reads it. The file is made
 // of blocks, block k filled with byte value k, so the leaves show exactly
@@ -334,32 +260,18 @@ TEST_F(WindowBadInput, PerProcessSpecialFileIsCountedInFull) {
 // prefix, counted in full, at least as long as the file was at its shortest
 // while the window read it and at most as long as at its longest.
 
-struct ChangingCase {
-  const char* name;
-  std::size_t startBlocks;
-  int direction;  // +1: blocks are appended; -1: the file is cut back a block at a time
-};
-
-void PrintTo(const ChangingCase& c, std::ostream* os) { *os << c.name; }
-
-class WindowChangingFile : public CommandTest,
-                           public ::testing::WithParamInterface<ChangingCase> {};
+class WindowChangingFile : public CommandTest, public ::testing::WithParamInterface<SpecialFile> {};
 
 TEST_P(WindowChangingFile, ShowsOnePrefixCountedInFull) {
-  const std::string path = Folder() + "/changing.bin";
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  ASSERT_GE(fd, 0) << std::strerror(errno);
-  for (std::size_t k = 0; k < GetParam().startBlocks; ++k) WriteBlock(fd, k);
-
-  // Open only once the file has begun to change.
-  BlockChanger changer(fd, GetParam().startBlocks, GetParam().direction);
   MessageBoxRecorder recorder;
-  Open(path);
-  const std::size_t blocks = changer.Stop();
-  close(fd);
+  // Made just before the Open, which so meets a file already changing.
+  SpecialInput input = GetParam().make(Folder());
+  if (HasFatalFailure()) return;
+  Open(input.path);
+  const ChangingBlockFile::Sizes sizes = input.changing->Stop();
 
-  const std::uint64_t startSize = GetParam().startBlocks * kBlock;
-  const std::uint64_t endSize = blocks * kBlock;
+  const std::uint64_t startSize = sizes.start;
+  const std::uint64_t endSize = sizes.end;
   EXPECT_TRUE(recorder.Boxes().empty());
   EXPECT_TRUE(GenerateEnabled());
   const Counts shown = LeafCounts(Tree());
@@ -380,9 +292,8 @@ TEST_P(WindowChangingFile, ShowsOnePrefixCountedInFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, WindowChangingFile,
-                         ::testing::Values(ChangingCase{"Growing", 64, +1},
-                                           ChangingCase{"Shrinking", kMaxBlocks, -1}),
-                         [](const ::testing::TestParamInfo<ChangingCase>& param) {
+                         ::testing::ValuesIn(SpecialFilesOf({SpecialKind::kChangesWhileRead})),
+                         [](const ::testing::TestParamInfo<SpecialFile>& param) {
                            return param.param.name;
                          });
 
