@@ -147,9 +147,7 @@ EN = {
   '幅に合わせる': 'Fit Width',
   '横向き': 'Sideways',
   '検索': 'Find',
-  'SVG で保存…': 'Save as SVG…',
-  'PNG で保存…': 'Save as PNG…',
-  'DOT で保存…': 'Save as DOT…',
+  '%1 で保存…': 'Save as %1…',
   '印刷…': 'Print…',
   'コピー': 'Copy',
   '再生': 'Play',
@@ -174,7 +172,6 @@ EN = {
   '「%1」に当たるノードはありません': 'No node matches “%1”',
   "「%1」では検索できません (41, 0x41, #65, 'A', U+3082, 0101 の形で)":
    "Cannot search for “%1” (write it as 41, 0x41, #65, 'A', U+3082 or 0101)",
-  '%1 に保存できませんでした。': 'Could not save to %1.',
   'ほかのボタン': 'More buttons',
   '検索欄を空にする': 'Clear the find field',
   'ステップ': 'Step',
@@ -373,4 +370,8 @@ EN['StatsWindow'] = {
   '%1 バイト、ファイル全体のエントロピー %2 ビット/バイト': '%1 bytes; entropy of the whole file %2 bits per byte',
   '統計': 'Statistics',
   '統計 — %1': 'Statistics — %1',
+}
+EN['SaveDialog'] = {
+  '書き出す内容を作れませんでした。': 'What was to be written could not be made.',
+  '%1 に保存できませんでした。\n%2': 'Could not save to %1.\n%2',
 }

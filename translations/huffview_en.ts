@@ -720,18 +720,6 @@ Open it as bytes instead?</translation>
         <translation>Find</translation>
     </message>
     <message>
-        <source>SVG で保存…</source>
-        <translation>Save as SVG…</translation>
-    </message>
-    <message>
-        <source>PNG で保存…</source>
-        <translation>Save as PNG…</translation>
-    </message>
-    <message>
-        <source>DOT で保存…</source>
-        <translation>Save as DOT…</translation>
-    </message>
-    <message>
         <source>印刷…</source>
         <translation>Print…</translation>
     </message>
@@ -824,10 +812,6 @@ Open it as bytes instead?</translation>
         <translation>Cannot search for “%1” (write it as 41, 0x41, #65, &apos;A&apos;, U+3082 or 0101)</translation>
     </message>
     <message>
-        <source>%1 に保存できませんでした。</source>
-        <translation>Could not save to %1.</translation>
-    </message>
-    <message>
         <source>ステップ</source>
         <translation>Step</translation>
     </message>
@@ -854,6 +838,10 @@ Open it as bytes instead?</translation>
     <message>
         <source>統計を表示</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>%1 で保存…</source>
+        <translation>Save as %1…</translation>
     </message>
 </context>
 <context>
@@ -933,6 +921,19 @@ Open it as bytes instead?</translation>
     <message>
         <source>次に併合されると思う根を2つクリックし（木の一覧では Ctrl+クリック）、確定 (Return) を押してください。</source>
         <translation>Click the two roots you expect to be merged next (Ctrl+click in the tree list), then press Check (Return).</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>書き出す内容を作れませんでした。</source>
+        <translation>What was to be written could not be made.</translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした。
+%2</source>
+        <translation>Could not save to %1.
+%2</translation>
     </message>
 </context>
 <context>
