@@ -26,9 +26,7 @@ EN = {
   '符号化と復号を表示': 'Show Encoding and Decoding',
   '文字として開く…': 'Open as Characters…',
   '言語': 'Language',
-  '日本語': 'Japanese',
   '次に起動したときから、窓を%1で表示します。': 'From the next start, the windows will be shown in %1.',
-  '英語': 'English',
  },
  'MainForm': {
   'メッセージ': 'message',
@@ -375,3 +373,5 @@ EN['SaveDialog'] = {
   '書き出す内容を作れませんでした。': 'What was to be written could not be made.',
   '%1 に保存できませんでした。\n%2': 'Could not save to %1.\n%2',
 }
+# Each translation's name of its own language.
+EN['Language'] = {'日本語': 'English'}

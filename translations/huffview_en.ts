@@ -425,14 +425,6 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>英語</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
         <source>次に起動したときから、窓を%1で表示します。</source>
         <translation>From the next start, the windows will be shown in %1.</translation>
     </message>
@@ -462,6 +454,13 @@
     <message>
         <source>不明な例外が発生しました</source>
         <translation>An unknown exception occurred</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>日本語</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>
