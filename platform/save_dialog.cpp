@@ -41,16 +41,6 @@ std::optional<QString> AskName(QWidget* parent, const SaveRequest& request) {
   return name;
 }
 
-QString Saved(QWidget* parent, const SaveRequest& request, const QString& name, bool written,
-              const QString& message) {
-  if (!written) {
-    QMessageBox::warning(parent, request.caption, message);
-    return {};
-  }
-  RememberSaveFolder(QFileInfo(name).absolutePath());
-  return name;
-}
-
 }  // namespace
 
 QString SaveWithDialog(QWidget* parent, const SaveRequest& request, const SaveContent& content) {
@@ -58,18 +48,14 @@ QString SaveWithDialog(QWidget* parent, const SaveRequest& request, const SaveCo
   if (!name) return {};
   const std::optional<QByteArray> bytes = content();
   QString reason = Text::tr("書き出す内容を作れませんでした。");
-  const bool written = bytes && WriteNamedFile(*name, *bytes, &reason);
-  return Saved(
-      parent, request, *name, written,
-      Text::tr("%1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(*name), reason));
-}
-
-QString SaveWithDialog(QWidget* parent, const SaveRequest& request, const SaveWriter& write) {
-  const std::optional<QString> name = AskName(parent, request);
-  if (!name) return {};
-  QString message;
-  const bool written = write(*name, &message);
-  return Saved(parent, request, *name, written, message);
+  if (!bytes || !WriteNamedFile(*name, *bytes, &reason)) {
+    QMessageBox::warning(
+        parent, request.caption,
+        Text::tr("%1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(*name), reason));
+    return {};
+  }
+  RememberSaveFolder(QFileInfo(*name).absolutePath());
+  return *name;
 }
 
 QString LastSaveFolder() {

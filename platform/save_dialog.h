@@ -30,14 +30,6 @@ using SaveContent = std::function<std::optional<QByteArray>()>;
 // a save that succeeded remembers its folder.
 QString SaveWithDialog(QWidget* parent, const SaveRequest& request, const SaveContent& content);
 
-// Writes the file `fileName` whole or not at all; on failure, false with
-// `message` set to a sentence naming the file and why.
-using SaveWriter = std::function<bool(const QString& fileName, QString* message)>;
-
-// As above, for a file that `write` writes itself (and that has its own
-// words for a failure, which the box then shows).
-QString SaveWithDialog(QWidget* parent, const SaveRequest& request, const SaveWriter& write);
-
 // The folder the next save dialog starts in: the one last saved to while it
 // is there, else the user's documents folder (or home).
 QString LastSaveFolder();

@@ -58,13 +58,12 @@ void TForm1::MakeWorksheetClick(TObject* /*Sender*/) {
   const QString name = QString::fromStdString(on.name);
   const WorksheetSource source{
       name, on.name == MessageName() ? QString::fromStdString(Document.lastMessage) : QString()};
-  const WorksheetForests forests = WorksheetForestsOf(MainForest.CensusLeaves, MainForest.Symbols);
   SaveWithDialog(
       Window(),
-      {Text::tr("課題シートを作る"), DefaultWorksheetFileName(name), Text::tr("PDF (*.pdf)")},
-      SaveWriter([&](const QString& fileName, QString* message) {
-        return WriteWorksheet(fileName, forests, source, DefaultWorksheetPageSize(), message);
-      }));
+      {Text::tr("課題シートを作る"), DefaultWorksheetFileName(name), Text::tr("PDF (*.pdf)")}, [&] {
+        return WorksheetPdf(WorksheetForestsOf(MainForest.CensusLeaves, MainForest.Symbols), source,
+                            DefaultWorksheetPageSize());
+      });
 }
 
 bool IsWorksheetCommandLine(int argc, char** argv) {
