@@ -43,7 +43,10 @@ bool WriteInPlace(const QByteArray& encodedName, const QByteArray& bytes, QStrin
     close(fd);
     return Fail(reason, device.errorString());
   }
-  if (device.write(bytes) != bytes.size()) return Fail(reason, device.errorString());
+  errno = 0;
+  if (device.write(bytes) != bytes.size()) {
+    return Fail(reason, errno != 0 ? SystemReason() : device.errorString());
+  }
   device.close();
   if (device.error() != QFileDevice::NoError) return Fail(reason, device.errorString());
   return true;
@@ -61,8 +64,13 @@ bool WriteNamedFile(const QString& fileName, const QByteArray& bytes, QString* r
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     return Fail(reason, file.errorString());
   }
-  // An uncommitted file is discarded when it goes out of scope.
-  if (file.write(bytes) != bytes.size()) return Fail(reason, file.errorString());
+  // An uncommitted file is discarded when it goes out of scope. The
+  // system's reason is kept before Qt's cleaning up can change it (Qt's own
+  // words for a failed write are "Unknown error").
+  errno = 0;
+  if (file.write(bytes) != bytes.size()) {
+    return Fail(reason, errno != 0 ? SystemReason() : file.errorString());
+  }
   if (!file.commit()) return Fail(reason, file.errorString());
   return true;
 }

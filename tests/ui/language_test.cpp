@@ -8,15 +8,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -241,6 +245,37 @@ TEST_P(LanguageTest, TheMenuRemembersTheChoiceForTheNextStart) {
     EXPECT_EQ(Form1->Window()->windowTitle().toStdString(), c.mainTitle);
   }
   QSettings().remove(QStringLiteral("language"));
+}
+
+// The menu offers exactly the languages there are: Japanese, in which the
+// texts are written, and one for each translation in the source tree, with
+// the object name "language" + its English name; each by its own name.
+TEST_F(CommandTest, TheLanguageMenuListsExactlyTheTranslationsPresent) {
+  std::set<std::string> expected{"languageJapanese"};
+  const QStringList files = QDir(QStringLiteral(HUFFVIEW_SOURCE_DIR "/translations"))
+                                .entryList({QStringLiteral("huffview_*.ts")}, QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& file : files) {
+    const QLocale language(file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0));
+    expected.insert(
+        "language" +
+        QLocale::languageToString(language.language()).remove(QLatin1Char(' ')).toStdString());
+  }
+  QMenu* menu = nullptr;
+  for (QAction* action : Tree()->actions()) {
+    if (action->objectName() == QLatin1String("language")) menu = action->menu();
+  }
+  ASSERT_NE(menu, nullptr);
+  std::set<std::string> listed;
+  std::map<std::string, std::string> names;
+  for (QAction* action : menu->actions()) {
+    EXPECT_TRUE(action->isCheckable()) << action->text().toStdString();
+    listed.insert(action->objectName().toStdString());
+    names[action->objectName().toStdString()] = action->text().toStdString();
+  }
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(names["languageJapanese"], "日本語");
+  EXPECT_EQ(names["languageEnglish"], "English");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kCases),
