@@ -38,11 +38,11 @@ QStringList BuiltInLanguages() {
 }
 
 QString OwnNameOfLanguage(const QString& code) {
-  const QString source = QString::fromUtf8(kOwnName);
+  QString source = QString::fromUtf8(kOwnName);
   if (code == kSourceLanguage) return source;
   QTranslator translator;
   if (translator.load(TranslationFile(code))) {
-    const QString name = translator.translate("Language", kOwnName);
+    QString name = translator.translate("Language", kOwnName);
     if (!name.isEmpty() && name != source) return name;
   }
   return QLocale(code).nativeLanguageName();
@@ -122,8 +122,8 @@ void UseLanguage(const QString& language) {
 
 QString InstallTranslations(int argc, char** argv) {
   const std::optional<QString> kept = RememberedLanguage();
-  const QString language = ChooseLanguage(LanguageArgument(argc, argv), kept.value_or(QString()),
-                                          QLocale::system().uiLanguages());
+  QString language = ChooseLanguage(LanguageArgument(argc, argv), kept.value_or(QString()),
+                                    QLocale::system().uiLanguages());
   UseLanguage(language);
   return language;
 }

@@ -60,9 +60,9 @@ QString SaveWithDialog(QWidget* parent, const SaveRequest& request, const SaveCo
 
 QString LastSaveFolder() {
   const QSettings settings;
-  const QString stored = settings.value(QString::fromLatin1(kFolderKey)).toString();
+  QString stored = settings.value(QString::fromLatin1(kFolderKey)).toString();
   if (!stored.isEmpty() && QDir(stored).exists()) return stored;
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QDir(documents).exists()) return documents;
   return QDir::homePath();
 }

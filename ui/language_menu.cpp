@@ -27,6 +27,7 @@ void TForm1::AddLanguageMenu() {
   auto* menu = new QMenu(Text::tr("言語"), Window());
   menu->menuAction()->setObjectName(QStringLiteral("language"));
   auto* group = new QActionGroup(menu);
+  group->setExclusive(true);
   const QString chosen = RememberedLanguage().value_or(CurrentLanguage());
   // Every language the program has, each by its own name, so that whoever
   // reads only one of them finds it.
