@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFont>
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -18,6 +17,7 @@
 #include "picture/forest_scene.h"
 #include "picture/node_style.h"
 #include "picture/pdf_table.h"
+#include "platform/save_dialog.h"
 #include "platform/save_file.h"
 
 namespace {
@@ -229,8 +229,7 @@ QPageSize DefaultWorksheetPageSize() {
 }
 
 QString DefaultWorksheetFileName(const QString& sourceName) {
-  const QString base = QFileInfo(sourceName).completeBaseName();
-  return (base.isEmpty() ? QStringLiteral("huffman") : base) + QStringLiteral("-worksheet.pdf");
+  return OfferedFileName(sourceName, QStringLiteral("worksheet"), QStringLiteral("pdf"));
 }
 
 std::optional<QByteArray> WorksheetPdf(const WorksheetForests& forests,
