@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -19,6 +18,7 @@
 #include "model/chart_figures.h"
 #include "model/length_limit.h"
 #include "model/listing.h"
+#include "platform/save_dialog.h"
 #include "platform/save_file.h"
 
 namespace {
@@ -49,6 +49,14 @@ class StatsWindowPrivate {
   const ChartPage& PageOnView() const {
     return pages[static_cast<std::size_t>(tabs->currentIndex())];
   }
+  // What the saves write: the chart on view as SVG or PNG, its table as
+  // CSV; nothing when the chart could not be drawn.
+  std::optional<QByteArray> SvgBytes() const {
+    return ChartSvg(PageOnView(), tabs->tabText(tabs->currentIndex()));
+  }
+  std::optional<QByteArray> PngBytes() const { return ChartPng(PageOnView()); }
+  std::optional<QByteArray> CsvBytes() const { return TableCsv(PageOnView()); }
+  void AddSaveActions(QToolBar* toolBar);
 
   StatsWindow* q;
   QTabWidget* tabs;
@@ -117,20 +125,7 @@ StatsWindowPrivate::StatsWindowPrivate(StatsWindow* window)
   auto* toolBar = new QToolBar(window);
   toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   toolBar->setAccessibleName(Text::tr("保存"));
-  QAction* saveSvg = toolBar->addAction(Text::tr("SVG で保存…"));
-  QAction* savePng = toolBar->addAction(Text::tr("PNG で保存…"));
-  QAction* saveCsv = toolBar->addAction(Text::tr("CSV で保存…"));
-  const auto save = [window](const QString& filter,
-                             bool (StatsWindow::*writer)(const QString&) const) {
-    const QString path = QFileDialog::getSaveFileName(window, Text::tr("保存"), QString(), filter);
-    if (!path.isEmpty()) (window->*writer)(path);
-  };
-  QObject::connect(saveSvg, &QAction::triggered, window,
-                   [save] { save(QStringLiteral("SVG (*.svg)"), &StatsWindow::SaveSvg); });
-  QObject::connect(savePng, &QAction::triggered, window,
-                   [save] { save(QStringLiteral("PNG (*.png)"), &StatsWindow::SavePng); });
-  QObject::connect(saveCsv, &QAction::triggered, window,
-                   [save] { save(QStringLiteral("CSV (*.csv)"), &StatsWindow::SaveCsv); });
+  AddSaveActions(toolBar);
 
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -152,6 +147,33 @@ StatsWindowPrivate::StatsWindowPrivate(StatsWindow* window)
   });
   QObject::connect(blockSizeBox, qOverload<int>(&QComboBox::currentIndexChanged), window,
                    [this] { DrawBlocks(); });
+}
+
+void StatsWindowPrivate::AddSaveActions(QToolBar* toolBar) {
+  using Bytes = std::optional<QByteArray> (StatsWindowPrivate::*)() const;
+  const struct {
+    const char* text;
+    const char* filter;
+    Bytes bytes;
+  } saves[] = {
+      {QT_TRANSLATE_NOOP("StatsWindow", "SVG で保存…"), "SVG (*.svg)",
+       &StatsWindowPrivate::SvgBytes},
+      {QT_TRANSLATE_NOOP("StatsWindow", "PNG で保存…"), "PNG (*.png)",
+       &StatsWindowPrivate::PngBytes},
+      {QT_TRANSLATE_NOOP("StatsWindow", "CSV で保存…"), "CSV (*.csv)",
+       &StatsWindowPrivate::CsvBytes},
+  };
+  for (const auto& save : saves) {
+    QAction* action = toolBar->addAction(QCoreApplication::translate("StatsWindow", save.text));
+    QObject::connect(action, &QAction::triggered, q,
+                     [this, filter = QString::fromLatin1(save.filter), bytes = save.bytes] {
+                       // Named after the source and the page on view.
+                       const QString offered = OfferedFileName(
+                           sourceName, tabs->tabText(tabs->currentIndex()), FilterSuffix(filter));
+                       SaveWithDialog(q, {Text::tr("保存"), offered, filter},
+                                      [this, bytes] { return (this->*bytes)(); });
+                     });
+  }
 }
 
 void StatsWindowPrivate::Redraw() {
@@ -305,13 +327,12 @@ QTableView* StatsWindow::PageTable(int page) const {
 }
 
 bool StatsWindow::SaveSvg(const QString& path) const {
-  const std::optional<QByteArray> svg =
-      ChartSvg(d->PageOnView(), d->tabs->tabText(d->tabs->currentIndex()));
+  const std::optional<QByteArray> svg = d->SvgBytes();
   return svg && WriteNamedFile(path, *svg);
 }
 
 bool StatsWindow::SavePng(const QString& path) const {
-  const std::optional<QByteArray> png = ChartPng(d->PageOnView());
+  const std::optional<QByteArray> png = d->PngBytes();
   return png && WriteNamedFile(path, *png);
 }
 

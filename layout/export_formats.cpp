@@ -5,10 +5,10 @@
 
 const std::vector<ExportFormat>& ExportFormats() {
   static const std::vector<ExportFormat> formats = {
-      {"svg", "svg", "SVG", "*.svg", true, WriteSvgPicture,
+      {"svg", "svg", "SVG", "*.svg", true, "SVG", "Ctrl+S", WriteSvgPicture,
        "print a picture of the forest as one SVG document"},
-      {"png", "png", "PNG", "*.png", true, nullptr, ""},
-      {"dot", "dot", "Graphviz DOT", "*.dot *.gv", false, WriteDot,
+      {"png", "png", "PNG", "*.png", true, "PNG", "", nullptr, ""},
+      {"dot", "dot", "Graphviz DOT", "*.dot *.gv", false, "DOT", "", WriteDot,
        "print the forest as a Graphviz graph (dot -Tsvg renders it)"},
   };
   return formats;

@@ -1,6 +1,7 @@
 // The formats the picture can be saved in, one row each, shared by the
 // picture window's save actions and huffdump's --svg and --dot: a new format
-// is one more row, and one with a writer is an option of huffdump's too.
+// is one more row (and its writer), which gives the window a save action of
+// its own, and one with a writer is an option of huffdump's too.
 #pragma once
 
 #include <ostream>
@@ -20,6 +21,11 @@ struct ExportFormat {
   std::string label;     // The format's name for people: "SVG", "Graphviz DOT".
   std::string patterns;  // The save dialog's file name patterns: "*.dot *.gv".
   bool image = false;    // A picture (the dialog words it "an SVG image").
+  // The format's name in the window's save action, "DOT" for "DOT で保存…";
+  // empty for none.
+  std::string saveLabel;
+  // The save action's key, in portable text ("Ctrl+S"); empty for none.
+  std::string saveShortcut;
   // The text writer; null for a raster image, which only the window can
   // draw (its scene, through Qt).
   DocumentWriter writer = nullptr;
@@ -28,7 +34,7 @@ struct ExportFormat {
   std::string dumpHelp;
 };
 
-// Every format, in the order the window offers them: SVG, PNG, DOT.
+// Every format, in the order the window offers them: SVG (Ctrl+S), PNG, DOT.
 const std::vector<ExportFormat>& ExportFormats();
 
 // The row named `name`, or null.

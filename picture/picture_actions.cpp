@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "layout/export_formats.h"
 #include "picture/forest_pane.h"
 #include "picture/picture_window_private.h"
 #include "picture/step_player.h"
@@ -24,8 +25,9 @@ struct Text {
 
 // Where an action is placed.
 enum class Bar { kSteps, kPlay, kOutput, kPrediction };
-// What its tool bar shows just before it.
-enum class Lead { kNothing, kSeparator, kFindField, kSpeedAndSeparator };
+// What its tool bar shows just before it. kSaves: a separator, then one save
+// action per export format that has one, in the formats' order.
+enum class Lead { kNothing, kSeparator, kFindField, kSpeedAndSeparator, kSaves };
 
 using Handler = void (PictureWindowPrivate::*)(bool on);
 
@@ -71,15 +73,9 @@ QList<ActionEntry> Table() {
       {PictureAction::Find, QT_TRANSLATE_NOOP("PictureWindow", "検索"),
        {QKeySequence(QKeySequence::Find)}, "edit-find", false, &P::FocusFind, Bar::kOutput,
        Lead::kFindField, false},
-      {PictureAction::SaveSvg, QT_TRANSLATE_NOOP("PictureWindow", "SVG で保存…"),
-       {Keys("Ctrl+S")}, "document-save", false, &P::SaveSvg, Bar::kOutput, Lead::kSeparator, false},
-      {PictureAction::SavePng, QT_TRANSLATE_NOOP("PictureWindow", "PNG で保存…"),
-       {}, "", false, &P::SavePng, Bar::kOutput, Lead::kNothing, false},
-      {PictureAction::SaveDot, QT_TRANSLATE_NOOP("PictureWindow", "DOT で保存…"),
-       {}, "", false, &P::SaveDot, Bar::kOutput, Lead::kNothing, false},
       {PictureAction::Print, QT_TRANSLATE_NOOP("PictureWindow", "印刷…"),
        {QKeySequence(QKeySequence::Print)}, "document-print", false, &P::PrintPreview,
-       Bar::kOutput, Lead::kNothing, false},
+       Bar::kOutput, Lead::kSaves, false},
       // Ctrl+C inside the search field still copies its text: a focused
       // line edit takes the standard editing keys before window shortcuts.
       {PictureAction::Copy, QT_TRANSLATE_NOOP("PictureWindow", "コピー"),
@@ -109,18 +105,37 @@ QList<ActionEntry> Table() {
   // clang-format on
 }
 
-QAction* MakeAction(const ActionEntry& entry, QWidget* owner) {
-  auto* action = new QAction(QCoreApplication::translate("PictureWindow", entry.text), owner);
-  action->setShortcuts(entry.shortcuts);
-  if (*entry.icon != '\0') action->setIcon(QIcon::fromTheme(QString::fromLatin1(entry.icon)));
-  action->setCheckable(entry.checkable);
+// An action with `text`, its first shortcut named in its tool tip, owned
+// by `owner` and added to it.
+QAction* MakeAction(const QString& text, const QList<QKeySequence>& shortcuts, const char* icon,
+                    bool checkable, QWidget* owner) {
+  auto* action = new QAction(text, owner);
+  action->setShortcuts(shortcuts);
+  if (*icon != '\0') action->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+  action->setCheckable(checkable);
   QString tip = action->text();
-  if (!entry.shortcuts.isEmpty()) {
-    tip += QStringLiteral(" (%1)").arg(entry.shortcuts.first().toString(QKeySequence::NativeText));
+  if (!shortcuts.isEmpty()) {
+    tip += QStringLiteral(" (%1)").arg(shortcuts.first().toString(QKeySequence::NativeText));
   }
   action->setToolTip(tip);
   owner->addAction(action);
   return action;
+}
+
+QAction* MakeAction(const ActionEntry& entry, QWidget* owner) {
+  return MakeAction(QCoreApplication::translate("PictureWindow", entry.text), entry.shortcuts,
+                    entry.icon, entry.checkable, owner);
+}
+
+// The save action of `format`: "DOT で保存…" with the row's key; the one on
+// the standard Save key is the window's save and shows its icon.
+QAction* MakeSaveAction(const ExportFormat& format, QWidget* owner) {
+  QList<QKeySequence> shortcuts;
+  if (!format.saveShortcut.empty()) shortcuts << Keys(format.saveShortcut.c_str());
+  const bool isSave = !shortcuts.isEmpty() &&
+                      QKeySequence::keyBindings(QKeySequence::Save).contains(shortcuts.first());
+  return MakeAction(Text::tr("%1 で保存…").arg(QString::fromStdString(format.saveLabel)), shortcuts,
+                    isSave ? "document-save" : "", false, owner);
 }
 
 }  // namespace
@@ -186,6 +201,16 @@ PictureBars BuildPictureActions(PictureWindowPrivate& window) {
       case Lead::kSpeedAndSeparator:
         bar->addWidget(window.player->SpeedControl());
         bar->addSeparator();
+        break;
+      case Lead::kSaves:
+        bar->addSeparator();
+        for (const ExportFormat& format : ExportFormats()) {
+          if (format.saveLabel.empty()) continue;
+          QAction* save = MakeSaveAction(format, q);
+          QObject::connect(save, &QAction::triggered, q,
+                           [&window, &format, save] { window.SaveAs(format, save->text()); });
+          bar->addAction(save);
+        }
         break;
     }
     bar->addAction(action);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/save_dialog.h"
 #include "platform/save_file.h"
 
 QByteArray DocumentOf(const ExportFormat& format, const ForestSnapshot& snapshot,
@@ -32,22 +33,23 @@ QImage RenderScene(QGraphicsScene& scene, int scale) {
   return image;
 }
 
-bool SaveSceneAsPng(QGraphicsScene& scene, const QString& fileName, int scale) {
+std::optional<QByteArray> ScenePng(QGraphicsScene& scene, int scale) {
   const QImage image = RenderScene(scene, scale);
-  if (image.isNull()) return false;
+  if (image.isNull()) return std::nullopt;
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return false;
-  return WriteNamedFile(fileName, buffer.data());
+  if (!image.save(&buffer, "PNG")) return std::nullopt;
+  return buffer.data();
+}
+
+bool SaveSceneAsPng(QGraphicsScene& scene, const QString& fileName, int scale) {
+  const std::optional<QByteArray> png = ScenePng(scene, scale);
+  return png && WriteNamedFile(fileName, *png);
 }
 
 QString DefaultExportName(const QString& sourceName, std::size_t merges, bool complete,
                           const QString& suffix) {
-  QString base = sourceName.isEmpty() ? QStringLiteral("huffman") : sourceName;
-  const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
-  // A leading dot names a hidden file, not a suffix.
-  if (dot > 0) base.truncate(dot);
   const QString state =
       complete ? QStringLiteral("tree") : QStringLiteral("step") + QString::number(merges);
-  return base + QLatin1Char('-') + state + QLatin1Char('.') + suffix;
+  return OfferedFileName(sourceName, state, suffix);
 }

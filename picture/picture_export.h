@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <optional>
 
 #include "layout/export_formats.h"
 #include "model/forest_snapshot.h"
@@ -28,6 +29,9 @@ bool SaveDocument(const ExportFormat& format, const ForestSnapshot& snapshot,
 // Text and lines are drawn at that scale, not enlarged from a small image,
 // so they stay sharp.
 QImage RenderScene(QGraphicsScene& scene, int scale);
+// That image as a PNG file's bytes; nothing when it could not be drawn (too
+// large).
+std::optional<QByteArray> ScenePng(QGraphicsScene& scene, int scale);
 bool SaveSceneAsPng(QGraphicsScene& scene, const QString& fileName, int scale);
 
 // The file name offered when saving: the source's name without its last

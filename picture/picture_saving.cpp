@@ -4,11 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
-#include <QMessageBox>
 
 #include "layout/export_formats.h"
 #include "picture/forest_pane.h"
@@ -16,6 +12,7 @@
 #include "picture/picture_export.h"
 #include "picture/picture_settings.h"
 #include "picture/picture_window_private.h"
+#include "platform/save_dialog.h"
 
 namespace {
 
@@ -33,17 +30,11 @@ QString FilterOf(const ExportFormat& format) {
 
 }  // namespace
 
-void PictureWindowPrivate::SaveSvg(bool) { SaveWithDialog("svg", PictureAction::SaveSvg); }
-void PictureWindowPrivate::SavePng(bool) { SaveWithDialog("png", PictureAction::SavePng); }
-void PictureWindowPrivate::SaveDot(bool) { SaveWithDialog("dot", PictureAction::SaveDot); }
-
 void PictureWindowPrivate::PrintPreview(bool) { ShowPrintPreview(q, *pane->Scene(), Caption()); }
 
 void PictureWindowPrivate::Copy(bool) { q->CopyToClipboard(); }
 
-void PictureWindowPrivate::SaveWithDialog(const char* formatName, PictureAction which) {
-  const ExportFormat& format = *FindExportFormat(formatName);
-  const QString caption = Action(which)->text();
+void PictureWindowPrivate::SaveAs(const ExportFormat& format, const QString& caption) {
   int scale = 1;
   if (format.writer == nullptr) {
     // A raster image: at what scale, the last one offered first.
@@ -60,19 +51,14 @@ void PictureWindowPrivate::SaveWithDialog(const char* formatName, PictureAction 
     scale = kPngScales[choices.indexOf(answer)];
     StorePngScale(scale);
   }
-  const QString suffix = QString::fromStdString(format.suffix);
-  const QString offered = QDir(StoredExportFolder()).filePath(q->DefaultFileName(suffix));
-  QString name = QFileDialog::getSaveFileName(q, caption, offered, FilterOf(format));
-  if (name.isEmpty()) return;
-  if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + suffix;
-  StoreExportFolder(QFileInfo(name).absolutePath());
-  const bool saved = format.writer == nullptr
-                         ? q->SavePng(name, scale)
-                         : SaveDocument(format, pane->Snapshot(), pane->LayoutOrientation(), name);
-  if (!saved) {
-    const QString problem = Text::tr("%1 に保存できませんでした。").arg(name);
-    QMessageBox::warning(q, Text::tr("ハフマン木の図"), problem);
-  }
+  const SaveRequest request{caption, q->DefaultFileName(QString::fromStdString(format.suffix)),
+                            FilterOf(format)};
+  SaveWithDialog(q, request, [this, &format, scale] { return Bytes(format, scale); });
+}
+
+std::optional<QByteArray> PictureWindowPrivate::Bytes(const ExportFormat& format, int scale) const {
+  if (format.writer == nullptr) return ScenePng(*pane->Scene(), scale);
+  return DocumentOf(format, pane->Snapshot(), pane->LayoutOrientation());
 }
 
 PrintCaption PictureWindowPrivate::Caption() const {

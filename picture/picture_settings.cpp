@@ -1,14 +1,11 @@
 #include "picture/picture_settings.h"
 
-#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace {
 
 const char kOrientationKey[] = "picture/orientation";
 const char kPngScaleKey[] = "picture/pngScale";
-const char kFolderKey[] = "picture/exportFolder";
 
 }  // namespace
 
@@ -38,18 +35,4 @@ int StoredPngScale() {
 void StorePngScale(int scale) {
   QSettings settings;
   settings.setValue(QString::fromLatin1(kPngScaleKey), scale);
-}
-
-QString StoredExportFolder() {
-  const QSettings settings;
-  QString stored = settings.value(QString::fromLatin1(kFolderKey)).toString();
-  if (!stored.isEmpty() && QDir(stored).exists()) return stored;
-  QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (!pictures.isEmpty() && QDir(pictures).exists()) return pictures;
-  return QDir::homePath();
-}
-
-void StoreExportFolder(const QString& folder) {
-  QSettings settings;
-  settings.setValue(QString::fromLatin1(kFolderKey), folder);
 }

@@ -1,5 +1,6 @@
 // What the picture window remembers between runs, through QSettings: the
-// orientation, the PNG scale and the folder last saved to.
+// orientation and the PNG scale (the folder last saved to is the program's,
+// platform/save_dialog.h).
 #pragma once
 
 #include <QString>
@@ -14,8 +15,3 @@ void StoreOrientation(Orientation orientation);
 int StoredPngScale();
 void StorePngScale(int scale);
 constexpr int kPngScales[] = {1, 2, 4};
-
-// The folder last saved to; the user's pictures folder (or home) before the
-// first save.
-QString StoredExportFolder();
-void StoreExportFolder(const QString& folder);

@@ -35,7 +35,8 @@ class QGraphicsView;
 class QPrinter;
 
 // The window's actions; picture_actions.cpp gives each its text, shortcuts
-// and place.
+// and place. The save actions, one per export format, come from the format
+// rows (layout/export_formats.h) and stand before 印刷….
 enum class PictureAction {
   FirstStep,     // 最初のステップ   Ctrl+Home
   BackStep,      // 1つ戻る          Alt+Left
@@ -47,9 +48,6 @@ enum class PictureAction {
   FitToWidth,    // 幅に合わせる     Ctrl+9
   Landscape,     // 横向き (checkable: the root on the left)
   Find,          // 検索             Ctrl+F
-  SaveSvg,       // SVG で保存…      Ctrl+S
-  SavePng,       // PNG で保存…
-  SaveDot,       // DOT で保存…
   Print,         // 印刷…            Ctrl+P
   Copy,          // コピー           Ctrl+C
   Play,          // 再生 / 一時停止  Space

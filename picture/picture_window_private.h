@@ -4,9 +4,11 @@
 // ForestPane of their own.
 #pragma once
 
+#include <QByteArray>
 #include <QTimer>
 #include <optional>
 
+#include "layout/export_formats.h"
 #include "model/forest_snapshot.h"
 #include "picture/forest_animation.h"
 #include "picture/picture_actions.h"
@@ -37,9 +39,6 @@ class PictureWindowPrivate {
   void FitToWidth(bool on);
   void Landscape(bool on);
   void FocusFind(bool on);
-  void SaveSvg(bool on);
-  void SavePng(bool on);
-  void SaveDot(bool on);
   void PrintPreview(bool on);
   void Copy(bool on);
   void PlayOrPause(bool on);
@@ -61,9 +60,12 @@ class PictureWindowPrivate {
   void GoTo(const std::optional<ForestStep>& target);
   // One played step: true while there is another.
   bool PlayStep();
-  // Saves in the format named `format` ("svg", "png", "dot") through the
-  // save dialog, titled as the action `which`.
-  void SaveWithDialog(const char* format, PictureAction which);
+  // Saves in `format` through the save dialog titled `caption` (the save
+  // action's text), asking first at what scale for a raster image.
+  void SaveAs(const ExportFormat& format, const QString& caption);
+  // What saving in `format` writes: the document, or the drawn scene at
+  // `scale`; nothing when it could not be drawn.
+  std::optional<QByteArray> Bytes(const ExportFormat& format, int scale) const;
   // What a printout of the picture says of itself.
   PrintCaption Caption() const;
   QAction* Action(PictureAction which) const { return actions[static_cast<std::size_t>(which)]; }

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFont>
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -18,6 +17,7 @@
 #include "picture/forest_scene.h"
 #include "picture/node_style.h"
 #include "picture/pdf_table.h"
+#include "platform/save_dialog.h"
 #include "platform/save_file.h"
 
 namespace {
@@ -229,19 +229,14 @@ QPageSize DefaultWorksheetPageSize() {
 }
 
 QString DefaultWorksheetFileName(const QString& sourceName) {
-  const QString base = QFileInfo(sourceName).completeBaseName();
-  return (base.isEmpty() ? QStringLiteral("huffman") : base) + QStringLiteral("-worksheet.pdf");
+  return OfferedFileName(sourceName, QStringLiteral("worksheet"), QStringLiteral("pdf"));
 }
 
-bool WriteWorksheet(const QString& fileName, const WorksheetForests& forests,
-                    const WorksheetSource& source, const QPageSize& pageSize, QString* error) {
-  const auto fail = [&] {
-    if (error != nullptr) *error = Text::tr("%1 に書き込めませんでした。").arg(fileName);
-    return false;
-  };
+std::optional<QByteArray> WorksheetPdf(const WorksheetForests& forests,
+                                       const WorksheetSource& source, const QPageSize& pageSize) {
   // Drawn in memory first, so that the file is written whole or not at all.
   QBuffer pdf;
-  if (!pdf.open(QIODevice::WriteOnly)) return fail();
+  if (!pdf.open(QIODevice::WriteOnly)) return std::nullopt;
   QPdfWriter writer(&pdf);
   writer.setResolution(kResolution);
   writer.setPageSize(pageSize);
@@ -254,13 +249,23 @@ bool WriteWorksheet(const QString& fileName, const WorksheetForests& forests,
   writer.setDocumentXmpMetadata(
       Metadata(title, Text::tr("ハフマン符号の練習問題と解答: %1").arg(source.name)));
   QPainter painter;
-  if (!painter.begin(&writer)) return fail();
+  if (!painter.begin(&writer)) return std::nullopt;
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kResolution).size());
   const AnswerKey key = AnswerKeyOf(forests);
   DrawWorksheetPage(writer, painter, page, key, forests.start.unit, source);
   writer.newPage();
   DrawAnswerPage(writer, painter, page, forests, key, source);
-  if (!painter.end() || !WriteNamedFile(fileName, pdf.data())) return fail();
+  if (!painter.end()) return std::nullopt;
+  return pdf.data();
+}
+
+bool WriteWorksheet(const QString& fileName, const WorksheetForests& forests,
+                    const WorksheetSource& source, const QPageSize& pageSize, QString* error) {
+  const std::optional<QByteArray> pdf = WorksheetPdf(forests, source, pageSize);
+  if (!pdf || !WriteNamedFile(fileName, *pdf)) {
+    if (error != nullptr) *error = Text::tr("%1 に書き込めませんでした。").arg(fileName);
+    return false;
+  }
   return true;
 }

@@ -9,8 +9,10 @@
 //           average code length and the entropy.
 #pragma once
 
+#include <QByteArray>
 #include <QPageSize>
 #include <QString>
+#include <optional>
 
 #include "lesson/answer_key.h"
 
@@ -30,9 +32,13 @@ QPageSize DefaultWorksheetPageSize();
 // The name the file dialog offers: "word-worksheet.pdf".
 QString DefaultWorksheetFileName(const QString& sourceName);
 
-// Writes the two pages for `forests` to `fileName` on pages of
-// `pageSize`, portrait, with the PDF's title ("課題シート — NAME") and
-// subject set. Returns false, with the reason in `error`, when the file
-// could not be written.
+// The PDF of the two pages for `forests` on pages of `pageSize`, portrait,
+// with the PDF's title ("課題シート — NAME") and subject set; nothing when
+// it could not be drawn.
+std::optional<QByteArray> WorksheetPdf(const WorksheetForests& forests,
+                                       const WorksheetSource& source, const QPageSize& pageSize);
+
+// Writes that PDF to `fileName`, whole or not at all. Returns false, with
+// the reason in `error`, when the file could not be written.
 bool WriteWorksheet(const QString& fileName, const WorksheetForests& forests,
                     const WorksheetSource& source, const QPageSize& pageSize, QString* error);

@@ -6,9 +6,9 @@
 
 QFont FontFor(const FontDescription& description) {
   QStringList families;
-  // English is drawn in a Latin font; the Japanese fonts after it still
-  // draw whatever Japanese a text holds.
-  if (CurrentLanguage() == UiLanguage::kEnglish) {
+  // A translation is drawn in a Latin font; the Japanese fonts after it
+  // still draw whatever Japanese a text holds.
+  if (CurrentLanguage() != kSourceLanguage) {
     families << (description.fixedPitch ? QStringLiteral("DejaVu Sans Mono")
                                         : QStringLiteral("DejaVu Sans"));
   }

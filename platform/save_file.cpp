@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -17,34 +19,58 @@ bool IsThereButNoPlainFile(const QByteArray& encodedName) {
   return stat(encodedName.constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-bool WriteInPlace(const QByteArray& encodedName, const QByteArray& bytes) {
+// Sets `reason` (when asked for) and returns false.
+bool Fail(QString* reason, const QString& why) {
+  if (reason != nullptr) *reason = why;
+  return false;
+}
+
+QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+bool WriteInPlace(const QByteArray& encodedName, const QByteArray& bytes, QString* reason) {
   // Opened without waiting, so that a pipe nobody reads fails the save
   // instead of freezing the window; then written as usual.
   const int fd = open(encodedName.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return Fail(reason, SystemReason());
   QFile device;
-  if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
-      !device.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+  if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    const QString why = SystemReason();
+    close(fd);
+    return Fail(reason, why);
+  }
+  if (!device.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
                    QFileDevice::AutoCloseHandle)) {
     close(fd);
-    return false;
+    return Fail(reason, device.errorString());
   }
-  if (device.write(bytes) != bytes.size()) return false;
+  errno = 0;
+  if (device.write(bytes) != bytes.size()) {
+    return Fail(reason, errno != 0 ? SystemReason() : device.errorString());
+  }
   device.close();
-  return device.error() == QFileDevice::NoError;
+  if (device.error() != QFileDevice::NoError) return Fail(reason, device.errorString());
+  return true;
 }
 
 }  // namespace
 
-bool WriteNamedFile(const QString& fileName, const QByteArray& bytes) {
+bool WriteNamedFile(const QString& fileName, const QByteArray& bytes, QString* reason) {
   const QByteArray encodedName = QFile::encodeName(fileName);
-  if (IsThereButNoPlainFile(encodedName)) return WriteInPlace(encodedName, bytes);
+  if (IsThereButNoPlainFile(encodedName)) return WriteInPlace(encodedName, bytes, reason);
   QSaveFile file(fileName);
   // Unbuffered, so that a short write (a full disk, a size limit) shows in
   // what write() returns: a buffered file's flush at commit() can let the
   // part that failed go unnoticed.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  // An uncommitted file is discarded when it goes out of scope.
-  if (file.write(bytes) != bytes.size()) return false;
-  return file.commit();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return Fail(reason, file.errorString());
+  }
+  // An uncommitted file is discarded when it goes out of scope. The
+  // system's reason is kept before Qt's cleaning up can change it (Qt's own
+  // words for a failed write are "Unknown error").
+  errno = 0;
+  if (file.write(bytes) != bytes.size()) {
+    return Fail(reason, errno != 0 ? SystemReason() : file.errorString());
+  }
+  if (!file.commit()) return Fail(reason, file.errorString());
+  return true;
 }

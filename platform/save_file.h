@@ -5,7 +5,8 @@
 #include <QString>
 
 // Writes `bytes` as the file `fileName` and returns whether all of them were
-// written.
+// written; on failure, `reason` (when not null) is set to why, in the
+// system's words ("Permission denied", "File too large").
 //
 // A plain file, or a name where there is none yet, is replaced all at once:
 // the bytes go to a temporary file in the same folder, every write and the
@@ -17,4 +18,4 @@
 // be replaced without taking its place for every other program, so it is
 // written to as it is. It is opened without waiting: a pipe nobody reads
 // fails the save at once instead of freezing the window.
-bool WriteNamedFile(const QString& fileName, const QByteArray& bytes);
+bool WriteNamedFile(const QString& fileName, const QByteArray& bytes, QString* reason = nullptr);

@@ -26,9 +26,7 @@ EN = {
   '符号化と復号を表示': 'Show Encoding and Decoding',
   '文字として開く…': 'Open as Characters…',
   '言語': 'Language',
-  '日本語': 'Japanese',
   '次に起動したときから、窓を%1で表示します。': 'From the next start, the windows will be shown in %1.',
-  '英語': 'English',
  },
  'MainForm': {
   'メッセージ': 'message',
@@ -147,9 +145,7 @@ EN = {
   '幅に合わせる': 'Fit Width',
   '横向き': 'Sideways',
   '検索': 'Find',
-  'SVG で保存…': 'Save as SVG…',
-  'PNG で保存…': 'Save as PNG…',
-  'DOT で保存…': 'Save as DOT…',
+  '%1 で保存…': 'Save as %1…',
   '印刷…': 'Print…',
   'コピー': 'Copy',
   '再生': 'Play',
@@ -174,7 +170,6 @@ EN = {
   '「%1」に当たるノードはありません': 'No node matches “%1”',
   "「%1」では検索できません (41, 0x41, #65, 'A', U+3082, 0101 の形で)":
    "Cannot search for “%1” (write it as 41, 0x41, #65, 'A', U+3082 or 0101)",
-  '%1 に保存できませんでした。': 'Could not save to %1.',
   'ほかのボタン': 'More buttons',
   '検索欄を空にする': 'Clear the find field',
   'ステップ': 'Step',
@@ -374,3 +369,9 @@ EN['StatsWindow'] = {
   '統計': 'Statistics',
   '統計 — %1': 'Statistics — %1',
 }
+EN['SaveDialog'] = {
+  '書き出す内容を作れませんでした。': 'What was to be written could not be made.',
+  '%1 に保存できませんでした。\n%2': 'Could not save to %1.\n%2',
+}
+# Each translation's name of its own language.
+EN['Language'] = {'日本語': 'English'}

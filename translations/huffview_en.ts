@@ -425,14 +425,6 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>英語</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
         <source>次に起動したときから、窓を%1で表示します。</source>
         <translation>From the next start, the windows will be shown in %1.</translation>
     </message>
@@ -462,6 +454,13 @@
     <message>
         <source>不明な例外が発生しました</source>
         <translation>An unknown exception occurred</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>日本語</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -720,18 +719,6 @@ Open it as bytes instead?</translation>
         <translation>Find</translation>
     </message>
     <message>
-        <source>SVG で保存…</source>
-        <translation>Save as SVG…</translation>
-    </message>
-    <message>
-        <source>PNG で保存…</source>
-        <translation>Save as PNG…</translation>
-    </message>
-    <message>
-        <source>DOT で保存…</source>
-        <translation>Save as DOT…</translation>
-    </message>
-    <message>
         <source>印刷…</source>
         <translation>Print…</translation>
     </message>
@@ -824,10 +811,6 @@ Open it as bytes instead?</translation>
         <translation>Cannot search for “%1” (write it as 41, 0x41, #65, &apos;A&apos;, U+3082 or 0101)</translation>
     </message>
     <message>
-        <source>%1 に保存できませんでした。</source>
-        <translation>Could not save to %1.</translation>
-    </message>
-    <message>
         <source>ステップ</source>
         <translation>Step</translation>
     </message>
@@ -854,6 +837,10 @@ Open it as bytes instead?</translation>
     <message>
         <source>統計を表示</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>%1 で保存…</source>
+        <translation>Save as %1…</translation>
     </message>
 </context>
 <context>
@@ -933,6 +920,19 @@ Open it as bytes instead?</translation>
     <message>
         <source>次に併合されると思う根を2つクリックし（木の一覧では Ctrl+クリック）、確定 (Return) を押してください。</source>
         <translation>Click the two roots you expect to be merged next (Ctrl+click in the tree list), then press Check (Return).</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>書き出す内容を作れませんでした。</source>
+        <translation>What was to be written could not be made.</translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした。
+%2</source>
+        <translation>Could not save to %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -27,25 +27,19 @@ void TForm1::AddLanguageMenu() {
   auto* menu = new QMenu(Text::tr("言語"), Window());
   menu->menuAction()->setObjectName(QStringLiteral("language"));
   auto* group = new QActionGroup(menu);
-  const std::optional<UiLanguage> remembered = RememberedLanguage();
-  const UiLanguage chosen = remembered ? *remembered : CurrentLanguage();
-  // Each language by its own name, so that whoever reads only one of them
-  // finds it.
-  const struct {
-    UiLanguage language;
-    QString name;
-    const char* objectName;
-  } choices[] = {{UiLanguage::kJapanese, QStringLiteral("日本語"), "languageJapanese"},
-                 {UiLanguage::kEnglish, QStringLiteral("English"), "languageEnglish"}};
-  for (const auto& choice : choices) {
-    QAction* action = menu->addAction(choice.name);
-    action->setObjectName(QString::fromLatin1(choice.objectName));
+  group->setExclusive(true);
+  const QString chosen = RememberedLanguage().value_or(CurrentLanguage());
+  // Every language the program has, each by its own name, so that whoever
+  // reads only one of them finds it.
+  for (const QString& language : BuiltInLanguages()) {
+    const QString name = OwnNameOfLanguage(language);
+    QAction* action = menu->addAction(name);
+    action->setObjectName(QStringLiteral("language") + EnglishNameOfLanguage(language));
     action->setCheckable(true);
-    action->setChecked(choice.language == chosen);
+    action->setChecked(language == chosen);
     group->addAction(action);
-    QObject::connect(action, &QAction::triggered, Window(), [this, language = choice.language] {
+    QObject::connect(action, &QAction::triggered, Window(), [this, language, name] {
       RememberLanguage(language);
-      const QString name = language == UiLanguage::kEnglish ? Text::tr("英語") : Text::tr("日本語");
       QMessageBox::information(Window(), Text::tr("言語"),
                                Text::tr("次に起動したときから、窓を%1で表示します。").arg(name));
     });

@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cerrno>
@@ -23,6 +22,7 @@
 #include "model/model_state.h"
 #include "picture/worksheet_pdf.h"
 #include "platform/language.h"
+#include "platform/save_dialog.h"
 #include "ui/main_form.h"
 
 namespace {
@@ -56,17 +56,14 @@ void TForm1::MakeWorksheetClick(TObject* /*Sender*/) {
   }
   const MessageSource& on = Document.source();
   const QString name = QString::fromStdString(on.name);
-  const QString fileName =
-      QFileDialog::getSaveFileName(Window(), Text::tr("課題シートを作る"),
-                                   DefaultWorksheetFileName(name), Text::tr("PDF (*.pdf)"));
-  if (fileName.isEmpty()) return;
-  WorksheetSource source{
+  const WorksheetSource source{
       name, on.name == MessageName() ? QString::fromStdString(Document.lastMessage) : QString()};
-  QString error;
-  if (!WriteWorksheet(fileName, WorksheetForestsOf(MainForest.CensusLeaves, MainForest.Symbols),
-                      source, DefaultWorksheetPageSize(), &error)) {
-    QMessageBox::warning(Window(), Text::tr("課題シートを作る"), error);
-  }
+  SaveWithDialog(
+      Window(),
+      {Text::tr("課題シートを作る"), DefaultWorksheetFileName(name), Text::tr("PDF (*.pdf)")}, [&] {
+        return WorksheetPdf(WorksheetForestsOf(MainForest.CensusLeaves, MainForest.Symbols), source,
+                            DefaultWorksheetPageSize());
+      });
 }
 
 bool IsWorksheetCommandLine(int argc, char** argv) {

@@ -67,7 +67,9 @@ TEST_F(SaveFileTest, AFailureLeavesTheOldFileAndNoTemporaryFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_FALSE(WriteNamedFile(Path(c.name), kNew));
+    QString reason;
+    EXPECT_FALSE(WriteNamedFile(Path(c.name), kNew, &reason));
+    EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(ReadAll(Path("old.txt")), kOld);
     EXPECT_TRUE(QFileInfo(Path("folder")).isDir());
     EXPECT_EQ(Names(), QStringList({QStringLiteral("folder"), QStringLiteral("old.txt")}));
@@ -75,13 +77,16 @@ TEST_F(SaveFileTest, AFailureLeavesTheOldFileAndNoTemporaryFile) {
   // The write itself fails, after the temporary file was made.
   bool limited = false;
   bool saved = false;
+  QString reason;
   {
     FileSizeLimit limit(64);
     limited = limit.Active();
-    saved = WriteNamedFile(Path("old.txt"), kNew);
+    saved = WriteNamedFile(Path("old.txt"), kNew, &reason);
   }
   ASSERT_TRUE(limited);
   EXPECT_FALSE(saved);
+  // In the system's words, not Qt's "Unknown error".
+  EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
   EXPECT_EQ(ReadAll(Path("old.txt")), kOld);
   EXPECT_EQ(Names(), QStringList({QStringLiteral("folder"), QStringLiteral("old.txt")}));
 }
@@ -97,7 +102,9 @@ TEST_F(SaveFileTest, ADeviceIsWrittenWhereItIsAndAPipeNobodyReadsFailsAtOnce) {
 
   const QByteArray pipe = QFile::encodeName(Path("pipe"));
   ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0) << std::strerror(errno);
-  EXPECT_FALSE(WriteNamedFile(Path("pipe"), kNew));
+  QString reason;
+  EXPECT_FALSE(WriteNamedFile(Path("pipe"), kNew, &reason));
+  EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(ENXIO)));
   ASSERT_EQ(lstat(pipe.constData(), &after), 0);
   EXPECT_TRUE(S_ISFIFO(after.st_mode)) << "the pipe was replaced";
 }

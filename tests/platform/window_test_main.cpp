@@ -25,7 +25,7 @@ class WindowEnvironment : public ::testing::Environment {
     // The texts are checked in the language they are written in, whatever
     // the language of the desktop the tests run on; tests of the other
     // language switch to it.
-    UseLanguage(UiLanguage::kJapanese);
+    UseLanguage(kSourceLanguage);
   }
   void TearDown() override { application_.reset(); }
 

@@ -8,15 +8,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +35,7 @@ namespace {
 
 struct LanguageCase {
   const char* name;
-  UiLanguage language;
+  const char* language;  // Its code.
   const char* mainTitle;
   const char* label1;
   const char* stepBox;
@@ -50,28 +54,29 @@ struct LanguageCase {
 };
 
 const LanguageCase kCases[] = {
-    {"Japanese", UiLanguage::kJapanese, "ハフマン木生成", "ノードキャラクタ値",
-     "木の生成をステップ実行する", "生成", "木の図を表示", "ハフマン木の図", "1つ進む",
-     "根を数の少ない順に並べた一覧", "符号化と復号", "メッセージ 6 バイトを", "メッセージを入力",
-     "作成", "ファイル「", "統計", "比較"},
-    {"English", UiLanguage::kEnglish, "Huffman tree", "Node symbol value",
-     "Build the tree one step at a time", "Generate", "Show Tree Picture", "Huffman Tree Picture",
-     "Step Forward", "Merged 'A'(41) (count 1) and 'B'(42) (count 2)", "Encoding and Decoding",
+    {"Japanese", "ja", "ハフマン木生成", "ノードキャラクタ値", "木の生成をステップ実行する", "生成",
+     "木の図を表示", "ハフマン木の図", "1つ進む", "根を数の少ない順に並べた一覧", "符号化と復号",
+     "メッセージ 6 バイトを", "メッセージを入力", "作成", "ファイル「", "統計", "比較"},
+    {"English", "en", "Huffman tree", "Node symbol value", "Build the tree one step at a time",
+     "Generate", "Show Tree Picture", "Huffman Tree Picture", "Step Forward",
+     "Merged 'A'(41) (count 1) and 'B'(42) (count 2)", "Encoding and Decoding",
      "Encoding the message of 6 bytes", "Enter Message", "Build", "Could not read the file “",
      "Statistics", "Comparison"},
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
+bool IsEnglish(const LanguageCase& c) { return std::string(c.language) == "en"; }
+
 class LanguageTest : public CommandTest, public ::testing::WithParamInterface<LanguageCase> {
  protected:
   void SetUp() override {
-    UseLanguage(GetParam().language);
+    UseLanguage(QString::fromLatin1(GetParam().language));
     CommandTest::SetUp();
   }
   void TearDown() override {
     CommandTest::TearDown();
-    UseLanguage(UiLanguage::kJapanese);
+    UseLanguage(kSourceLanguage);
   }
 
   static QAction* Action(const char* name) {
@@ -147,7 +152,7 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheChosenLanguage) {
         create |= button->text().toStdString() == c.messageCreate;
       }
       EXPECT_TRUE(create);
-      if (c.language == UiLanguage::kEnglish) ExpectNoJapaneseIn(dialog, "message dialog");
+      if (IsEnglish(c)) ExpectNoJapaneseIn(dialog, "message dialog");
       dialog->reject();
     });
     Action("EnterMessageClick")->trigger();
@@ -191,7 +196,7 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheChosenLanguage) {
       << Form1->Stats->windowTitle().toStdString();
   EXPECT_TRUE(Form1->Compare->windowTitle().startsWith(QString::fromUtf8(c.compareTitle)))
       << Form1->Compare->windowTitle().toStdString();
-  if (c.language == UiLanguage::kEnglish) {
+  if (IsEnglish(c)) {
     ExpectNoJapaneseIn(main, "main window");
     ExpectNoJapaneseIn(picture, "picture window");
     ExpectNoJapaneseIn(coding, "coding window");
@@ -205,7 +210,7 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheChosenLanguage) {
   ASSERT_EQ(recorder.Boxes().size(), 1u);
   EXPECT_TRUE(recorder.Boxes()[0].text.startsWith(QString::fromUtf8(c.readError)))
       << recorder.Boxes()[0].text.toStdString();
-  if (c.language == UiLanguage::kEnglish) {
+  if (IsEnglish(c)) {
     EXPECT_FALSE(HasJapanese(recorder.Boxes()[0].text)) << recorder.Boxes()[0].text.toStdString();
   }
 }
@@ -226,22 +231,51 @@ TEST_P(LanguageTest, TheMenuRemembersTheChoiceForTheNextStart) {
   ASSERT_NE(submenu, nullptr);
   ASSERT_NE(submenu->menu(), nullptr);
   EXPECT_TRUE(submenu->menu()->actions().contains(english));
-  EXPECT_EQ(submenu->text().toStdString(),
-            c.language == UiLanguage::kEnglish ? "Language" : "言語");
+  EXPECT_EQ(submenu->text().toStdString(), IsEnglish(c) ? "Language" : "言語");
   for (QAction* choice : {english, japanese}) {
     MessageBoxRecorder recorder;
     choice->trigger();
-    const UiLanguage chosen = choice == english ? UiLanguage::kEnglish : UiLanguage::kJapanese;
+    const QString chosen = choice == english ? QStringLiteral("en") : QStringLiteral("ja");
     EXPECT_EQ(RememberedLanguage(), chosen);
     ASSERT_EQ(recorder.Boxes().size(), 1u);
-    EXPECT_TRUE(recorder.Boxes()[0].text.contains(c.language == UiLanguage::kEnglish
-                                                      ? QStringLiteral("next start")
-                                                      : QStringLiteral("次に起動したとき")))
+    EXPECT_TRUE(recorder.Boxes()[0].text.contains(
+        IsEnglish(c) ? QStringLiteral("next start") : QStringLiteral("次に起動したとき")))
         << recorder.Boxes()[0].text.toStdString();
-    EXPECT_EQ(CurrentLanguage(), c.language);
+    EXPECT_EQ(CurrentLanguage(), QString::fromLatin1(c.language));
     EXPECT_EQ(Form1->Window()->windowTitle().toStdString(), c.mainTitle);
   }
   QSettings().remove(QStringLiteral("language"));
+}
+
+// The menu offers exactly the languages there are: Japanese, in which the
+// texts are written, and one for each translation in the source tree, with
+// the object name "language" + its English name; each by its own name.
+TEST_F(CommandTest, TheLanguageMenuListsExactlyTheTranslationsPresent) {
+  std::set<std::string> expected{"languageJapanese"};
+  const QStringList files = QDir(QStringLiteral(HUFFVIEW_SOURCE_DIR "/translations"))
+                                .entryList({QStringLiteral("huffview_*.ts")}, QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& file : files) {
+    const QLocale language(file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0));
+    expected.insert(
+        "language" +
+        QLocale::languageToString(language.language()).remove(QLatin1Char(' ')).toStdString());
+  }
+  QMenu* menu = nullptr;
+  for (QAction* action : Tree()->actions()) {
+    if (action->objectName() == QLatin1String("language")) menu = action->menu();
+  }
+  ASSERT_NE(menu, nullptr);
+  std::set<std::string> listed;
+  std::map<std::string, std::string> names;
+  for (QAction* action : menu->actions()) {
+    EXPECT_TRUE(action->isCheckable()) << action->text().toStdString();
+    listed.insert(action->objectName().toStdString());
+    names[action->objectName().toStdString()] = action->text().toStdString();
+  }
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(names["languageJapanese"], "日本語");
+  EXPECT_EQ(names["languageEnglish"], "English");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kCases),
