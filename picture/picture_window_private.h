@@ -68,7 +68,12 @@ class PictureWindowPrivate {
   std::optional<QByteArray> Bytes(const ExportFormat& format, int scale) const;
   // What a printout of the picture says of itself.
   PrintCaption Caption() const;
-  QAction* Action(PictureAction which) const { return actions[static_cast<std::size_t>(which)]; }
+  QAction* Action(PictureAction which) const {
+    // cppcheck reads Qt without its headers and takes the array's element
+    // for an integer: it holds QAction pointers.
+    // cppcheck-suppress CastIntegerToAddressAtReturn
+    return actions[static_cast<std::size_t>(which)];
+  }
   // Marks the prediction's picks and answer in the picture.
   void ShowMarks();
   // Moves the picture from the places its nodes had, when the animation is

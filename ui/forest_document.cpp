@@ -102,9 +102,10 @@ void ForestDocument::Announce(unsigned changes) {
   if ((changes & (kNewSource | kNewStep)) != 0) {
     // The one walk of the change: codes, the tree view's items, snapshot.
     DiscardingSink nowhere;
-    TreeSink& view = listing_ != nullptr ? listing_->BeginListing() : nowhere;
+    TreeSink* view = &nowhere;
+    if (listing_ != nullptr) view = &listing_->BeginListing();
     listedEpoch_ = forest_.ModelEpoch;
-    snapshot_ = ListWithSnapshot(forest_, view);
+    snapshot_ = ListWithSnapshot(forest_, *view);
     if (listing_ != nullptr) listing_->EndListing(*this, changes);
   } else if ((changes & kDropped) != 0) {
     snapshot_ = TakeSnapshot(forest_);
