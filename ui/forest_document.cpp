@@ -43,14 +43,25 @@ void ForestDocument::Drop() {
 void ForestDocument::OpenLeaves(const ByteCounts& counts, MessageSource source,
                                 OtherUnitCounts other) {
   StartOver();
-  BuildLeaves(forest_, counts);
+  try {
+    BuildLeaves(forest_, counts);
+  } catch (...) {
+    // Out of memory: what was on view is gone all the same.
+    Announce(kDropped | kNewOtherUnit | kNewSelection);
+    throw;
+  }
   Listed(kNewSource, std::move(source), std::move(other));
 }
 
 void ForestDocument::OpenLeaves(const CharacterCounts& counts, MessageSource source,
                                 OtherUnitCounts other) {
   StartOver();
-  BuildCharacterLeaves(forest_, counts);
+  try {
+    BuildCharacterLeaves(forest_, counts);
+  } catch (...) {
+    Announce(kDropped | kNewOtherUnit | kNewSelection);
+    throw;
+  }
   Listed(kNewSource, std::move(source), std::move(other));
 }
 
@@ -93,7 +104,8 @@ bool ForestDocument::Redo() {
 }
 
 void ForestDocument::Select(int slot) {
-  if (slot == selected_) return;
+  // Said even for the node selected before: after a step, the same node may
+  // have another code, which the read-out must show.
   selected_ = slot;
   Announce(kNewSelection);
 }
@@ -105,7 +117,17 @@ void ForestDocument::Announce(unsigned changes) {
     TreeSink* view = &nowhere;
     if (listing_ != nullptr) view = &listing_->BeginListing();
     listedEpoch_ = forest_.ModelEpoch;
-    snapshot_ = ListWithSnapshot(forest_, *view);
+    // The listing cleared the tree view's selection; a view that keeps its
+    // own (the picture) keeps it.
+    selected_ = -1;
+    try {
+      snapshot_ = ListWithSnapshot(forest_, *view);
+    } catch (...) {
+      // The listing stopped part-way (out of memory): the snapshot is still
+      // the forest as it is, for the views told later.
+      snapshot_ = TakeSnapshot(forest_);
+      throw;
+    }
     if (listing_ != nullptr) listing_->EndListing(*this, changes);
   } else if ((changes & kDropped) != 0) {
     snapshot_ = TakeSnapshot(forest_);

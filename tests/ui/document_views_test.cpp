@@ -63,4 +63,15 @@ TEST_F(CommandTest, EveryOpenWindowFollowsEveryCommand) {
   }
 }
 
+// The read-out shows the node's code as it is now: the same leaf selected
+// again after Generate shows the code the merge gave it.
+TEST_F(CommandTest, TheSameLeafSelectedAgainAfterGenerateShowsItsNewCode) {
+  Open(WriteFile("xyy", "xyy"));
+  Select(QStringLiteral("[78]1"));
+  EXPECT_EQ(ReadOuts(), (std::vector<std::string>{"120", "1", ""}));
+  ClickGenerate();
+  Select(QStringLiteral("0[78]1"));
+  EXPECT_EQ(ReadOuts(), (std::vector<std::string>{"120", "1", "0"}));
+}
+
 }  // namespace

@@ -164,6 +164,22 @@ TEST_F(ForestDocumentTest, HistorySourceAndOtherUnitFollowTheCensus) {
   EXPECT_TRUE(document.snapshot().nodes.empty());
 }
 
+// Selecting a node is said every time, also the node selected before a
+// step: the step may have given it another code, which the read-out shows.
+// A step's listing clears the tree view's selection, and so the document's.
+TEST_F(ForestDocumentTest, TheSameNodeSelectedAgainAfterAStepIsSaidAgain) {
+  document.OpenLeaves(Abracadabra(), {"a", "a", 1, nullptr, nullptr}, NoOtherUnit::kNotCounted);
+  document.Select(0);
+  ASSERT_TRUE(document.Generate(false));
+  EXPECT_EQ(document.selectedSlot(), -1);
+  Take();
+  document.Select(0);
+  const std::vector<Heard> notices = Take();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].changes, static_cast<unsigned>(kNewSelection));
+  EXPECT_EQ(document.selectedSlot(), 0);
+}
+
 // A view that asked for a step is named as its requester for that step
 // only; the others are told as for any step.
 TEST_F(ForestDocumentTest, TheViewThatAskedIsNamedOnlyForItsOwnChange) {
