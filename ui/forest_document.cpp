@@ -35,40 +35,41 @@ void ForestDocument::StartOver() {
   selected_ = -1;
 }
 
+namespace {
+
+// What dropping the forest touches.
+constexpr unsigned kDropChanges = kDropped | kNewOtherUnit | kNewSelection;
+
+}  // namespace
+
 void ForestDocument::Drop() {
   StartOver();
-  Announce(kDropped | kNewOtherUnit | kNewSelection);
+  Announce(kDropChanges);
 }
 
 void ForestDocument::OpenLeaves(const ByteCounts& counts, MessageSource source,
                                 OtherUnitCounts other) {
-  StartOver();
-  try {
-    BuildLeaves(forest_, counts);
-  } catch (...) {
-    // Out of memory: what was on view is gone all the same.
-    Announce(kDropped | kNewOtherUnit | kNewSelection);
-    throw;
-  }
-  Listed(kNewSource, std::move(source), std::move(other));
+  Open([&] { BuildLeaves(forest_, counts); }, std::move(source), std::move(other));
 }
 
 void ForestDocument::OpenLeaves(const CharacterCounts& counts, MessageSource source,
                                 OtherUnitCounts other) {
-  StartOver();
-  try {
-    BuildCharacterLeaves(forest_, counts);
-  } catch (...) {
-    Announce(kDropped | kNewOtherUnit | kNewSelection);
-    throw;
-  }
-  Listed(kNewSource, std::move(source), std::move(other));
+  Open([&] { BuildCharacterLeaves(forest_, counts); }, std::move(source), std::move(other));
 }
 
-void ForestDocument::Listed(unsigned changes, MessageSource source, OtherUnitCounts other) {
+void ForestDocument::Open(const std::function<void()>& buildLeaves, MessageSource source,
+                          OtherUnitCounts other) {
+  StartOver();
+  try {
+    buildLeaves();
+  } catch (...) {
+    // Out of memory: what was on view is gone all the same.
+    Announce(kDropChanges);
+    throw;
+  }
   source_ = std::move(source);
   otherUnit_ = std::move(other);
-  Announce(changes | kDropped | kNewOtherUnit | kNewSelection);
+  Announce(kDropChanges | kNewSource);
 }
 
 bool ForestDocument::Generate(bool stepMode) {

@@ -150,7 +150,9 @@ class ForestDocument {
   void StartOver();
   // Lists the forest (when it changed) and tells every view.
   void Announce(unsigned changes);
-  void Listed(unsigned changes, MessageSource source, OtherUnitCounts other);
+  // Empties the forest, builds its leaves with `buildLeaves` and lists
+  // them, as one change.
+  void Open(const std::function<void()>& buildLeaves, MessageSource source, OtherUnitCounts other);
 
   Forest& forest_;
   ForestListing* listing_ = nullptr;
