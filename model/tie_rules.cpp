@@ -83,3 +83,24 @@ void CompleteTree(Forest& forest, TieRule rule) {
   BuildTwoQueueForest(forest, rule, forest.NodePool.size());
   CompleteIfSingleRoot(forest);
 }
+
+void GoToStepBy(Forest& forest, ForestStep step, TieRule rule) {
+  if (rule == TieRule::kSort) {
+    GoToStep(forest, step);
+    return;
+  }
+  GoToStep(forest, ForestStep{0, false});
+  BuildTwoQueueForest(forest, rule, step.merges);
+  forest.GenerationDone = step.done;
+}
+
+bool ClickGenerateBy(Forest& forest, bool stepMode, TieRule rule) {
+  if (rule == TieRule::kSort) return ClickGenerate(forest, stepMode);
+  if (forest.NodePool.empty() || forest.GenerationDone) return false;
+  const ForestStep now = CurrentStep(forest);
+  const std::size_t last = MergesToComplete(forest);
+  const std::size_t merges = stepMode ? std::min(now.merges + 1, last) : last;
+  GoToStepBy(forest, ForestStep{merges, false}, rule);
+  CompleteIfSingleRoot(forest);
+  return true;
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/forest.h"
+#include "model/history.h"
 
 enum class TieRule {
   kSort,          // The model's own merge step (generation.h); the default.
@@ -53,3 +54,16 @@ void BuildTwoQueueForest(Forest& forest, TieRule rule, std::uint64_t merges);
 // Builds the complete tree by `rule` (for kSort, one Generate click with
 // step mode off) and marks it complete.
 void CompleteTree(Forest& forest, TieRule rule);
+
+// REQUIRES: as GoToStep (history.h).
+// Rebuilds the forest as `rule` leaves it after `step.merges` merges from
+// the census's leaves, marked complete when `step.done`: for kSort exactly
+// GoToStep(), for the two-queue rules the census's leaves merged again by
+// the two queues.
+void GoToStepBy(Forest& forest, ForestStep step, TieRule rule);
+
+// A Generate click by `rule`: all the merges left, or one in step mode, and
+// the tree marked complete once one root is left; for kSort exactly
+// ClickGenerate(). False, changing nothing, before a census or once the
+// tree is complete.
+bool ClickGenerateBy(Forest& forest, bool stepMode, TieRule rule);

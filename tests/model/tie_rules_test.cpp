@@ -128,6 +128,40 @@ TEST(TieRulesTest, EveryRuleGivesTheSortsTotalForRandomCounts) {
   }
 }
 
+// Going to a step by a rule, from anywhere, and clicking forward one merge
+// at a time both give exactly the forest a fresh build of that many merges
+// gives: the same roots and the same codes.
+TEST(TieRulesTest, StepsByARuleAreReachedFromAnyStepAndByClicks) {
+  for (const TieRuleRow& row : TieRuleRows()) {
+    const std::size_t last = kTies.size() - 1;
+    Forest clicked = LeavesOf(kTies);
+    Forest jumped = LeavesOf(kTies);
+    GoToStepBy(jumped, ForestStep{last, true}, row.rule);  // start from the far end
+    for (std::size_t merges = 0; merges <= last; ++merges) {
+      Forest fresh = LeavesOf(kTies);
+      if (row.rule == TieRule::kSort) {
+        for (std::size_t k = 0; k < merges; ++k) MergeStep(fresh);
+      } else {
+        BuildTwoQueueForest(fresh, row.rule, merges);
+      }
+      const ForestStep step{merges, merges == last};
+      GoToStepBy(jumped, step, row.rule);
+      EXPECT_EQ(RootsOf(jumped), RootsOf(fresh)) << row.name << " at " << merges;
+      EXPECT_EQ(CodesOf(jumped), CodesOf(fresh)) << row.name << " at " << merges;
+      EXPECT_EQ(CurrentStep(jumped), step) << row.name << " at " << merges;
+      EXPECT_EQ(RootsOf(clicked), RootsOf(fresh)) << row.name << " clicked to " << merges;
+      EXPECT_EQ(CodesOf(clicked), CodesOf(fresh)) << row.name << " clicked to " << merges;
+      EXPECT_EQ(CurrentStep(clicked), step) << row.name << " clicked to " << merges;
+      EXPECT_EQ(ClickGenerateBy(clicked, true, row.rule), merges < last) << row.name;
+    }
+    Forest whole = LeavesOf(kTies);
+    ASSERT_TRUE(ClickGenerateBy(whole, false, row.rule));
+    EXPECT_EQ(CodesOf(whole), CodesOf(clicked)) << row.name;
+    EXPECT_TRUE(whole.GenerationDone);
+    EXPECT_FALSE(ClickGenerateBy(whole, false, row.rule)) << "nothing is left to merge";
+  }
+}
+
 // The rows are what parsers and lists of names read: one per rule, the
 // default first, each found by its exact name and by nothing else.
 TEST(TieRulesTest, RowsNameEachRuleOnceAndAreFoundByExactName) {
