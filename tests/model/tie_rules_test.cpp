@@ -134,7 +134,10 @@ TEST(TieRulesTest, EveryRuleGivesTheSortsTotalForRandomCounts) {
 TEST(TieRulesTest, StepsByARuleAreReachedFromAnyStepAndByClicks) {
   for (const TieRuleRow& row : TieRuleRows()) {
     const std::size_t last = kTies.size() - 1;
+    // Step 0 by a two-queue rule is the leaves in the order its queue
+    // takes them, which is not the census's.
     Forest clicked = LeavesOf(kTies);
+    GoToStepBy(clicked, ForestStep{0, false}, row.rule);
     Forest jumped = LeavesOf(kTies);
     GoToStepBy(jumped, ForestStep{last, true}, row.rule);  // start from the far end
     for (std::size_t merges = 0; merges <= last; ++merges) {
