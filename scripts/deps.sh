@@ -41,3 +41,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-de
 # poppler-utils (pdftotext, pdfinfo) reads the worksheets back as text.
 TEST_PACKAGES=(python3 libgtest-dev libgmock-dev libbenchmark-dev libzstd-dev clang libclang-rt-14-dev clang-tidy cppcheck
   desktop-file-utils appstream man-db groff-base dpkg-dev file lintian poppler-utils)
+
+# What building the web page needs: Debian's emscripten compiles the core to
+# WebAssembly; python3 turns the translations into the page's texts.
+WEB_PACKAGES=(emscripten python3)
+# What the page's tests need besides: a real, headless browser and its driver.
+BROWSER_TEST_PACKAGES=(chromium chromium-driver python3-selenium)

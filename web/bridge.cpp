@@ -1,0 +1,183 @@
+// What the page's script calls: the lesson on view, handed over as plain
+// JavaScript objects. The script only wires controls, draws and words the
+// page's fixed texts; everything computed or worded from the forest comes
+// from here.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <sstream>
+#include <string>
+
+#include "layout/forest_layout.h"
+#include "layout/svg_writer.h"
+#include "model/tie_rules.h"
+#include "web/web_lesson.h"
+
+using emscripten::val;
+
+namespace {
+
+WebLesson& Lesson() {
+  static WebLesson lesson;
+  return lesson;
+}
+
+SymbolUnit UnitNamed(const std::string& name) {
+  return name == "bytes" ? SymbolUnit::kBytes : SymbolUnit::kCharacters;
+}
+
+std::string NameOf(SymbolUnit unit) {
+  return unit == SymbolUnit::kBytes ? "bytes" : "characters";
+}
+
+TieRule RuleNamed(const std::string& name) {
+  const TieRuleRow* row = FindTieRule(name);
+  return row == nullptr ? TieRule::kSort : row->rule;
+}
+
+std::string NameOf(TieRule rule) {
+  for (const TieRuleRow& row : TieRuleRows()) {
+    if (row.rule == rule) return row.name;
+  }
+  return "sort";
+}
+
+val StepOf(const std::optional<ForestStep>& step) {
+  if (!step) return val::null();
+  val out = val::object();
+  out.set("merges", static_cast<double>(step->merges));
+  out.set("done", step->done);
+  return out;
+}
+
+// The forest as the page lists it: every node in listing order with what
+// the tree view's item and the read-out show.
+val Nodes(const ForestSnapshot& snapshot) {
+  val nodes = val::array();
+  for (const SnapshotNode& node : snapshot.nodes) {
+    val item = val::object();
+    item.set("label", node.label);
+    item.set("depth", node.Depth());
+    item.set("count", static_cast<double>(node.count));
+    item.set("value", node.symbol);
+    item.set("leaf", node.IsLeaf());
+    item.set("root", node.parent < 0);
+    item.set("newest", node.newest);
+    item.set("merged", node.merged);
+    item.set("slot", node.slot);
+    item.set("code", node.IsLeaf() ? node.path : std::string());
+    nodes.call<void>("push", item);
+  }
+  return nodes;
+}
+
+val State() {
+  const WebLesson& lesson = Lesson();
+  const ForestSnapshot& snapshot = lesson.Snapshot();
+  const StepTargets targets = lesson.Targets();
+  val state = val::object();
+  state.set("unit", NameOf(lesson.Unit()));
+  state.set("tie", NameOf(lesson.Rule()));
+  state.set("leaves", snapshot.leaves);
+  state.set("merges", static_cast<double>(snapshot.step.merges));
+  state.set("done", snapshot.step.done);
+  state.set("mergesToComplete", static_cast<double>(snapshot.mergesToComplete));
+  val goTo = val::object();
+  goTo.set("first", StepOf(targets.first));
+  goTo.set("back", StepOf(targets.back));
+  goTo.set("forward", StepOf(targets.forward));
+  goTo.set("complete", StepOf(targets.complete));
+  state.set("targets", goTo);
+  state.set("canGenerate", snapshot.leaves > 0 && !snapshot.step.done);
+  state.set("canUndo", lesson.History().CanUndo());
+  state.set("canRedo", lesson.History().CanRedo());
+  state.set("selected", lesson.Selected());
+  state.set("nodes", Nodes(snapshot));
+  return state;
+}
+
+// The picture: the SVG document and every node's box, in listing order,
+// so that the page can move each node from its old place to its new one.
+val Picture(bool landscape) {
+  const ForestSnapshot& snapshot = Lesson().Snapshot();
+  const ForestLayout layout =
+      LayOutForest(snapshot, SvgBoxSize,
+                   SvgLayoutOptions(landscape ? Orientation::kRight : Orientation::kDown));
+  std::ostringstream svg;
+  WriteSvg(svg, snapshot, layout);
+  val boxes = val::array();
+  for (const NodeBox& box : layout.boxes) {
+    val b = val::array();
+    b.call<void>("push", box.x);
+    b.call<void>("push", box.y);
+    boxes.call<void>("push", b);
+  }
+  val picture = val::object();
+  picture.set("svg", svg.str());
+  picture.set("boxes", boxes);
+  picture.set("width", layout.width);
+  picture.set("height", layout.height);
+  return picture;
+}
+
+val Open(const std::string& message, const std::string& unit, const std::string& tie) {
+  Lesson().OpenMessage(message, UnitNamed(unit), RuleNamed(tie));
+  return State();
+}
+
+val SetTie(const std::string& tie) {
+  Lesson().SetTieRule(RuleNamed(tie));
+  return State();
+}
+
+val Generate(bool stepMode) {
+  Lesson().Generate(stepMode);
+  return State();
+}
+
+// Goes to one of the step targets: "first", "back", "forward", "complete".
+val GoTo(const std::string& target) {
+  const StepTargets targets = Lesson().Targets();
+  const std::optional<ForestStep>* step = target == "first"    ? &targets.first
+                                          : target == "back"    ? &targets.back
+                                          : target == "forward" ? &targets.forward
+                                                                : &targets.complete;
+  if (*step) Lesson().GoTo(**step);
+  return State();
+}
+
+val Undo() {
+  Lesson().Undo();
+  return State();
+}
+
+val Redo() {
+  Lesson().Redo();
+  return State();
+}
+
+val Select(int index) {
+  Lesson().Select(index);
+  return State();
+}
+
+val TieRules() {
+  val rules = val::array();
+  for (const TieRuleRow& row : TieRuleRows()) rules.call<void>("push", std::string(row.name));
+  return rules;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(huffcore) {
+  emscripten::function("open", &Open);
+  emscripten::function("setTie", &SetTie);
+  emscripten::function("generate", &Generate);
+  emscripten::function("goTo", &GoTo);
+  emscripten::function("undo", &Undo);
+  emscripten::function("redo", &Redo);
+  emscripten::function("select", &Select);
+  emscripten::function("state", &State);
+  emscripten::function("picture", &Picture);
+  emscripten::function("tieRules", &TieRules);
+}

@@ -1,0 +1,96 @@
+#include "web/web_lesson.h"
+
+#include "model/byte_count.h"
+#include "model/census.h"
+#include "model/character_census.h"
+#include "model/listing.h"
+#include "model/tree_sink.h"
+
+void WebLesson::OpenMessage(const std::string& message, SymbolUnit unit, TieRule rule) {
+  ResetModel(forest_);
+  history_.Clear();
+  message_ = message;
+  rule_ = rule;
+  bool asBytes = unit == SymbolUnit::kBytes;
+  if (!asBytes) {
+    try {
+      BuildCharacterLeaves(forest_, CountCharacters(message));
+    } catch (const InvalidUtf8&) {
+      ResetModel(forest_);
+      asBytes = true;
+    }
+  }
+  if (asBytes) {
+    ByteCounts counts{};
+    for (const char byte : message) ++counts[static_cast<unsigned char>(byte)];
+    BuildLeaves(forest_, counts);
+  }
+  // Step 0 by a two-queue rule shows the leaves in the order its queue
+  // takes them.
+  if (!forest_.CensusLeaves.empty() && rule_ != TieRule::kSort) {
+    GoToStepBy(forest_, ForestStep{0, false}, rule_);
+  }
+  Retake(std::nullopt);
+}
+
+void WebLesson::SetTieRule(TieRule rule) {
+  const std::string message = message_;
+  OpenMessage(message, forest_.Symbols, rule);
+}
+
+bool WebLesson::Generate(bool stepMode) {
+  const ForestStep before = CurrentStep(forest_);
+  if (!ClickGenerateBy(forest_, stepMode, rule_)) return false;
+  history_.Record(before, CurrentStep(forest_));
+  Retake(before);
+  return true;
+}
+
+bool WebLesson::GoTo(ForestStep step) {
+  if (forest_.CensusLeaves.empty()) return false;
+  const ForestStep before = CurrentStep(forest_);
+  history_.Record(before, step);
+  Show(step);
+  return true;
+}
+
+bool WebLesson::Undo() {
+  if (!history_.CanUndo()) return false;
+  Show(history_.Undo());
+  return true;
+}
+
+bool WebLesson::Redo() {
+  if (!history_.CanRedo()) return false;
+  Show(history_.Redo());
+  return true;
+}
+
+void WebLesson::Show(ForestStep step) {
+  const ForestStep before = CurrentStep(forest_);
+  GoToStepBy(forest_, step, rule_);
+  Retake(before);
+}
+
+void WebLesson::Retake(std::optional<ForestStep> from) {
+  // The listing gives the leaves their codes; the snapshot copies them.
+  DiscardingSink sink;
+  ListRoots(forest_, sink);
+  snapshot_ = TakeSnapshot(forest_);
+  from_ = from;
+  selected_ = -1;
+}
+
+void WebLesson::Select(int index) {
+  const bool inRange = index >= 0 && static_cast<std::size_t>(index) < snapshot_.nodes.size();
+  selected_ = inRange ? index : -1;
+}
+
+StepTargets WebLesson::Targets() const {
+  return StepTargetsFrom(CurrentStep(forest_), MergesToComplete(forest_),
+                         forest_.CensusLeaves.empty());
+}
+
+StepNarration WebLesson::Narration() const {
+  return NarrateStep(snapshot_, CurrentStep(forest_), from_);
+}

@@ -1,0 +1,71 @@
+// The lesson the web page shows: one forest made from a message, stepped
+// by a tie rule, with the undo history of its steps, the selected node and
+// what the last change did, for the narration. Standard library only: the
+// page compiled to WebAssembly drives it, and the tests drive it natively.
+//
+// Invariants: the snapshot is the forest as it is (retaken after every
+// change); the selection is a snapshot index of the forest as it is, or -1,
+// and every step clears it, as the window's tree view is listed again.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "lesson/step_narration.h"
+#include "lesson/step_navigation.h"
+#include "model/forest.h"
+#include "model/forest_snapshot.h"
+#include "model/history.h"
+#include "model/symbol_unit.h"
+#include "model/tie_rules.h"
+
+class WebLesson {
+ public:
+  // Drops what is on view and builds the leaves of `message` (UTF-8) in
+  // `unit`, stepped by `rule`, at step 0 with an empty history. An empty
+  // message leaves the forest empty. A message that is not UTF-8 text can
+  // only be counted as bytes: it is, and Unit() says so.
+  void OpenMessage(const std::string& message, SymbolUnit unit, TieRule rule);
+
+  // The same leaves stepped by another rule: back to step 0, history
+  // cleared, as a new forest.
+  void SetTieRule(TieRule rule);
+
+  // A Generate click: all the merges, or one in step mode, as one step that
+  // can be undone. False when there was nothing to merge.
+  bool Generate(bool stepMode);
+  // Moves to `step` (one of Targets()) as one step that can be undone.
+  bool GoTo(ForestStep step);
+  bool Undo();
+  bool Redo();
+
+  // Selects the node at snapshot index `index` (-1 or out of range: none).
+  void Select(int index);
+  int Selected() const { return selected_; }
+
+  const ForestSnapshot& Snapshot() const { return snapshot_; }
+  const StepHistory& History() const { return history_; }
+  StepTargets Targets() const;
+  // What the last change did, for the narration line: the forest as it is,
+  // reached from the step shown before (nothing after an open).
+  StepNarration Narration() const;
+
+  const std::string& Message() const { return message_; }
+  SymbolUnit Unit() const { return forest_.Symbols; }
+  TieRule Rule() const { return rule_; }
+
+ private:
+  // Moves the forest to `step` by the rule and retakes the snapshot,
+  // remembering where it came from.
+  void Show(ForestStep step);
+  void Retake(std::optional<ForestStep> from);
+
+  Forest forest_;
+  ForestSnapshot snapshot_;
+  StepHistory history_;
+  std::string message_;
+  TieRule rule_ = TieRule::kSort;
+  std::optional<ForestStep> from_;
+  int selected_ = -1;
+};
