@@ -26,9 +26,7 @@ SymbolUnit UnitNamed(const std::string& name) {
   return name == "bytes" ? SymbolUnit::kBytes : SymbolUnit::kCharacters;
 }
 
-std::string NameOf(SymbolUnit unit) {
-  return unit == SymbolUnit::kBytes ? "bytes" : "characters";
-}
+std::string NameOf(SymbolUnit unit) { return unit == SymbolUnit::kBytes ? "bytes" : "characters"; }
 
 TieRule RuleNamed(const std::string& name) {
   const TieRuleRow* row = FindTieRule(name);
@@ -100,9 +98,8 @@ val State() {
 // so that the page can move each node from its old place to its new one.
 val Picture(bool landscape) {
   const ForestSnapshot& snapshot = Lesson().Snapshot();
-  const ForestLayout layout =
-      LayOutForest(snapshot, SvgBoxSize,
-                   SvgLayoutOptions(landscape ? Orientation::kRight : Orientation::kDown));
+  const ForestLayout layout = LayOutForest(
+      snapshot, SvgBoxSize, SvgLayoutOptions(landscape ? Orientation::kRight : Orientation::kDown));
   std::ostringstream svg;
   WriteSvg(svg, snapshot, layout);
   val boxes = val::array();
@@ -138,7 +135,7 @@ val Generate(bool stepMode) {
 // Goes to one of the step targets: "first", "back", "forward", "complete".
 val GoTo(const std::string& target) {
   const StepTargets targets = Lesson().Targets();
-  const std::optional<ForestStep>* step = target == "first"    ? &targets.first
+  const std::optional<ForestStep>* step = target == "first"     ? &targets.first
                                           : target == "back"    ? &targets.back
                                           : target == "forward" ? &targets.forward
                                                                 : &targets.complete;
