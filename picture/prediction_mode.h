@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "lesson/merge_prediction.h"
@@ -56,9 +57,11 @@ class PredictionMode {
   const PredictionScore& Score() const { return score_; }
 
  private:
-  void Say(const QString& text);
+  void Say(const std::string& text);
   void ShowScore();
   void Prompt(const ForestSnapshot& forest);
+  // The picks as snapshot indexes of `forest`, in the order picked.
+  std::vector<int> PickedIndexes(const ForestSnapshot& forest) const;
 
   QWidget* const panel_;
   QToolBar* const bar_;
