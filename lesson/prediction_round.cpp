@@ -8,6 +8,13 @@ int IndexOfSlot(const ForestSnapshot& forest, int slot) {
   return forest.indexOfSlot[static_cast<std::size_t>(slot)];
 }
 
+std::vector<int> IndexesOfSlots(const ForestSnapshot& forest, const std::vector<int>& slots) {
+  std::vector<int> indexes;
+  indexes.reserve(slots.size());
+  for (const int slot : slots) indexes.push_back(IndexOfSlot(forest, slot));
+  return indexes;
+}
+
 namespace {
 
 int SlotAt(const ForestSnapshot& forest, int index) {
@@ -39,12 +46,8 @@ void PredictionRound::Pick(int slot, const ForestSnapshot& forest) {
 }
 
 PredictionCheck PredictionRound::Confirm(const ForestSnapshot& forest) {
-  const int first = picked_.empty() ? -1 : IndexOfSlot(forest, picked_[0]);
-  const int second = picked_.size() < 2 ? first : IndexOfSlot(forest, picked_[1]);
-  check_ = CheckPrediction(forest, first, second);
-  checkedFirst_ = first;
-  checkedSecond_ = second;
-  picksChecked_ = static_cast<int>(picked_.size());
+  checkedPicks_ = IndexesOfSlots(forest, picked_);
+  check_ = CheckPicks(forest, checkedPicks_);
   score_.Add(check_.verdict);
   marked_.clear();
   saying_ = PredictionSaying::kVerdict;
@@ -64,7 +67,7 @@ PredictionCheck PredictionRound::Confirm(const ForestSnapshot& forest) {
 
 void PredictionRound::Reveal(const ForestSnapshot& forest) {
   check_ = CheckPrediction(forest, -1, -1);
-  checkedFirst_ = checkedSecond_ = -1;
+  checkedPicks_.clear();
   saying_ = PredictionSaying::kAnswer;
   if (check_.verdict == PredictionVerdict::kNothingToMerge) return;
   picked_.clear();

@@ -49,13 +49,10 @@ class PredictionRound {
   const std::vector<int>& MarkedSlots() const { return marked_; }
   const PredictionScore& Score() const { return score_; }
   PredictionSaying Saying() const { return saying_; }
-  // The check behind kVerdict and kAnswer, with the picks it was given as
-  // snapshot indexes of the forest then (first, second).
+  // The check behind kVerdict and kAnswer, and the picks it was given, as
+  // snapshot indexes of the forest then, in the order picked.
   const PredictionCheck& LastCheck() const { return check_; }
-  int CheckedFirst() const { return checkedFirst_; }
-  int CheckedSecond() const { return checkedSecond_; }
-  // How many roots had been picked when the last 確定 came (0, 1 or 2).
-  int PicksChecked() const { return picksChecked_; }
+  const std::vector<int>& CheckedPicks() const { return checkedPicks_; }
 
  private:
   bool on_ = false;
@@ -64,10 +61,11 @@ class PredictionRound {
   PredictionScore score_;
   PredictionSaying saying_ = PredictionSaying::kNothing;
   PredictionCheck check_;
-  int checkedFirst_ = -1;
-  int checkedSecond_ = -1;
-  int picksChecked_ = 0;
+  std::vector<int> checkedPicks_;
 };
 
 // The snapshot index of the node in NodePool slot `slot`, or -1.
 int IndexOfSlot(const ForestSnapshot& forest, int slot);
+
+// The snapshot indexes of the nodes in `slots`, in order.
+std::vector<int> IndexesOfSlots(const ForestSnapshot& forest, const std::vector<int>& slots);

@@ -119,3 +119,20 @@ std::string ScoreText(const PredictionScore& score, const Translator& translator
   return FillPattern(Pattern(translator, QT_TRANSLATE_NOOP("PredictionMode", "正解 %1 / %2")),
                      {std::to_string(score.correct), std::to_string(score.checked)});
 }
+
+std::string RoundText(const PredictionRound& round, const ForestSnapshot& forest,
+                      const ForestSnapshot& checked, const Translator& translator) {
+  switch (round.Saying()) {
+    case PredictionSaying::kNothing:
+      return {};
+    case PredictionSaying::kPrompt:
+      return PredictionPrompt(forest, translator);
+    case PredictionSaying::kPicked:
+      return PickedText(forest, IndexesOfSlots(forest, round.PickedSlots()), translator);
+    case PredictionSaying::kVerdict:
+      return PredictionFeedback(round.LastCheck(), checked, round.CheckedPicks(), translator);
+    case PredictionSaying::kAnswer:
+      return RevealText(round.LastCheck(), checked, translator);
+  }
+  return {};
+}

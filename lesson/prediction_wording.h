@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lesson/merge_prediction.h"
+#include "lesson/prediction_round.h"
 #include "lesson/wording.h"
 #include "model/forest_snapshot.h"
 
@@ -41,3 +42,10 @@ std::string RevealText(const PredictionCheck& check, const ForestSnapshot& fores
 
 // The score field: "正解 3 / 5", the correct predictions of those checked.
 std::string ScoreText(const PredictionScore& score, const Translator& translator);
+
+// What `round`'s feedback line says now, worded: `forest` is the forest as
+// it is, `checked` the one its last 確定 or 答えを見る was made on (the
+// same forest unless a correct prediction's step came since). Empty while
+// the mode is off.
+std::string RoundText(const PredictionRound& round, const ForestSnapshot& forest,
+                      const ForestSnapshot& checked, const Translator& translator);

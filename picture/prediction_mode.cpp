@@ -6,7 +6,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <algorithm>
 
 #include "lesson/prediction_wording.h"
 #include "picture/picture_actions.h"
@@ -17,15 +16,6 @@ namespace {
 struct Text {
   Q_DECLARE_TR_FUNCTIONS(PredictionMode)
 };
-
-int IndexOf(const ForestSnapshot& forest, int slot) {
-  if (slot < 0 || static_cast<std::size_t>(slot) >= forest.indexOfSlot.size()) return -1;
-  return forest.indexOfSlot[static_cast<std::size_t>(slot)];
-}
-
-int SlotOf(const ForestSnapshot& forest, int index) {
-  return forest.nodes[static_cast<std::size_t>(index)].slot;
-}
 
 }  // namespace
 
@@ -58,64 +48,40 @@ PredictionMode::PredictionMode(QWidget* window)
 }
 
 void PredictionMode::SetOn(bool on, const ForestSnapshot& forest) {
-  if (on == on_) return;
-  on_ = on;
-  picked_.clear();
-  marked_.clear();
+  if (on == round_.On()) return;
+  round_.SetOn(on);
   if (on) {
-    score_ = PredictionScore{};
     ShowScore();
-    Prompt(forest);
+    SayRound(forest);
   }
   panel_->setVisible(on);
 }
 
 void PredictionMode::Pick(int slot, const ForestSnapshot& forest) {
-  if (!on_ || IndexOf(forest, slot) < 0) return;
-  const auto found = std::find(picked_.begin(), picked_.end(), slot);
-  if (found != picked_.end()) {
-    picked_.erase(found);
-  } else {
-    if (picked_.size() == 2) picked_.erase(picked_.begin());
-    picked_.push_back(slot);
-  }
-  marked_.clear();
-  Say(PickedText(forest, PickedIndexes(forest), QtTranslation));
+  if (!round_.On() || IndexOfSlot(forest, slot) < 0) return;
+  round_.Pick(slot, forest);
+  SayRound(forest);
 }
 
 PredictionCheck PredictionMode::Confirm(const ForestSnapshot& forest) {
-  const std::vector<int> picks = PickedIndexes(forest);
-  const PredictionCheck check = CheckPicks(forest, picks);
-  score_.Add(check.verdict);
+  const PredictionCheck check = round_.Confirm(forest);
   ShowScore();
-  marked_.clear();
-  Say(PredictionFeedback(check, forest, picks, QtTranslation));
-  if (check.verdict == PredictionVerdict::kWrong) {
-    marked_ = {SlotOf(forest, check.merging[0]), SlotOf(forest, check.merging[1])};
-    picked_.clear();
-  } else if (check.verdict == PredictionVerdict::kNotARoot) {
-    picked_.erase(std::remove_if(picked_.begin(), picked_.end(),
-                                 [&](int slot) {
-                                   const int index = IndexOf(forest, slot);
-                                   return forest.nodes[static_cast<std::size_t>(index)].parent >= 0;
-                                 }),
-                  picked_.end());
-  }
+  SayRound(forest);
   return check;
 }
 
 void PredictionMode::Reveal(const ForestSnapshot& forest) {
-  const PredictionCheck check = CheckPrediction(forest, -1, -1);
-  Say(RevealText(check, forest, QtTranslation));
-  if (check.verdict == PredictionVerdict::kNothingToMerge) return;
-  picked_.clear();
-  marked_ = {SlotOf(forest, check.merging[0]), SlotOf(forest, check.merging[1])};
+  round_.Reveal(forest);
+  SayRound(forest);
 }
 
 void PredictionMode::ForestChanged(const ForestSnapshot& forest, bool keepFeedback) {
-  picked_.clear();
-  marked_.clear();
-  if (on_ && !keepFeedback) Prompt(forest);
+  round_.ForestChanged(keepFeedback);
+  if (round_.On() && !keepFeedback) SayRound(forest);
+}
+
+void PredictionMode::SayRound(const ForestSnapshot& forest) {
+  Say(RoundText(round_, forest, forest, QtTranslation));
 }
 
 void PredictionMode::Say(const std::string& text) {
@@ -123,15 +89,5 @@ void PredictionMode::Say(const std::string& text) {
 }
 
 void PredictionMode::ShowScore() {
-  scoreField_->setText(QString::fromStdString(ScoreText(score_, QtTranslation)));
-}
-
-void PredictionMode::Prompt(const ForestSnapshot& forest) {
-  Say(PredictionPrompt(forest, QtTranslation));
-}
-
-std::vector<int> PredictionMode::PickedIndexes(const ForestSnapshot& forest) const {
-  std::vector<int> indexes;
-  for (const int slot : picked_) indexes.push_back(IndexOf(forest, slot));
-  return indexes;
+  scoreField_->setText(QString::fromStdString(ScoreText(round_.Score(), QtTranslation)));
 }

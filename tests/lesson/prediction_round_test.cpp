@@ -93,7 +93,7 @@ TEST_F(PredictionRoundTest, ConfirmCountsMarksAndKeepsOrDropsPicksByVerdict) {
     const PredictionCheck check = round.Confirm(snapshot_);
     EXPECT_EQ(check.verdict, c.verdict) << c.name;
     EXPECT_EQ(round.Saying(), PredictionSaying::kVerdict) << c.name;
-    EXPECT_EQ(round.PicksChecked(), static_cast<int>(c.picks.size())) << c.name;
+    EXPECT_EQ(round.CheckedPicks().size(), c.picks.size()) << c.name;
     EXPECT_EQ(round.Score().correct, c.correct) << c.name;
     EXPECT_EQ(round.Score().checked, c.checked) << c.name;
     const std::vector<int> answer = {Slot("[ROOT]2"), Slot("[72]2")};
