@@ -1,7 +1,8 @@
 #include "lesson/wording.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdio>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -46,12 +47,16 @@ std::string FixedDecimals(long double value, int decimals) {
 std::string FixedDecimalsHalfAway(double value, int decimals) {
   // The double's exact decimal expansion: no double has more than 1074
   // digits after the point, nor more than 309 before it.
+  // printf writes it exactly (glibc's and musl's alike, so also in the web
+  // page); its decimal point is the C locale's, which a window program may
+  // have set to ',', so the point is found as the first non-digit.
   constexpr int kExactDigits = 1074;
-  std::array<char, 1 + 309 + 1 + kExactDigits> buffer{};
-  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                     std::chars_format::fixed, kExactDigits);
-  const std::string exact(buffer.data(), written.ptr);
-  const std::size_t point = exact.find('.');
+  std::array<char, 1 + 309 + 1 + kExactDigits + 1> buffer{};
+  const int written = std::snprintf(buffer.data(), buffer.size(), "%.*f", kExactDigits, value);
+  std::string exact(buffer.data(), static_cast<std::size_t>(std::max(written, 0)));
+  const std::size_t point = exact.find_first_not_of("-0123456789");
+  if (point == std::string::npos) return exact;
+  exact[point] = '.';
   const std::size_t cut = point + 1 + static_cast<std::size_t>(decimals);
   std::string text = exact.substr(0, decimals > 0 ? cut : point);
   // What is cut off is at least half a unit of the last digit kept exactly

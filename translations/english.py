@@ -375,3 +375,12 @@ EN['SaveDialog'] = {
 }
 # Each translation's name of its own language.
 EN['Language'] = {'日本語': 'English'}
+EN['WebPage'] = {
+  'リンクをコピー': 'Copy Link',
+  'リンクをコピーしました。': 'The link has been copied.',
+  'リンクをコピーできませんでした。下の欄から手でコピーしてください。':
+      'The link could not be copied. Copy it by hand from the field below.',
+  '同じ回数の扱い': 'Equal counts',
+  '並べ替えの順 (sort、このツールの木)': 'In the order the sort leaves them (sort, this tool’s tree)',
+  'このページのリンク': 'Link to this page',
+}

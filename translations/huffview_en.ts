@@ -1158,6 +1158,33 @@ Open it as bytes instead?</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>リンクをコピー</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <source>リンクをコピーしました。</source>
+        <translation>The link has been copied.</translation>
+    </message>
+    <message>
+        <source>リンクをコピーできませんでした。下の欄から手でコピーしてください。</source>
+        <translation>The link could not be copied. Copy it by hand from the field below.</translation>
+    </message>
+    <message>
+        <source>同じ回数の扱い</source>
+        <translation>Equal counts</translation>
+    </message>
+    <message>
+        <source>並べ替えの順 (sort、このツールの木)</source>
+        <translation>In the order the sort leaves them (sort, this tool’s tree)</translation>
+    </message>
+    <message>
+        <source>このページのリンク</source>
+        <translation>Link to this page</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>問題: %1</source>

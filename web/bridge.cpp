@@ -10,7 +10,10 @@
 
 #include "layout/forest_layout.h"
 #include "layout/svg_writer.h"
+#include "lesson/narration_wording.h"
+#include "lesson/prediction_wording.h"
 #include "model/tie_rules.h"
+#include "web/web_coding.h"
 #include "web/web_lesson.h"
 
 using emscripten::val;
@@ -20,6 +23,12 @@ namespace {
 WebLesson& Lesson() {
   static WebLesson lesson;
   return lesson;
+}
+
+// The page's table of translations (page.js sets huffPattern), asked for
+// each pattern in the page's language.
+std::string PagePattern(const char* context, const char* source) {
+  return val::global("huffPattern")(std::string(context), std::string(source)).as<std::string>();
 }
 
 SymbolUnit UnitNamed(const std::string& name) {
@@ -158,6 +167,91 @@ val Select(int index) {
   return State();
 }
 
+std::string Narration() { return NarrationSentences(Lesson().Narration(), PagePattern); }
+
+val Indexes(const std::vector<int>& values) {
+  val out = val::array();
+  for (const int value : values) out.call<void>("push", value);
+  return out;
+}
+
+// What the prediction panel shows: the feedback, the score and the nodes
+// picked and marked, as snapshot indexes of the forest on view.
+val Prediction() {
+  const WebLesson& lesson = Lesson();
+  const PredictionRound& round = lesson.Prediction();
+  const ForestSnapshot& now = lesson.Snapshot();
+  val out = val::object();
+  out.set("on", round.On());
+  out.set("text", RoundText(round, now, lesson.CheckedForest(), PagePattern));
+  out.set("score", ScoreText(round.Score(), PagePattern));
+  out.set("picked", Indexes(IndexesOfSlots(now, round.PickedSlots())));
+  out.set("marked", Indexes(IndexesOfSlots(now, round.MarkedSlots())));
+  return out;
+}
+
+val SetPredicting(bool on) {
+  Lesson().SetPredicting(on);
+  return Prediction();
+}
+
+val Pick(int index) {
+  Lesson().Pick(index);
+  return Prediction();
+}
+
+// Returns whether the check made the tool's step (the page then redraws).
+bool Confirm() {
+  const std::size_t before = Lesson().Snapshot().step.merges;
+  Lesson().Confirm();
+  return Lesson().Snapshot().step.merges != before;
+}
+
+val Reveal() {
+  Lesson().Reveal();
+  return Prediction();
+}
+
+CodingView& Coding() {
+  static CodingView view;
+  return view;
+}
+
+// Codes the message with the tree on view, for the coding panel.
+val CodingPanel() {
+  CodingView& view = Coding();
+  view = CodeMessage(Lesson().Snapshot(), Lesson().Message(), PagePattern);
+  val out = val::object();
+  out.set("coded", view.coded);
+  out.set("status", view.status);
+  val symbols = val::array();
+  for (std::size_t i = 0; i < view.symbols.size(); ++i) {
+    val symbol = val::object();
+    symbol.set("text", view.symbols[i]);
+    symbol.set("code", view.codes[i]);
+    symbol.set("tip", view.tips[i]);
+    symbols.call<void>("push", symbol);
+  }
+  out.set("symbols", symbols);
+  out.set("bits", view.bits);
+  out.set("size", view.size);
+  return out;
+}
+
+// The decoding walk of the panel last coded after `position` steps.
+val Walk(double position) {
+  const WalkView at = WalkAt(Lesson().Snapshot(), Coding(),
+                             position < 0 ? 0 : static_cast<std::size_t>(position), PagePattern);
+  val out = val::object();
+  out.set("position", static_cast<double>(at.position));
+  out.set("steps", static_cast<double>(at.steps));
+  out.set("text", at.positionText);
+  out.set("decoded", at.decoded);
+  out.set("node", at.node);
+  out.set("bitsRead", static_cast<double>(at.bitsRead));
+  return out;
+}
+
 val TieRules() {
   val rules = val::array();
   for (const TieRuleRow& row : TieRuleRows()) rules.call<void>("push", std::string(row.name));
@@ -177,4 +271,12 @@ EMSCRIPTEN_BINDINGS(huffcore) {
   emscripten::function("state", &State);
   emscripten::function("picture", &Picture);
   emscripten::function("tieRules", &TieRules);
+  emscripten::function("narration", &Narration);
+  emscripten::function("prediction", &Prediction);
+  emscripten::function("setPredicting", &SetPredicting);
+  emscripten::function("pick", &Pick);
+  emscripten::function("confirm", &Confirm);
+  emscripten::function("reveal", &Reveal);
+  emscripten::function("coding", &CodingPanel);
+  emscripten::function("walk", &Walk);
 }

@@ -85,7 +85,8 @@
     renderReadout();
     if (!options.selectionOnly) {
       renderPicture(options.animate !== false);
-      $('narration').textContent = core.narration ? core.narration() : '';
+      $('narration').textContent = core.narration();
+      renderCoding();
     } else {
       markPicture();
     }
@@ -189,12 +190,12 @@
     stopPlaying();
     lastBoxes = new Map();
     render(core.open($('message').value, unit(), $('tie').value));
-    resetPrediction();
+    showPrediction();
   }
   function step(call) {
     return () => {
       render(call());
-      resetPrediction(true);
+      showPrediction();
     };
   }
   const generate = step(() => core.generate($('stepMode').checked));
@@ -204,9 +205,8 @@
 
   function select(index) {
     if (prediction && prediction.on) {
-      prediction = core.pick(index);
+      core.pick(index);
       showPrediction();
-      markPicture();
       return;
     }
     render(core.select(index), { selectionOnly: true });
@@ -239,10 +239,78 @@
   }
   function playOrPause() { if (playing) stopPlaying(); else startPlaying(); }
 
-  // --- Prediction (filled in by the core).
+  // --- 次の併合を予想: the core keeps the picks, the marks and the score.
   let prediction = null;
-  function resetPrediction() {}
-  function showPrediction() {}
+  function showPrediction() {
+    prediction = core.prediction();
+    $('predict').setAttribute('aria-pressed', String(prediction.on));
+    $('prediction').hidden = !prediction.on;
+    $('predictionResult').textContent = prediction.text;
+    $('score').value = prediction.score;
+    markPicture();
+  }
+  function togglePrediction() {
+    prediction = core.setPredicting(!(prediction && prediction.on));
+    showPrediction();
+  }
+  function confirmPrediction() {
+    if (!prediction || !prediction.on) return;
+    if (core.confirm()) render(core.state());
+    showPrediction();
+  }
+  function revealAnswer() {
+    if (!prediction || !prediction.on) return;
+    core.reveal();
+    showPrediction();
+  }
+
+  // --- The coding panel: the message coded with the complete tree, and the
+  // decoding walk, one bit per step.
+  let walkPosition = 0;
+  let walkSteps = 0;
+  function renderCoding() {
+    const coding = core.coding();
+    $('codingStatus').textContent = coding.status;
+    const body = $('symbols').tBodies[0];
+    const symbolRow = document.createElement('tr');
+    const codeRow = document.createElement('tr');
+    const head = (text) => { const th = document.createElement('th'); th.scope = 'row'; th.textContent = text; return th; };
+    if (coding.coded) {
+      symbolRow.append(head(tr('CodingWindow', '記号')));
+      codeRow.append(head(tr('CodingWindow', '符号')));
+      for (const symbol of coding.symbols) {
+        const text = document.createElement('td');
+        text.textContent = symbol.text;
+        text.title = symbol.tip;
+        const code = document.createElement('td');
+        code.textContent = symbol.code;
+        code.title = symbol.tip;
+        symbolRow.append(text);
+        codeRow.append(code);
+      }
+      body.replaceChildren(symbolRow, codeRow);
+    } else {
+      body.replaceChildren();
+    }
+    $('symbols').hidden = !coding.coded;
+    $('bits').value = coding.bits;
+    $('size').value = coding.size;
+    walkPosition = 0;
+    showWalk(coding.coded);
+  }
+  function showWalk(coded) {
+    const at = core.walk(walkPosition);
+    walkSteps = at.steps;
+    walkPosition = at.position;
+    $('walkPosition').value = coded === false ? '' : at.text;
+    $('decoded').value = at.decoded;
+    $('walkStart').disabled = walkPosition === 0;
+    $('walkBack').disabled = walkPosition === 0;
+    $('walkForward').disabled = walkPosition >= walkSteps;
+    const bits = $('bits');
+    if (at.bitsRead > 0 && document.activeElement !== bits) bits.setSelectionRange(at.bitsRead - 1, at.bitsRead);
+  }
+  function walkTo(position) { walkPosition = Math.max(0, Math.min(walkSteps, position)); showWalk(); }
 
   // --- Keyboard in the listing: up and down move the selection.
   function onTreeKey(event) {
@@ -283,6 +351,7 @@
     else if (event.altKey && key === 'ArrowRight') { if (state.targets.forward) goTo('forward')(); }
     else if (ctrl && key === '0') { fitted = true; applyZoom(null); }
     else if (typing(event.target)) handled = false;
+    else if (key === 'Enter' && prediction && prediction.on && !(event.target instanceof HTMLButtonElement)) confirmPrediction();
     else if (key === ' ' && !(event.target instanceof HTMLButtonElement)) playOrPause();
     else if (!ctrl && (key === '+' || key === '=')) zoomBy(1.25);
     else if (!ctrl && key === '-') zoomBy(0.8);
@@ -342,7 +411,13 @@
     });
     $('message').addEventListener('input', open);
     for (const radio of document.querySelectorAll('input[name="unit"]')) radio.addEventListener('change', open);
-    $('tie').addEventListener('change', () => { stopPlaying(); lastBoxes = new Map(); render(core.setTie($('tie').value)); resetPrediction(); });
+    $('tie').addEventListener('change', () => { stopPlaying(); lastBoxes = new Map(); render(core.setTie($('tie').value)); showPrediction(); });
+    $('predict').addEventListener('click', togglePrediction);
+    $('confirm').addEventListener('click', confirmPrediction);
+    $('reveal').addEventListener('click', revealAnswer);
+    $('walkStart').addEventListener('click', () => walkTo(0));
+    $('walkBack').addEventListener('click', () => walkTo(walkPosition - 1));
+    $('walkForward').addEventListener('click', () => walkTo(walkPosition + 1));
     $('tree').addEventListener('click', (event) => {
       const item = event.target.closest('[role="treeitem"]');
       if (item) { select(Number(item.dataset.index)); item.focus(); }
@@ -354,6 +429,7 @@
       applyTexts();
       if (playing) $('play').textContent = tr('PictureWindow', '一時停止');
       render(core.state(), { animate: false });
+      showPrediction();
     });
     document.addEventListener('keydown', onKey);
     wirePicture();

@@ -79,6 +79,7 @@ void WebLesson::Retake(std::optional<ForestStep> from) {
   snapshot_ = TakeSnapshot(forest_);
   from_ = from;
   selected_ = -1;
+  round_.ForestChanged(predictedStep_);
 }
 
 void WebLesson::Select(int index) {
@@ -93,4 +94,30 @@ StepTargets WebLesson::Targets() const {
 
 StepNarration WebLesson::Narration() const {
   return NarrateStep(snapshot_, CurrentStep(forest_), from_);
+}
+
+void WebLesson::SetPredicting(bool on) { round_.SetOn(on); }
+
+void WebLesson::Pick(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= snapshot_.nodes.size()) return;
+  round_.Pick(snapshot_.nodes[static_cast<std::size_t>(index)].slot, snapshot_);
+}
+
+PredictionCheck WebLesson::Confirm() {
+  checked_ = snapshot_;
+  const PredictionCheck check = round_.Confirm(snapshot_);
+  const std::optional<ForestStep> forward = Targets().forward;
+  if (IsCorrect(check.verdict) && forward) {
+    // The tool's own step, as 1つ進む makes it: narrated and undone like
+    // any other.
+    predictedStep_ = true;
+    GoTo(*forward);
+    predictedStep_ = false;
+  }
+  return check;
+}
+
+void WebLesson::Reveal() {
+  checked_ = snapshot_;
+  round_.Reveal(snapshot_);
 }

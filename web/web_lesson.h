@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "lesson/prediction_round.h"
 #include "lesson/step_narration.h"
 #include "lesson/step_navigation.h"
 #include "model/forest.h"
@@ -51,6 +52,17 @@ class WebLesson {
   // reached from the step shown before (nothing after an open).
   StepNarration Narration() const;
 
+  // 次の併合を予想: picks are snapshot indexes of the forest as it is.
+  void SetPredicting(bool on);
+  void Pick(int index);
+  // Checks the picks; a correct prediction makes the tool's step, one merge
+  // forward, and the feedback stays.
+  PredictionCheck Confirm();
+  void Reveal();
+  const PredictionRound& Prediction() const { return round_; }
+  // The forest the last check or answer was made on.
+  const ForestSnapshot& CheckedForest() const { return checked_; }
+
   const std::string& Message() const { return message_; }
   SymbolUnit Unit() const { return forest_.Symbols; }
   TieRule Rule() const { return rule_; }
@@ -68,4 +80,7 @@ class WebLesson {
   TieRule rule_ = TieRule::kSort;
   std::optional<ForestStep> from_;
   int selected_ = -1;
+  PredictionRound round_;
+  ForestSnapshot checked_;
+  bool predictedStep_ = false;
 };
