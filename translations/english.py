@@ -383,6 +383,8 @@ EN['WebPage'] = {
   '同じ回数の扱い': 'Equal counts',
   '並べ替えの順 (sort、このツールの木)': 'In the order the sort leaves them (sort, this tool’s tree)',
   'このページのリンク': 'Link to this page',
+  'リンクのステップ %1 はこの木にないので、完成した木を表示しています。':
+      'The link’s step %1 is not in this tree: the complete tree is shown.',
 }
 # Why a lesson (a link's or a file's) cannot be read; %1 is a member's
 # name or the version as written.

@@ -1230,6 +1230,10 @@ Open it as bytes instead?</translation>
         <source>このページのリンク</source>
         <translation>Link to this page</translation>
     </message>
+    <message>
+        <source>リンクのステップ %1 はこの木にないので、完成した木を表示しています。</source>
+        <translation>The link’s step %1 is not in this tree: the complete tree is shown.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

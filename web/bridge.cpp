@@ -10,8 +10,10 @@
 
 #include "layout/forest_layout.h"
 #include "layout/svg_writer.h"
+#include "lesson/lesson_document.h"
 #include "lesson/narration_wording.h"
 #include "lesson/prediction_wording.h"
+#include "lesson/translatable.h"
 #include "model/tie_rules.h"
 #include "web/web_coding.h"
 #include "web/web_lesson.h"
@@ -252,6 +254,53 @@ val Walk(double position) {
   return out;
 }
 
+// Why a lesson cannot be read or written, in one line.
+std::string LessonErrorText(const LessonError& error) {
+  return FillPattern(PagePattern("Lesson", LessonErrorPattern(error.kind).c_str()),
+                     {error.argument});
+}
+
+// The fragment of a link to the lesson on view ("lesson=..."), or why none
+// can be made (a message beyond a link's limit).
+val LinkFragment(bool predict, const std::string& lang) {
+  const LessonDocument lesson = Lesson().Lesson(predict, lang);
+  val out = val::object();
+  const LessonError error = CheckLesson(lesson);
+  out.set("ok", error.kind == LessonErrorKind::kNone);
+  out.set("fragment", error.kind == LessonErrorKind::kNone ? LessonLinkFragment(lesson) : "");
+  out.set("error", error.kind == LessonErrorKind::kNone ? "" : LessonErrorText(error));
+  return out;
+}
+
+// Opens the lesson of a link's fragment; on failure nothing changes and
+// `error` says why in one line.
+val OpenFragment(const std::string& fragment) {
+  const LessonResult read = ReadLessonFragment(fragment);
+  val out = val::object();
+  out.set("ok", read.ok());
+  if (!read.ok()) {
+    out.set("error", LessonErrorText(read.error));
+    return out;
+  }
+  const LessonDocument& lesson = read.document;
+  const bool stepFound = Lesson().OpenLesson(lesson);
+  out.set("error",
+          stepFound ? std::string()
+                    : FillPattern(
+                          PagePattern("WebPage", QT_TRANSLATE_NOOP("WebPage",
+                                                                   "リンクのステップ %1 はこの木に"
+                                                                   "ないので、完成した木を表示して"
+                                                                   "います。")),
+                          {std::to_string(lesson.step)}));
+  out.set("message", lesson.message);
+  out.set("byCounts", !lesson.counts.empty());
+  out.set("unit", NameOf(lesson.unit));
+  out.set("tie", NameOf(lesson.tie));
+  out.set("predict", lesson.predict);
+  out.set("lang", lesson.lang);
+  return out;
+}
+
 val TieRules() {
   val rules = val::array();
   for (const TieRuleRow& row : TieRuleRows()) rules.call<void>("push", std::string(row.name));
@@ -279,4 +328,6 @@ EMSCRIPTEN_BINDINGS(huffcore) {
   emscripten::function("reveal", &Reveal);
   emscripten::function("coding", &CodingPanel);
   emscripten::function("walk", &Walk);
+  emscripten::function("linkFragment", &LinkFragment);
+  emscripten::function("openFragment", &OpenFragment);
 }

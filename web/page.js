@@ -14,9 +14,9 @@
     const primary = String(code || '').toLowerCase().split(/[-_]/)[0];
     return Object.prototype.hasOwnProperty.call(texts, primary) ? primary : null;
   }
+  const askedLanguage = languageOf(new URLSearchParams(location.search).get('lang'));
   function chooseLanguage() {
-    const asked = languageOf(new URLSearchParams(location.search).get('lang'));
-    if (asked) return asked;
+    if (askedLanguage) return askedLanguage;
     for (const code of navigator.languages || [navigator.language]) {
       const found = languageOf(code);
       if (found) return found;
@@ -24,7 +24,9 @@
     return 'ja';
   }
   let language = chooseLanguage();
-  let languageChosen = false;  // chosen on the page or by the link, not by the browser
+  // Chosen on the page, by ?lang= or by a link, not only by the browser:
+  // a copied link keeps it.
+  let languageChosen = !!askedLanguage;
 
   // The text of `source` (Japanese) in the page's language.
   function tr(context, source) {
@@ -312,6 +314,58 @@
   }
   function walkTo(position) { walkPosition = Math.max(0, Math.min(walkSteps, position)); showWalk(); }
 
+  // --- The link that opens this lesson: its fragment (never sent to a
+  // server) holds the lesson document.
+  function showError(text) {
+    $('pageError').hidden = !text;
+    $('pageError').textContent = text || '';
+  }
+  function copyLink() {
+    const made = core.linkFragment(!!(prediction && prediction.on), languageChosen ? language : '');
+    $('linkBox').hidden = false;
+    if (!made.ok) {
+      $('link').value = '';
+      $('linkStatus').textContent = made.error;
+      return;
+    }
+    const url = `${location.href.split('#')[0]}#${made.fragment}`;
+    $('link').value = url;
+    const copied = () => { $('linkStatus').textContent = tr('WebPage', 'リンクをコピーしました。'); };
+    const failed = () => {
+      $('linkStatus').textContent = tr('WebPage', 'リンクをコピーできませんでした。下の欄から手でコピーしてください。');
+      $('link').focus();
+      $('link').select();
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(url).then(copied, failed);
+    else failed();
+  }
+  // Opens the lesson in the address's fragment, if any; false when there is
+  // none or it cannot be read (the page then says why and stays usable).
+  function openLink() {
+    const fragment = location.hash.slice(1);
+    if (!fragment) return false;
+    stopPlaying();
+    const opened = core.openFragment(fragment);
+    if (!opened.ok) {
+      showError(opened.error);
+      return false;
+    }
+    showError(opened.error);
+    $('message').value = opened.message;
+    for (const radio of document.querySelectorAll('input[name="unit"]')) radio.checked = radio.value === opened.unit;
+    $('tie').value = opened.tie;
+    if (opened.lang && !askedLanguage && opened.lang !== language && texts[opened.lang]) {
+      language = opened.lang;
+      languageChosen = true;
+      applyTexts();
+    }
+    lastBoxes = new Map();
+    render(core.state());
+    if (opened.predict !== !!(prediction && prediction.on)) core.setPredicting(opened.predict);
+    showPrediction();
+    return true;
+  }
+
   // --- Keyboard in the listing: up and down move the selection.
   function onTreeKey(event) {
     const count = state.nodes.length;
@@ -413,6 +467,8 @@
     for (const radio of document.querySelectorAll('input[name="unit"]')) radio.addEventListener('change', open);
     $('tie').addEventListener('change', () => { stopPlaying(); lastBoxes = new Map(); render(core.setTie($('tie').value)); showPrediction(); });
     $('predict').addEventListener('click', togglePrediction);
+    $('copyLink').addEventListener('click', copyLink);
+    window.addEventListener('hashchange', openLink);
     $('confirm').addEventListener('click', confirmPrediction);
     $('reveal').addEventListener('click', revealAnswer);
     $('walkStart').addEventListener('click', () => walkTo(0));
@@ -439,7 +495,7 @@
   HuffCore().then((module) => {
     core = module;
     wire();
-    open();
+    if (!openLink()) open();
     document.body.dataset.ready = 'true';
   }).catch((error) => {
     $('pageError').hidden = false;

@@ -156,4 +156,60 @@ TEST(WebLessonTest, TextThatIsNotUtf8IsCountedAsBytes) {
   EXPECT_EQ(Listed(lesson), "[FF]1\n[61]2\n");
 }
 
+// A lesson written from what is on view opens the same listing at the same
+// step, for a message and for counts; a step beyond the tree shows the
+// complete tree and says so.
+TEST(WebLessonTest, ALessonOpensTheSameTreeAtTheSameStep) {
+  WebLesson shown;
+  shown.OpenMessage("abcdeffgg", SymbolUnit::kCharacters, TieRule::kLeavesFirst);
+  shown.Generate(true);
+  shown.Generate(true);
+  const LessonDocument lesson = shown.Lesson(true, "en");
+  EXPECT_EQ(lesson.step, 2u);
+  EXPECT_TRUE(lesson.predict);
+  EXPECT_EQ(lesson.lang, "en");
+  const LessonResult read = ReadLessonFragment(LessonLinkFragment(lesson));
+  ASSERT_TRUE(read.ok());
+  WebLesson opened;
+  EXPECT_TRUE(opened.OpenLesson(read.document));
+  EXPECT_EQ(Listed(opened), Listed(shown));
+  EXPECT_EQ(opened.Rule(), TieRule::kLeavesFirst);
+  EXPECT_FALSE(opened.History().CanUndo()) << "a link starts a new history";
+
+  LessonDocument counts;
+  counts.counts = {{0x3042, 3}, {'a', 1}, {'b', 1}};
+  counts.step = 9;
+  WebLesson byCounts;
+  EXPECT_FALSE(byCounts.OpenLesson(counts)) << "step 9 is beyond a tree of 2 merges";
+  EXPECT_EQ(Listed(byCounts), "[ROOT]5\n  0[NODE]2\n    00[62]1\n    01[61]1\n  1[U+3042]3\n");
+  EXPECT_TRUE(byCounts.Snapshot().step.done);
+  EXPECT_EQ(byCounts.Lesson(false, "").counts, counts.counts);
+  byCounts.SetTieRule(TieRule::kParentsFirst);
+  EXPECT_EQ(byCounts.Snapshot().leaves, 3) << "another rule keeps the counts";
+}
+
+// The prediction as the page plays it: a correct check makes the tool's
+// step and keeps its feedback; a wrong one marks the answer and stays.
+TEST(WebLessonTest, ACorrectPredictionStepsAndAWrongOneStays) {
+  WebLesson lesson;
+  lesson.OpenMessage("abracadabra", SymbolUnit::kCharacters, TieRule::kSort);
+  lesson.SetPredicting(true);
+  lesson.Pick(4);  // [61]5, the largest: wrong with any other
+  lesson.Pick(0);
+  EXPECT_EQ(lesson.Confirm().verdict, PredictionVerdict::kWrong);
+  EXPECT_EQ(lesson.Snapshot().step.merges, 0u);
+  EXPECT_EQ(lesson.Prediction().MarkedSlots().size(), 2u);
+  const PredictionCheck answer = CheckPrediction(lesson.Snapshot(), -1, -1);
+  lesson.Pick(answer.merging[1]);
+  lesson.Pick(answer.merging[0]);
+  EXPECT_EQ(lesson.Confirm().verdict, PredictionVerdict::kRight);
+  EXPECT_EQ(lesson.Snapshot().step.merges, 1u) << "the tool made the step";
+  EXPECT_EQ(lesson.Prediction().Saying(), PredictionSaying::kVerdict) << "the feedback stays";
+  EXPECT_EQ(lesson.Prediction().Score().correct, 1);
+  EXPECT_EQ(lesson.Prediction().Score().checked, 2);
+  EXPECT_EQ(lesson.CheckedForest().step.merges, 0u) << "worded of the forest it was made on";
+  lesson.Undo();
+  EXPECT_EQ(lesson.Prediction().Saying(), PredictionSaying::kPrompt);
+}
+
 }  // namespace
