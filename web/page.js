@@ -67,8 +67,16 @@
     $('nodeCode').value = node ? node.code : '';
   }
 
+  // The selection and the prediction's picks and marks, in the picture and
+  // in the listing (the feedback line says them in words).
   function markPicture() {
-    picture.mark(state.selected, prediction ? prediction.picked : [], prediction ? prediction.marked : []);
+    const picked = prediction ? prediction.picked : [];
+    const marked = prediction ? prediction.marked : [];
+    picture.mark(state.selected, picked, marked);
+    [...$('tree').children].forEach((item, index) => {
+      item.classList.toggle('picked', picked.includes(index));
+      item.classList.toggle('marked', marked.includes(index));
+    });
   }
 
   // --- Commands.
