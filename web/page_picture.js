@@ -27,12 +27,14 @@ HuffPage.picture = function (box, tr, onPick) {
   // `nodes` (the state's, in listing order); `animate` moves each node from
   // where the picture before showed it.
   function draw(picture, nodes, animate) {
-    const parsed = new DOMParser().parseFromString(picture.svg, 'image/svg+xml');
-    const svg = document.importNode(parsed.documentElement, true);
+    // The core's writer escapes every text it writes, so its document can
+    // go in as markup, which parses several times faster than an XML
+    // document imported node by node.
+    box.classList.remove('moving');
+    box.innerHTML = picture.svg.replace(/^<\?xml[^>]*>\s*/, '');
+    const svg = box.querySelector('svg');
     svg.setAttribute('role', 'img');
     svg.setAttribute('aria-label', tr('PictureWindow', 'ハフマン木の図'));
-    box.classList.remove('moving');
-    box.replaceChildren(svg);
     size = { width: picture.width, height: picture.height };
     applyZoom();
     const boxes = new Map();
