@@ -74,6 +74,7 @@ val Nodes(const ForestSnapshot& snapshot) {
     item.set("newest", node.newest);
     item.set("merged", node.merged);
     item.set("slot", node.slot);
+    item.set("parent", node.parent);
     item.set("code", node.IsLeaf() ? node.path : std::string());
     nodes.call<void>("push", item);
   }

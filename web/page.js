@@ -41,22 +41,30 @@
     markPicture();
   }
 
+  // The listing, one item per node; items are kept and only what changed is
+  // written, so a step does not lay out the whole list again.
   function renderTree() {
     const tree = $('tree');
-    const items = state.nodes.map((node, index) => {
-      const item = document.createElement('li');
-      item.setAttribute('role', 'treeitem');
-      item.setAttribute('aria-level', String(node.depth + 1));
-      item.setAttribute('aria-selected', String(index === state.selected));
-      item.dataset.index = String(index);
-      item.style.paddingLeft = `${0.3 + node.depth * 1.1}rem`;
-      item.textContent = node.label;
-      item.tabIndex = -1;
-      return item;
+    const items = tree.children;
+    while (items.length > state.nodes.length) tree.lastElementChild.remove();
+    state.nodes.forEach((node, index) => {
+      let item = items[index];
+      if (!item) {
+        item = document.createElement('li');
+        item.setAttribute('role', 'treeitem');
+        item.dataset.index = String(index);
+        tree.append(item);
+      }
+      const level = String(node.depth + 1);
+      if (item.getAttribute('aria-level') !== level) {
+        item.setAttribute('aria-level', level);
+        item.style.paddingLeft = `${0.3 + node.depth * 1.1}rem`;
+      }
+      if (item.textContent !== node.label) item.textContent = node.label;
+      const selected = String(index === state.selected);
+      if (item.getAttribute('aria-selected') !== selected) item.setAttribute('aria-selected', selected);
+      item.tabIndex = index === (state.selected >= 0 ? state.selected : 0) ? 0 : -1;
     });
-    tree.replaceChildren(...items);
-    const focus = state.selected >= 0 ? state.selected : 0;
-    if (items[focus]) items[focus].tabIndex = 0;
     if (!state.nodes.length) tree.tabIndex = 0; else tree.removeAttribute('tabindex');
   }
 

@@ -1,60 +1,151 @@
-// The picture: the SVG the core's layout writes, its nodes moved from
-// their old places to their new ones between steps, zoom (fitted until the
-// reader zooms), panning by dragging, and the marks of the selection and
-// of the prediction. A click on a node hands its listing index to `onPick`.
+// The picture: the SVG the core's layout writes, zoom (fitted until the
+// reader zooms), panning by dragging, and the marks of the selection and of
+// the prediction. A click on a node hands its listing index to `onPick`.
+//
+// Between steps a tree that only moved keeps its elements and is moved as
+// a whole (one transform): laying out SVG text is what redrawing costs, and
+// most trees of a forest stay as they are from one merge to the next. The
+// trees that changed are taken from the core's new document, their nodes
+// gliding from where they were.
 'use strict';
 
 window.HuffPage = window.HuffPage || {};
 
 HuffPage.picture = function (box, tr, onPick) {
+  const svgNS = 'http://www.w3.org/2000/svg';
   let zoom = 1;
   let fitted = true;
   let size = { width: 1, height: 1 };
-  let lastBoxes = new Map();  // slot -> [x, y] of the picture shown
+  let room = { width: box.clientWidth, height: box.clientHeight };
+  let live = null;               // the <svg> on view
+  let shownTrees = new Map();    // root slot -> { el, sig, baseX, baseY, x, y }
+  let shownPlaces = new Map();   // slot -> [x, y] where the node was drawn
+
+  new ResizeObserver(() => {
+    room = { width: box.clientWidth, height: box.clientHeight };
+    if (fitted) applyZoom();
+  }).observe(box);
 
   function applyZoom() {
-    const svg = box.querySelector('svg');
-    if (!svg) return;
+    if (!live) return;
     if (fitted) {
-      const room = Math.min((box.clientWidth - 4) / size.width, (box.clientHeight - 4) / size.height);
-      zoom = Math.max(0.05, Math.min(room, 2));
+      const fit = Math.min((room.width - 4) / size.width, (room.height - 4) / size.height);
+      zoom = Math.max(0.05, Math.min(fit, 2));
     }
-    svg.setAttribute('width', String(size.width * zoom));
-    svg.setAttribute('height', String(size.height * zoom));
+    live.setAttribute('width', String(size.width * zoom));
+    live.setAttribute('height', String(size.height * zoom));
   }
 
-  // Draws `picture` (the core's: svg, boxes, width, height) of the nodes of
-  // `nodes` (the state's, in listing order); `animate` moves each node from
-  // where the picture before showed it.
+  const translate = (dx, dy) => (dx || dy ? `translate(${dx}px, ${dy}px)` : '');
+
+  // What a tree looks like apart from where it stands: its nodes' labels
+  // and marks and their places relative to its root.
+  function signature(nodes, boxes, from, to) {
+    const [rx, ry] = boxes[from];
+    let sig = '';
+    for (let i = from; i < to; i++) {
+      const node = nodes[i];
+      sig += `${node.label}${node.newest ? '*' : ''}${node.merged ? '+' : ''}@${Math.round(boxes[i][0] - rx)},${Math.round(boxes[i][1] - ry)};`;
+    }
+    return sig;
+  }
+
+  // The core's document in pieces: its opening (the <svg> element with its
+  // background) and each tree's <g class="tree">, as text, in root order,
+  // so that only the trees that changed are parsed.
+  function pieces(svg) {
+    const parts = svg.replace(/^<\?xml[^>]*>\s*/, '').replace(/<\/svg>\s*$/, '').split('<g class="tree">');
+    return { head: parts[0], trees: parts.slice(1).map((text) => `<g class="tree">${text}`) };
+  }
+
+  function parse(head, body) {
+    const template = document.createElement('template');
+    template.innerHTML = `${head}${body}</svg>`;
+    return template.content.firstElementChild;
+  }
+
+  // Draws `picture` (the core's: svg, boxes, width, height) of `nodes` (the
+  // state's, in listing order); `animate` glides what moved.
   function draw(picture, nodes, animate) {
-    // The core's writer escapes every text it writes, so its document can
-    // go in as markup, which parses several times faster than an XML
-    // document imported node by node.
+    const { head, trees } = pieces(picture.svg);
+    const drawn = parse(head, '');
+    const glide = animate && !window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+    if (!live) {
+      live = document.createElementNS(svgNS, 'svg');
+      live.setAttribute('role', 'img');
+      box.replaceChildren(live);
+      shownTrees = new Map();
+      shownPlaces = new Map();
+    }
     box.classList.remove('moving');
-    box.innerHTML = picture.svg.replace(/^<\?xml[^>]*>\s*/, '');
-    const svg = box.querySelector('svg');
-    svg.setAttribute('role', 'img');
-    svg.setAttribute('aria-label', tr('PictureWindow', 'ハフマン木の図'));
+    for (const name of ['viewBox', 'font-family', 'font-size']) live.setAttribute(name, drawn.getAttribute(name));
+    live.setAttribute('aria-label', tr('PictureWindow', 'ハフマン木の図'));
+    const background = drawn.querySelector('rect.background');
+    const oldBackground = live.querySelector('rect.background');
+    if (oldBackground) oldBackground.replaceWith(background);
+    else live.prepend(background);
     size = { width: picture.width, height: picture.height };
     applyZoom();
-    const boxes = new Map();
-    const moves = [];
-    svg.querySelectorAll('g.node').forEach((g, index) => {
-      g.dataset.index = String(index);
-      const at = picture.boxes[index];
-      const slot = nodes[index].slot;
-      boxes.set(slot, at);
-      const before = lastBoxes.get(slot);
-      if (animate && before && (before[0] !== at[0] || before[1] !== at[1])) {
-        moves.push([g, before[0] - at[0], before[1] - at[1]]);
-      }
+
+    // The trees that changed, parsed together.
+    const changed = [];
+    const roots = [];
+    nodes.forEach((node, index) => { if (node.parent < 0) roots.push(index); });
+    const plan = roots.map((root, k) => {
+      const end = k + 1 < roots.length ? roots[k + 1] : nodes.length;
+      const sig = signature(nodes, picture.boxes, root, end);
+      const before = shownTrees.get(nodes[root].slot);
+      const keep = before && before.sig === sig;
+      if (!keep) changed.push(k);
+      return { root, sig, before: keep ? before : null };
     });
-    lastBoxes = boxes;
-    if (moves.length && !window.matchMedia('(prefers-reduced-motion: reduce)').matches) {
-      for (const [g, dx, dy] of moves) g.style.transform = `translate(${dx}px, ${dy}px)`;
+    const parsed = changed.length ? [...parse(head, changed.map((k) => trees[k]).join('')).querySelectorAll(':scope > g.tree')] : [];
+    const nextTrees = new Map();
+    const starts = [];  // [element, transform it starts from, transform it ends at]
+    let fresh = 0;
+    plan.forEach(({ root, sig, before }) => {
+      const [x, y] = picture.boxes[root];
+      const slot = nodes[root].slot;
+      let record;
+      if (before) {
+        record = { el: before.el, sig, baseX: before.baseX, baseY: before.baseY, x, y };
+        const to = translate(x - before.baseX, y - before.baseY);
+        before.el.style.transform = to;
+        if (glide && (before.x !== x || before.y !== y)) {
+          starts.push([before.el, translate(before.x - before.baseX, before.y - before.baseY), to]);
+        }
+      } else {
+        const el = document.adoptNode(parsed[fresh++]);
+        live.append(el);
+        record = { el, sig, baseX: x, baseY: y, x, y };
+        if (glide) {
+          el.querySelectorAll('g.node').forEach((g, j) => {
+            const was = shownPlaces.get(nodes[root + j].slot);
+            const [nx, ny] = picture.boxes[root + j];
+            if (was && (was[0] !== nx || was[1] !== ny)) starts.push([g, translate(was[0] - nx, was[1] - ny), '']);
+          });
+          el.querySelectorAll('g.edge').forEach((g) => starts.push([g, 'opacity0', '']));
+        }
+      }
+      record.el.querySelectorAll('g.node').forEach((g, j) => { g.dataset.index = String(root + j); });
+      nextTrees.set(slot, record);
+    });
+    const kept = new Set([...nextTrees.values()].map((record) => record.el));
+    for (const record of shownTrees.values()) if (!kept.has(record.el)) record.el.remove();
+    shownTrees = nextTrees;
+    shownPlaces = new Map(nodes.map((node, index) => [node.slot, picture.boxes[index]]));
+
+    if (starts.length) {
+      for (const [el, from] of starts) {
+        if (from === 'opacity0') el.style.opacity = '0';
+        else el.style.transform = from;
+      }
       requestAnimationFrame(() => {
         box.classList.add('moving');
-        for (const [g] of moves) g.style.transform = '';
+        for (const [el, from, to] of starts) {
+          if (from === 'opacity0') el.style.opacity = '';
+          else el.style.transform = to;
+        }
       });
     }
   }
@@ -62,13 +153,14 @@ HuffPage.picture = function (box, tr, onPick) {
   // Marks the selected node and the prediction's picks and marks (listing
   // indexes).
   function mark(selected, picked, marked) {
+    if (!live) return;
     const pickedSet = new Set(picked);
     const markedSet = new Set(marked);
-    box.querySelectorAll('g.node').forEach((g) => {
-      const index = Number(g.dataset.index);
-      g.classList.toggle('selected', index === selected);
-      g.classList.toggle('picked', pickedSet.has(index));
-      g.classList.toggle('marked', markedSet.has(index));
+    live.querySelectorAll('g.node').forEach((el) => {
+      const index = Number(el.dataset.index);
+      el.classList.toggle('selected', index === selected);
+      el.classList.toggle('picked', pickedSet.has(index));
+      el.classList.toggle('marked', markedSet.has(index));
     });
   }
 
@@ -111,14 +203,14 @@ HuffPage.picture = function (box, tr, onPick) {
     event.preventDefault();
     zoomBy(event.deltaY < 0 ? 1.1 : 1 / 1.1);
   }, { passive: false });
-  window.addEventListener('resize', () => { if (fitted) applyZoom(); });
 
   return {
     draw,
     mark,
     zoomBy,
     fit,
-    // The next picture is a new forest: nothing moves into it.
-    forget() { lastBoxes = new Map(); },
+    // The next picture is a new forest (or laid out anew): nothing of the
+    // one on view is kept.
+    forget() { live = null; },
   };
 };

@@ -3,7 +3,8 @@
 #include "model/byte_count.h"
 #include "model/census.h"
 #include "model/character_census.h"
-#include "model/listing.h"
+#include "model/generation.h"
+#include "model/snapshot_sink.h"
 #include "model/tree_sink.h"
 
 void WebLesson::OpenMessage(const std::string& message, SymbolUnit unit, TieRule rule) {
@@ -135,15 +136,22 @@ bool WebLesson::Redo() {
 
 void WebLesson::Show(ForestStep step) {
   const ForestStep before = CurrentStep(forest_);
-  GoToStepBy(forest_, step, rule_);
+  if (rule_ == TieRule::kSort && !before.done && step.merges == before.merges + 1) {
+    // One merge forward is the merge step itself: the same forest as
+    // replaying every merge from the leaves, without the replay.
+    MergeStep(forest_);
+    forest_.GenerationDone = step.done;
+  } else {
+    GoToStepBy(forest_, step, rule_);
+  }
   Retake(before);
 }
 
 void WebLesson::Retake(std::optional<ForestStep> from) {
-  // The listing gives the leaves their codes; the snapshot copies them.
+  // The listing gives the leaves their codes, and copies the forest on the
+  // way.
   DiscardingSink sink;
-  ListRoots(forest_, sink);
-  snapshot_ = TakeSnapshot(forest_);
+  snapshot_ = ListWithSnapshot(forest_, sink);
   from_ = from;
   selected_ = -1;
   round_.ForestChanged(predictedStep_);
