@@ -302,6 +302,18 @@ val OpenFragment(const std::string& fragment) {
   return out;
 }
 
+// The longest message a link holds, in UTF-8 bytes; the page keeps a longer
+// pasted text out of its text field.
+double LongMessageBytes() { return static_cast<double>(kMaxLessonMessageBytes); }
+
+// What the page says of a pasted text too long to show whole.
+std::string LongMessageNote(double bytes) {
+  return FillPattern(PagePattern("WebPage", QT_TRANSLATE_NOOP("WebPage",
+                                                              "長い文章です（%1 バイト）。先頭"
+                                                              "だけをここに表示しています。")),
+                     {GroupedDecimal(static_cast<std::uint64_t>(bytes))});
+}
+
 val TieRules() {
   val rules = val::array();
   for (const TieRuleRow& row : TieRuleRows()) rules.call<void>("push", std::string(row.name));
@@ -330,5 +342,7 @@ EMSCRIPTEN_BINDINGS(huffcore) {
   emscripten::function("coding", &CodingPanel);
   emscripten::function("walk", &Walk);
   emscripten::function("linkFragment", &LinkFragment);
+  emscripten::function("longMessageBytes", &LongMessageBytes);
+  emscripten::function("longMessageNote", &LongMessageNote);
   emscripten::function("openFragment", &OpenFragment);
 }

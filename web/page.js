@@ -18,6 +18,33 @@
 
   function unit() { return document.querySelector('input[name="unit"]:checked').value; }
 
+  // A pasted text too long for a link is kept here rather than in the text
+  // field, which would take longer to lay it out than the tree takes to
+  // build; the field shows its beginning, read-only, until 消去.
+  let longMessage = null;
+  const kShownCharacters = 2000;
+  function messageText() { return longMessage === null ? $('message').value : longMessage; }
+  function utf8Length(text) { return new TextEncoder().encode(text).length; }
+  function setLongMessage(text) {
+    longMessage = text;
+    const field = $('message');
+    field.readOnly = text !== null;
+    $('longBox').hidden = text === null;
+    if (text === null) return;
+    field.value = `${Array.from(text.slice(0, 2 * kShownCharacters)).slice(0, kShownCharacters).join('')}…`;
+    $('longNote').textContent = core.longMessageNote(utf8Length(text));
+  }
+  function onPaste(event) {
+    const field = $('message');
+    if (field.readOnly || !event.clipboardData) return;
+    const pasted = event.clipboardData.getData('text/plain');
+    const text = field.value.slice(0, field.selectionStart) + pasted + field.value.slice(field.selectionEnd);
+    if (text.length <= core.longMessageBytes() / 3 && utf8Length(text) <= core.longMessageBytes()) return;
+    event.preventDefault();
+    setLongMessage(text);
+    open();
+  }
+
   // --- Drawing what the core answered.
   function render(next, options = {}) {
     state = next;
@@ -91,7 +118,7 @@
   function open() {
     stopPlaying();
     picture.forget();
-    render(core.open($('message').value, unit(), $('tie').value));
+    render(core.open(messageText(), unit(), $('tie').value));
     showPrediction();
   }
   function step(call) {
@@ -208,6 +235,7 @@
     const opened = core.openFragment(fragment);
     showError(opened.error);
     if (!opened.ok) return false;
+    setLongMessage(null);
     $('message').value = opened.message;
     for (const radio of document.querySelectorAll('input[name="unit"]')) radio.checked = radio.value === opened.unit;
     $('tie').value = opened.tie;
@@ -285,6 +313,13 @@
       render(state);
     });
     $('message').addEventListener('input', open);
+    $('message').addEventListener('paste', onPaste);
+    $('clearMessage').addEventListener('click', () => {
+      setLongMessage(null);
+      $('message').value = '';
+      open();
+      $('message').focus();
+    });
     for (const radio of document.querySelectorAll('input[name="unit"]')) radio.addEventListener('change', open);
     $('tie').addEventListener('change', setTie);
     $('predict').addEventListener('click', togglePrediction);
@@ -301,6 +336,7 @@
     $('tree').addEventListener('keydown', onTreeKey);
     $('language').addEventListener('change', (event) => {
       language.use(event.target.value);
+      if (longMessage !== null) $('longNote').textContent = core.longMessageNote(utf8Length(longMessage));
       setPlayText(playing ? '一時停止' : '再生');
       render(core.state(), { animate: false });
       showPrediction();

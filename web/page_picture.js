@@ -77,7 +77,9 @@ HuffPage.picture = function (box, tr, onPick) {
       shownTrees = new Map();
       shownPlaces = new Map();
     }
-    box.classList.remove('moving');
+    // A kept tree glides from where it is to its new place by the
+    // transition alone.
+    box.classList.toggle('moving', glide);
     for (const name of ['viewBox', 'font-family', 'font-size']) live.setAttribute(name, drawn.getAttribute(name));
     live.setAttribute('aria-label', tr('PictureWindow', 'ハフマン木の図'));
     const background = drawn.querySelector('rect.background');
@@ -101,7 +103,7 @@ HuffPage.picture = function (box, tr, onPick) {
     });
     const parsed = changed.length ? [...parse(head, changed.map((k) => trees[k]).join('')).querySelectorAll(':scope > g.tree')] : [];
     const nextTrees = new Map();
-    const starts = [];  // [element, transform it starts from, transform it ends at]
+    const starts = [];  // a new tree's [element, transform it starts from, transform it ends at]
     let fresh = 0;
     plan.forEach(({ root, sig, before }) => {
       const [x, y] = picture.boxes[root];
@@ -109,11 +111,7 @@ HuffPage.picture = function (box, tr, onPick) {
       let record;
       if (before) {
         record = { el: before.el, sig, baseX: before.baseX, baseY: before.baseY, x, y };
-        const to = translate(x - before.baseX, y - before.baseY);
-        before.el.style.transform = to;
-        if (glide && (before.x !== x || before.y !== y)) {
-          starts.push([before.el, translate(before.x - before.baseX, before.y - before.baseY), to]);
-        }
+        before.el.style.transform = translate(x - before.baseX, y - before.baseY);
       } else {
         const el = document.adoptNode(parsed[fresh++]);
         live.append(el);
@@ -135,14 +133,17 @@ HuffPage.picture = function (box, tr, onPick) {
     shownTrees = nextTrees;
     shownPlaces = new Map(nodes.map((node, index) => [node.slot, picture.boxes[index]]));
 
+    // A new tree's nodes start where they were drawn before, its edges
+    // unseen, and glide in from the next frame on.
     if (starts.length) {
       for (const [el, from] of starts) {
+        el.style.transition = 'none';
         if (from === 'opacity0') el.style.opacity = '0';
         else el.style.transform = from;
       }
       requestAnimationFrame(() => {
-        box.classList.add('moving');
         for (const [el, from, to] of starts) {
+          el.style.transition = '';
           if (from === 'opacity0') el.style.opacity = '';
           else el.style.transform = to;
         }
