@@ -12,6 +12,7 @@
 #include "layout/svg_writer.h"
 #include "lesson/lesson_document.h"
 #include "lesson/narration_wording.h"
+#include "lesson/playback_pace.h"
 #include "lesson/prediction_wording.h"
 #include "lesson/translatable.h"
 #include "model/tie_rules.h"
@@ -314,6 +315,15 @@ std::string LongMessageNote(double bytes) {
                      {GroupedDecimal(static_cast<std::uint64_t>(bytes))});
 }
 
+// The pace of 再生: its bounds and default, in steps per second.
+val Pace() {
+  val pace = val::object();
+  pace.set("min", kMinStepsPerSecond);
+  pace.set("max", kMaxStepsPerSecond);
+  pace.set("default", kDefaultStepsPerSecond);
+  return pace;
+}
+
 val TieRules() {
   val rules = val::array();
   for (const TieRuleRow& row : TieRuleRows()) rules.call<void>("push", std::string(row.name));
@@ -333,6 +343,7 @@ EMSCRIPTEN_BINDINGS(huffcore) {
   emscripten::function("state", &State);
   emscripten::function("picture", &Picture);
   emscripten::function("tieRules", &TieRules);
+  emscripten::function("pace", &Pace);
   emscripten::function("narration", &Narration);
   emscripten::function("prediction", &Prediction);
   emscripten::function("setPredicting", &SetPredicting);

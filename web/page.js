@@ -154,7 +154,8 @@
   function stepsPerSecond() {
     const speed = $('speed');
     const value = Number(speed.value);
-    return Number.isFinite(value) ? Math.min(Number(speed.max), Math.max(Number(speed.min), value)) : 2;
+    const pace = core.pace();
+    return Number.isFinite(value) ? Math.min(pace.max, Math.max(pace.min, value)) : pace.default;
   }
   function setPlayText(source) {
     $('play').dataset.text = `PictureWindow|${source}`;
@@ -295,6 +296,8 @@
   }
 
   function wire() {
+    const pace = core.pace();
+    Object.assign($('speed'), { min: pace.min, max: pace.max, value: pace.default });
     $('generate').addEventListener('click', generate);
     $('first').addEventListener('click', goTo('first'));
     $('back').addEventListener('click', goTo('back'));
