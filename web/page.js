@@ -248,23 +248,35 @@
     return true;
   }
 
-  // --- Keyboard in the listing: up and down move the selection.
+  // --- Keyboard in the listing: up and down move the selection, as in the
+  // window's tree view; while predicting they only move the focus, and
+  // Space or Return picks the item focused.
   function onTreeKey(event) {
     const count = state.nodes.length;
     if (!count) return;
-    const now = state.selected;
+    const items = $('tree').children;
+    const focused = [...items].indexOf(document.activeElement);
+    const now = focused >= 0 ? focused : Math.max(0, state.selected);
+    const predicting = prediction && prediction.on;
     let next = null;
     if (event.key === 'ArrowDown') next = Math.min(count - 1, now + 1);
-    else if (event.key === 'ArrowUp') next = Math.max(0, now < 0 ? 0 : now - 1);
+    else if (event.key === 'ArrowUp') next = Math.max(0, now - 1);
     else if (event.key === 'Home') next = 0;
     else if (event.key === 'End') next = count - 1;
-    else if (event.key === 'Enter' || event.key === ' ') next = now < 0 ? 0 : now;
+    else if (event.key === 'Enter' || event.key === ' ') {
+      event.preventDefault();
+      event.stopPropagation();
+      select(now);
+      if (items[now]) items[now].focus();
+      return;
+    }
     if (next === null) return;
     event.preventDefault();
     event.stopPropagation();
-    select(next);
-    const item = $('tree').children[next];
-    if (item) item.focus();
+    if (!predicting) select(next);
+    for (const item of items) item.tabIndex = -1;
+    items[next].tabIndex = 0;
+    items[next].focus();
   }
 
   function typing(target) {
