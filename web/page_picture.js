@@ -16,13 +16,16 @@ HuffPage.picture = function (box, tr, onPick) {
   let zoom = 1;
   let fitted = true;
   let size = { width: 1, height: 1 };
-  let room = { width: box.clientWidth, height: box.clientHeight };
+  // The box is as tall as its picture, up to its CSS max-height: a fitted
+  // picture fills its width and that height.
+  const roomOf = () => ({ width: box.clientWidth, height: parseFloat(getComputedStyle(box).maxHeight) || box.clientHeight });
+  let room = roomOf();
   let live = null;               // the <svg> on view
   let shownTrees = new Map();    // root slot -> { el, sig, baseX, baseY, x, y }
   let shownPlaces = new Map();   // slot -> [x, y] where the node was drawn
 
   new ResizeObserver(() => {
-    room = { width: box.clientWidth, height: box.clientHeight };
+    room = roomOf();
     if (fitted) applyZoom();
   }).observe(box);
 
