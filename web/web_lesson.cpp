@@ -38,11 +38,16 @@ void WebLesson::OpenCounts(const std::vector<LessonCount>& counts, SymbolUnit un
   rule_ = rule;
   if (unit == SymbolUnit::kBytes) {
     ByteCounts bytes{};
-    for (const LessonCount& c : counts) bytes[static_cast<std::size_t>(c.symbol)] = c.count;
+    for (const LessonCount& c : counts) {
+      if (c.symbol >= 0 && c.symbol < static_cast<int>(kByteValues)) {
+        bytes[static_cast<std::size_t>(c.symbol)] = c.count;
+      }
+    }
     BuildLeaves(forest_, bytes);
   } else {
     CharacterCounts characters;
     for (const LessonCount& c : counts) {
+      if (c.symbol < 0) continue;
       if (c.symbol < static_cast<int>(kByteValues)) {
         characters.low[static_cast<std::size_t>(c.symbol)] = c.count;
       } else {
