@@ -68,7 +68,7 @@ val Nodes(const ForestSnapshot& snapshot) {
     val item = val::object();
     item.set("label", node.label);
     item.set("depth", node.Depth());
-    item.set("count", static_cast<double>(node.count));
+    item.set("count", std::to_string(node.count));  // exact beyond 2^53
     item.set("value", node.symbol);
     item.set("leaf", node.IsLeaf());
     item.set("root", node.parent < 0);
