@@ -41,7 +41,8 @@ std::optional<Label> ReadLabel(std::string_view line) {
 // The symbol of a leaf's tag: two hex digits as the listing writes a byte,
 // or any spelling a code table takes.
 std::optional<std::int32_t> TagSymbol(std::string_view tag) {
-  if (tag.size() == 2 && tag.find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos) {
+  if (tag.size() == 2 &&
+      tag.find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos) {
     return static_cast<std::int32_t>(std::stoi(std::string(tag), nullptr, 16));
   }
   return ReadSpelledSymbol(tag);
@@ -186,8 +187,8 @@ AnswerReport CheckAnswer(const Forest& census, const std::vector<AnswerEntry>& a
   report.kraft = KraftOf(answer);
   report.complete = report.kraft.denominatorLog2 == 0 && report.kraft.numerator.size() == 1 &&
                     report.kraft.numerator[0] == 1;
-  report.overFull = !report.complete && HighestBit(report.kraft.numerator) >=
-                                            report.kraft.denominatorLog2;
+  report.overFull =
+      !report.complete && HighestBit(report.kraft.numerator) >= report.kraft.denominatorLog2;
 
   const bool sameSymbols = report.missing.empty() && report.extra.empty();
   for (const TieRuleRow& row : TieRuleRows()) {

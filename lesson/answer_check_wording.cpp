@@ -31,12 +31,14 @@ std::vector<std::string> SymbolLines(const AnswerReport& report, const Translato
   std::vector<std::string> lines;
   if (!report.missing.empty()) {
     lines.push_back(FillPattern(
-        Pattern(translator, QT_TRANSLATE_NOOP("AnswerCheck", "記号: 符号のない記号があります: %1。")),
+        Pattern(translator,
+                QT_TRANSLATE_NOOP("AnswerCheck", "記号: 符号のない記号があります: %1。")),
         {QuotedList(report.missing, report.unit, translator)}));
   }
   if (!report.extra.empty()) {
     lines.push_back(FillPattern(
-        Pattern(translator, QT_TRANSLATE_NOOP("AnswerCheck", "記号: 回数にない記号があります: %1。")),
+        Pattern(translator,
+                QT_TRANSLATE_NOOP("AnswerCheck", "記号: 回数にない記号があります: %1。")),
         {QuotedList(report.extra, report.unit, translator)}));
   }
   if (lines.empty()) {
@@ -58,7 +60,7 @@ std::string PrefixLine(const AnswerReport& report, const Translator& translator)
   if (first.code == second.code) {
     return FillPattern(
         Pattern(translator, QT_TRANSLATE_NOOP("AnswerCheck",
-                                              "語頭符号: いいえ。%1 と %2 の符号はどちらも %3 で"
+                                              "語頭符号: いいえ。%1と%2の符号はどちらも %3 で"
                                               "す（%4 行目と %5 行目）。")),
         {Quoted(first.symbol, report.unit, translator),
          Quoted(second.symbol, report.unit, translator), first.code, std::to_string(first.line),
@@ -69,7 +71,7 @@ std::string PrefixLine(const AnswerReport& report, const Translator& translator)
   const AnswerEntry& longer = firstShorter ? second : first;
   return FillPattern(
       Pattern(translator, QT_TRANSLATE_NOOP("AnswerCheck",
-                                            "語頭符号: いいえ。%1 の符号 %2 は %3 の符号 %4 の先頭"
+                                            "語頭符号: いいえ。%1の符号 %2 は%3の符号 %4 の先頭"
                                             "です（%5 行目と %6 行目）。")),
       {Quoted(shorter.symbol, report.unit, translator), shorter.code,
        Quoted(longer.symbol, report.unit, translator), longer.code, std::to_string(shorter.line),
@@ -81,8 +83,9 @@ std::string KraftLine(const AnswerReport& report, const Translator& translator) 
       report.complete
           ? QT_TRANSLATE_NOOP("AnswerCheck", "クラフト和: %1。ちょうど 1 なので、符号は完全です。")
       : report.overFull
-          ? QT_TRANSLATE_NOOP("AnswerCheck",
-                              "クラフト和: %1。1 より大きいので、この長さの語頭符号はありえません。")
+          ? QT_TRANSLATE_NOOP(
+                "AnswerCheck",
+                "クラフト和: %1。1 より大きいので、この長さの語頭符号はありえません。")
           : QT_TRANSLATE_NOOP("AnswerCheck",
                               "クラフト和: %1。1 より小さいので、符号は完全ではありません（使われ"
                               "ない符号語があります）。");
@@ -92,9 +95,10 @@ std::string KraftLine(const AnswerReport& report, const Translator& translator) 
 std::string BitsLine(const AnswerReport& report, const Translator& translator) {
   if (!report.bits) {
     return FillPattern(
-        Pattern(translator, QT_TRANSLATE_NOOP("AnswerCheck",
-                                              "合計: 数えられません（符号のない記号があるか、語頭"
-                                              "符号ではありません）。最小の合計は %1 ビットです。")),
+        Pattern(translator,
+                QT_TRANSLATE_NOOP("AnswerCheck",
+                                  "合計: 数えられません（符号のない記号があるか、語頭"
+                                  "符号ではありません）。最小の合計は %1 ビットです。")),
         {Bits(report.leastBits)});
   }
   if (*report.bits > report.leastBits) {
@@ -105,8 +109,8 @@ std::string BitsLine(const AnswerReport& report, const Translator& translator) {
         {Bits(*report.bits), Bits(report.leastBits), Bits(*report.bits - report.leastBits)});
   }
   return FillPattern(
-      Pattern(translator,
-              QT_TRANSLATE_NOOP("AnswerCheck", "合計: %1 ビット。最小の合計 %2 ビットと同じです。")),
+      Pattern(translator, QT_TRANSLATE_NOOP("AnswerCheck",
+                                            "合計: %1 ビット。最小の合計 %2 ビットと同じです。")),
       {Bits(*report.bits), Bits(report.leastBits)});
 }
 
@@ -124,7 +128,7 @@ std::string TieLine(const AnswerReport& report, const Translator& translator) {
   }
   return FillPattern(
       Pattern(translator,
-              QT_TRANSLATE_NOOP("AnswerCheck", "タイ規則: 符号の長さは %1 の木と同じです。")),
+              QT_TRANSLATE_NOOP("AnswerCheck", "タイ規則: 符号の長さは%1の木と同じです。")),
       {names});
 }
 
@@ -149,12 +153,12 @@ std::vector<std::string> AnswerReportLines(const AnswerReport& report,
   lines.push_back(KraftLine(report, translator));
   lines.push_back(BitsLine(report, translator));
   lines.push_back(TieLine(report, translator));
-  lines.push_back(report.optimal
-                      ? Pattern(translator, QT_TRANSLATE_NOOP("AnswerCheck",
-                                                              "判定: 正解です。最小の合計の語頭符号"
-                                                              "です。"))
-                      : Pattern(translator, QT_TRANSLATE_NOOP("AnswerCheck",
-                                                              "判定: 正解ではありません。")));
+  lines.push_back(
+      report.optimal
+          ? Pattern(translator, QT_TRANSLATE_NOOP("AnswerCheck",
+                                                  "判定: 正解です。最小の合計の語頭符号"
+                                                  "です。"))
+          : Pattern(translator, QT_TRANSLATE_NOOP("AnswerCheck", "判定: 正解ではありません。")));
   return lines;
 }
 
