@@ -25,6 +25,7 @@ EN = {
   'メッセージを入力…': 'Enter Message…',
   '符号化と復号を表示': 'Show Encoding and Decoding',
   '文字として開く…': 'Open as Characters…',
+  '答え合わせ…': 'Check an Answer…',
   '言語': 'Language',
   '次に起動したときから、窓を%1で表示します。': 'From the next start, the windows will be shown in %1.',
  },
@@ -448,4 +449,16 @@ EN['AnswerCheck'] = {
       'Line %1: the code “%2” holds characters other than 0 and 1.',
   '%1 行目: 符号が長すぎます（%2 ビットまで）。': 'Line %1: the code is too long (at most %2 bits).',
   '%1 行目: 記号「%2」は %3 行目にもあります。': 'Line %1: the symbol “%2” is given on line %3 too.',
+}
+EN['AnswerCheckDialog'] = {
+  '回数がありません。先にファイルを開くか、メッセージを入力してください。':
+      'There are no counts. Open a file or enter a message first.',
+  '答え合わせ': 'Check an Answer',
+  '答え': 'Answer',
+  '答えを入力するか貼り付けてください（1 行に「記号 符号」、例「a 0」、または木の一覧）:':
+      'Type or paste the answer (one “symbol code” pair per line, as in “a 0”, or the tree’s listing):',
+  '結果': 'Report',
+  '結果:': 'Report:',
+  '確認': 'Check',
+  '閉じる': 'Close',
 }
