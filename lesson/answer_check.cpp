@@ -115,6 +115,7 @@ std::optional<AnswerReport::PrefixPair> FirstPrefixPair(const std::vector<Answer
 
 KraftFraction KraftOf(const std::vector<AnswerEntry>& answer) {
   std::vector<int> lengths;
+  lengths.reserve(answer.size());
   for (const AnswerEntry& entry : answer) lengths.push_back(static_cast<int>(entry.code.size()));
   if (auto sum = KraftSum(lengths)) return *sum;
   // One code: 1 / 2^length, already reduced.
