@@ -1,5 +1,6 @@
 #include "lesson/answer_check.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -101,7 +102,25 @@ bool IsPrefixOf(const std::string& a, const std::string& b) {
   return a.size() <= b.size() && b.compare(0, a.size(), a) == 0;
 }
 
+// True when no code is a prefix of another. In sorted order a code that is
+// a prefix of another is a prefix of the code right after it, so neighbours
+// tell.
+bool PrefixFree(const std::vector<AnswerEntry>& answer) {
+  std::vector<const std::string*> codes;
+  codes.reserve(answer.size());
+  for (const AnswerEntry& entry : answer) codes.push_back(&entry.code);
+  std::sort(codes.begin(), codes.end(),
+            [](const std::string* a, const std::string* b) { return *a < *b; });
+  for (std::size_t i = 1; i < codes.size(); ++i) {
+    if (IsPrefixOf(*codes[i - 1], *codes[i])) return false;
+  }
+  return true;
+}
+
 std::optional<AnswerReport::PrefixPair> FirstPrefixPair(const std::vector<AnswerEntry>& answer) {
+  // The search in the answer's order takes time in the square of its
+  // length, so it is made only when there is a pair to find.
+  if (PrefixFree(answer)) return std::nullopt;
   for (std::size_t j = 1; j < answer.size(); ++j) {
     for (std::size_t i = 0; i < j; ++i) {
       if (IsPrefixOf(answer[i].code, answer[j].code) ||
