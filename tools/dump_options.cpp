@@ -105,7 +105,7 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
   // --check prints its own report, of the complete trees of every rule.
   if (options.checkFile) {
     if (parse.outputChosen && options.output != DumpOutput::kJson) {
-      return UsageError{"--check cannot be combined with another output than --json"};
+      return UsageError{"--check cannot be combined with an output other than --json"};
     }
     if (options.steps) return UsageError{"--check cannot be combined with --steps"};
     if (options.maxLength) return UsageError{"--check cannot be combined with --max-length"};

@@ -181,9 +181,9 @@ TEST(HuffdumpCheckTest, UsageErrorsNameTheProblem) {
   } cases[] = {
       {{"--check=answer"}, "missing FILE operand"},
       {{"--check=answer", "--codes", "file"},
-       "--check cannot be combined with another output than --json"},
+       "--check cannot be combined with an output other than --json"},
       {{"--check=answer", "--svg", "file"},
-       "--check cannot be combined with another output than --json"},
+       "--check cannot be combined with an output other than --json"},
       {{"--check=answer", "--steps=2", "file"}, "--check cannot be combined with --steps"},
       {{"--check=answer", "--max-length=4", "file"},
        "--check cannot be combined with --max-length"},
