@@ -113,6 +113,13 @@ SetResult SetOutputFile(DumpParse& parse, const DumpOption& /*option*/, const ch
   return std::nullopt;
 }
 
+// --check: the answer's file; its rules against other options are checked
+// once every option is read.
+SetResult SetCheck(DumpParse& parse, const DumpOption& /*option*/, const char* argument) {
+  parse.options.checkFile = argument;
+  return std::nullopt;
+}
+
 SetResult SetHelp(DumpParse& parse, const DumpOption& /*option*/, const char* /*argument*/) {
   parse.options.help = true;
   return std::nullopt;
@@ -165,6 +172,18 @@ std::vector<DumpOption> MakeTable() {
       "FILE is read once, in constant memory but for one number\n"
       "per block",
       ChooseOutput<DumpOutput::kStats>);
+  add("check", 0, "ANSWER",
+      "check a pupil's answer in the file ANSWER (- for standard\n"
+      "input) against the counts of FILE, and print the report\n"
+      "(in Japanese, as the window's 答え合わせ says it): a code\n"
+      "table of 'symbol code' lines ('a 0', 'U+0020 10', '0x0A\n"
+      "110') or a listing as huffdump prints it; the symbols\n"
+      "missing or extra, the first prefix pair, the Kraft sum,\n"
+      "the total bits against the least and the tie rules that\n"
+      "give these code lengths; with --json, as one JSON\n"
+      "document; exit status 0 only for a prefix-free code of the\n"
+      "least total",
+      SetCheck);
   add("tie", 0, TieRuleNames("|", "|"),
       "how equal counts are broken:\n"
       "sort (the default) orders the roots after each merge;\n"
@@ -298,6 +317,8 @@ std::string DumpUsageText() {
   text +=
       "\n"
       "Exit status: 0 on success, 1 when FILE cannot be opened or read, OUT\n"
-      "cannot be written or an encoded FILE is damaged, 2 on a usage error.\n";
+      "cannot be written or an encoded FILE is damaged, 2 on a usage error;\n"
+      "with --check, 1 also when ANSWER cannot be read or is not a prefix-free\n"
+      "code of the least total.\n";
   return text;
 }

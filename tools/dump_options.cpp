@@ -102,6 +102,16 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
   }
   const bool coding =
       options.output == DumpOutput::kEncode || options.output == DumpOutput::kDecode;
+  // --check prints its own report, of the complete trees of every rule.
+  if (options.checkFile) {
+    if (parse.outputChosen && options.output != DumpOutput::kJson) {
+      return UsageError{"--check cannot be combined with an output other than --json"};
+    }
+    if (options.steps) return UsageError{"--check cannot be combined with --steps"};
+    if (options.maxLength) return UsageError{"--check cannot be combined with --max-length"};
+    if (parse.tieGiven) return UsageError{"--check cannot be combined with --tie"};
+    if (options.checkFile->empty()) return UsageError{"--check needs a file name"};
+  }
   if (options.maxLength) {
     if (!parse.outputChosen) options.output = DumpOutput::kCodes;
     if (options.output == DumpOutput::kDecode) {
@@ -156,6 +166,9 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
                       "'"};
   }
   options.file = args[static_cast<std::size_t>(optind)];
+  if (options.checkFile == "-" && options.file == "-") {
+    return UsageError{"--check=- and FILE - cannot both be standard input"};
+  }
   if (options.oneCode && options.file == "-") {
     return UsageError{"--one-code reads FILE twice, which standard input cannot be"};
   }

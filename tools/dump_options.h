@@ -49,6 +49,9 @@ struct DumpOptions {
   std::optional<int> threads;
   // With --encode or --decode: the file to write instead of standard output.
   std::optional<std::string> outputFile;
+  // With --check: the file of the answer checked against FILE's counts
+  // ("-": standard input).
+  std::optional<std::string> checkFile;
   bool help = false;
   bool version = false;
   std::string file;  // "-" reads standard input
@@ -56,7 +59,7 @@ struct DumpOptions {
   // Every field, so that comparisons cannot leave one out.
   auto Fields() const {
     return std::tie(steps, output, document, maxLength, orientation, symbols, blockSize, tie,
-                    oneCode, threads, outputFile, help, version, file);
+                    oneCode, threads, outputFile, checkFile, help, version, file);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "lesson/symbol_spelling.h"
 #include "model/utf8.h"
 
 namespace {
@@ -103,4 +104,36 @@ void WriteJsonReport(std::ostream& out, const Forest& forest, const CodeTableOpt
       {"limited", std::move(limited)}, {"roots", std::move(roots)},
   };
   out << report.dump(2) << '\n';
+}
+
+void WriteCheckJson(std::ostream& out, const AnswerReport& report) {
+  const auto spelled = [&report](const std::vector<std::int32_t>& symbols) {
+    json list = json::array();
+    for (const std::int32_t symbol : symbols) list.push_back(SpelledSymbol(symbol, report.unit));
+    return list;
+  };
+  json pair = nullptr;
+  if (report.prefixPair) {
+    pair = json::array({SpelledSymbol(report.prefixPair->first.symbol, report.unit),
+                        SpelledSymbol(report.prefixPair->second.symbol, report.unit)});
+  }
+  json rules = json::array();
+  for (const TieRule rule : report.tieRules) {
+    for (const TieRuleRow& row : TieRuleRows()) {
+      if (row.rule == rule) rules.push_back(row.name);
+    }
+  }
+  const json document = {
+      {"missing", spelled(report.missing)},
+      {"extra", spelled(report.extra)},
+      {"prefixFree", !report.prefixPair},
+      {"prefixPair", std::move(pair)},
+      {"kraft", FractionText(report.kraft)},
+      {"complete", report.complete},
+      {"bits", report.bits ? Bits(*report.bits) : json(nullptr)},
+      {"leastBits", Bits(report.leastBits)},
+      {"optimal", report.optimal},
+      {"tieRules", std::move(rules)},
+  };
+  out << document.dump(2) << '\n';
 }

@@ -1,72 +1,35 @@
 #include "tools/run_dump.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "layout/export_formats.h"
-#include "model/census.h"
-#include "model/character_census.h"
 #include "model/forest_snapshot.h"
 #include "model/generation.h"
 #include "model/listing.h"
-#include "model/stream_reading.h"
 #include "model/text_sink.h"
 #include "model/tie_rules.h"
 #include "tools/code_table.h"
+#include "tools/input_forest.h"
 #include "tools/json_report.h"
-#include "tools/open_input.h"
-#include "tools/printable.h"
+#include "tools/run_check.h"
 #include "tools/run_coding.h"
 #include "tools/run_stats.h"
 
 namespace {
-
-int Fail(std::ostream& err, const std::string& file, const std::string& reason) {
-  err << "huffdump: " << Printable(file) << ": " << reason << '\n';
-  return 1;
-}
-
-// Reads `stream` to its end, counting its UTF-8 characters, and closes it.
-// Throws std::system_error on a read error and InvalidUtf8 at the first bad
-// sequence.
-CharacterCounts CountStreamCharacters(std::FILE* stream) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> owned(stream, &std::fclose);
-  Utf8Counter counter;
-  const TextReading reading = ReadCharacters(owned.get(), counter);
-  if (reading.invalidAt) throw InvalidUtf8(*reading.invalidAt);
-  if (reading.readError != 0) {
-    throw std::system_error(reading.readError, std::generic_category(), "read");
-  }
-  return counter.Counts();
-}
 
 int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   if (options.output == DumpOutput::kEncode || options.output == DumpOutput::kDecode) {
     return RunCoding(options, out, err);
   }
   if (options.output == DumpOutput::kStats) return RunStats(options, out, err);
+  if (options.checkFile) return RunCheck(options, out, err);
   Forest forest;
-  std::FILE* stream = OpenInput(options.file);
-  if (stream == nullptr) return Fail(err, options.file, std::strerror(errno));
-  try {
-    if (options.symbols == SymbolUnit::kCharacters) {
-      BuildCharacterLeaves(forest, CountStreamCharacters(stream));
-    } else {
-      TakeCensus(forest, stream);
-    }
-  } catch (const std::system_error& e) {
-    return Fail(err, options.file, std::strerror(e.code().value()));
-  } catch (const InvalidUtf8& e) {
-    return Fail(err, options.file,
-                "not UTF-8 text: invalid byte sequence at offset " + std::to_string(e.Offset()));
-  }
+  if (const auto failed = BuildInputForest(options, forest, err)) return *failed;
 
   // Each click is what the Generate button does; clicks past completion
   // change nothing.
@@ -117,7 +80,7 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
   }
   out << result.str();
   out.flush();
-  if (!out) return Fail(err, "standard output", std::strerror(errno));
+  if (!out) return FailOn(err, "standard output", std::strerror(errno));
   return 0;
 }
 
@@ -129,6 +92,6 @@ int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   } catch (const std::bad_alloc&) {
     // A file too large for the memory left, or a tight limit on it: one
     // line, as for any file that cannot be read.
-    return Fail(err, options.file, std::strerror(ENOMEM));
+    return FailOn(err, options.file, std::strerror(ENOMEM));
   }
 }

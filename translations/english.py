@@ -25,6 +25,7 @@ EN = {
   'メッセージを入力…': 'Enter Message…',
   '符号化と復号を表示': 'Show Encoding and Decoding',
   '文字として開く…': 'Open as Characters…',
+  '答え合わせ…': 'Check an Answer…',
   '言語': 'Language',
   '次に起動したときから、窓を%1で表示します。': 'From the next start, the windows will be shown in %1.',
  },
@@ -404,4 +405,60 @@ EN['Lesson'] = {
   'レッスンが大きすぎます。': 'The lesson is too large.',
   'リンクが壊れています。': 'The link is damaged.',
   'リンクにレッスンが入っていません。': 'The link holds no lesson.',
+}
+# The report of a checked answer (the 答え合わせ dialog and huffdump --check).
+EN['AnswerCheck'] = {
+  '「%1」': '“%1”',
+  '、': ', ',
+  '記号: 符号のない記号があります: %1。': 'Symbols: these symbols have no code: %1.',
+  '記号: 回数にない記号があります: %1。': 'Symbols: these symbols have no count: %1.',
+  '記号: どの記号にも符号があり、回数にない記号はありません。':
+      'Symbols: every symbol has a code, and no symbol without a count has one.',
+  '語頭符号: はい。どの符号もほかの符号の先頭になっていません。':
+      'Prefix-free: yes. No code is the beginning of another.',
+  '語頭符号: いいえ。%1と%2の符号はどちらも %3 です（%4 行目と %5 行目）。':
+      'Prefix-free: no. %1 and %2 both have the code %3 (lines %4 and %5).',
+  '語頭符号: いいえ。%1の符号 %2 は%3の符号 %4 の先頭です（%5 行目と %6 行目）。':
+      'Prefix-free: no. The code %2 of %1 is the beginning of the code %4 of %3 (lines %5 and %6).',
+  'クラフト和: %1。ちょうど 1 なので、符号は完全です。':
+      'Kraft sum: %1. It is exactly 1, so the code is complete.',
+  'クラフト和: %1。1 より大きいので、この長さの語頭符号はありえません。':
+      'Kraft sum: %1. It is more than 1, so no prefix code has these lengths.',
+  'クラフト和: %1。1 より小さいので、符号は完全ではありません（使われない符号語があります）。':
+      'Kraft sum: %1. It is less than 1, so the code is not complete (some code words are left unused).',
+  '合計: 数えられません（符号のない記号があるか、語頭符号ではありません）。最小の合計は %1 ビットです。':
+      'Total: not counted (a symbol has no code, or the code is not prefix-free). The least total is %1 bits.',
+  '合計: %1 ビット。最小の合計 %2 ビットより %3 ビット多いです。':
+      'Total: %1 bits, %3 bits more than the least total of %2 bits.',
+  '合計: %1 ビット。最小の合計 %2 ビットと同じです。':
+      'Total: %1 bits, the same as the least total of %2 bits.',
+  'タイ規則: どのタイ規則の木とも符号の長さが違います。':
+      'Tie rules: no tie rule’s tree gives these code lengths.',
+  'タイ規則: 符号の長さは%1の木と同じです。':
+      'Tie rules: the code lengths are those of the tree by %1.',
+  '整列 (sort)': 'the sort (sort)',
+  '葉を先に (leaves-first)': 'leaves first (leaves-first)',
+  '親を先に (parents-first)': 'parents first (parents-first)',
+  '判定: 正解です。最小の合計の語頭符号です。': 'Verdict: right. It is a prefix-free code of the least total.',
+  '判定: 正解ではありません。': 'Verdict: not right.',
+  '答えに符号がありません。「a 0」のように、1 行に記号と符号を 1 組ずつ書いてください。':
+      'The answer holds no code. Write one symbol and its code per line, as in “a 0”.',
+  '%1 行目が読めません。「a 0」のように記号と符号を書くか、木の一覧の形で書いてください。':
+      'Line %1 cannot be read. Write a symbol and its code, as in “a 0”, or the tree as the listing shows it.',
+  '%1 行目: 符号「%2」に 0 と 1 以外の文字があります。':
+      'Line %1: the code “%2” holds characters other than 0 and 1.',
+  '%1 行目: 符号が長すぎます（%2 ビットまで）。': 'Line %1: the code is too long (at most %2 bits).',
+  '%1 行目: 記号「%2」は %3 行目にもあります。': 'Line %1: the symbol “%2” is given on line %3 too.',
+}
+EN['AnswerCheckDialog'] = {
+  '回数がありません。先にファイルを開くか、メッセージを入力してください。':
+      'There are no counts. Open a file or enter a message first.',
+  '答え合わせ': 'Check an Answer',
+  '答え': 'Answer',
+  '答えを入力するか貼り付けてください（1 行に「記号 符号」、例「a 0」、または木の一覧）:':
+      'Type or paste the answer (one “symbol code” pair per line, as in “a 0”, or the tree’s listing):',
+  '結果': 'Report',
+  '結果:': 'Report:',
+  '確認': 'Check',
+  '閉じる': 'Close',
 }

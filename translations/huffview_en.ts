@@ -2,6 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>「%1」</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>記号: 符号のない記号があります: %1。</source>
+        <translation>Symbols: these symbols have no code: %1.</translation>
+    </message>
+    <message>
+        <source>記号: 回数にない記号があります: %1。</source>
+        <translation>Symbols: these symbols have no count: %1.</translation>
+    </message>
+    <message>
+        <source>記号: どの記号にも符号があり、回数にない記号はありません。</source>
+        <translation>Symbols: every symbol has a code, and no symbol without a count has one.</translation>
+    </message>
+    <message>
+        <source>語頭符号: はい。どの符号もほかの符号の先頭になっていません。</source>
+        <translation>Prefix-free: yes. No code is the beginning of another.</translation>
+    </message>
+    <message>
+        <source>語頭符号: いいえ。%1と%2の符号はどちらも %3 です（%4 行目と %5 行目）。</source>
+        <translation>Prefix-free: no. %1 and %2 both have the code %3 (lines %4 and %5).</translation>
+    </message>
+    <message>
+        <source>語頭符号: いいえ。%1の符号 %2 は%3の符号 %4 の先頭です（%5 行目と %6 行目）。</source>
+        <translation>Prefix-free: no. The code %2 of %1 is the beginning of the code %4 of %3 (lines %5 and %6).</translation>
+    </message>
+    <message>
+        <source>クラフト和: %1。ちょうど 1 なので、符号は完全です。</source>
+        <translation>Kraft sum: %1. It is exactly 1, so the code is complete.</translation>
+    </message>
+    <message>
+        <source>クラフト和: %1。1 より大きいので、この長さの語頭符号はありえません。</source>
+        <translation>Kraft sum: %1. It is more than 1, so no prefix code has these lengths.</translation>
+    </message>
+    <message>
+        <source>クラフト和: %1。1 より小さいので、符号は完全ではありません（使われない符号語があります）。</source>
+        <translation>Kraft sum: %1. It is less than 1, so the code is not complete (some code words are left unused).</translation>
+    </message>
+    <message>
+        <source>合計: 数えられません（符号のない記号があるか、語頭符号ではありません）。最小の合計は %1 ビットです。</source>
+        <translation>Total: not counted (a symbol has no code, or the code is not prefix-free). The least total is %1 bits.</translation>
+    </message>
+    <message>
+        <source>合計: %1 ビット。最小の合計 %2 ビットより %3 ビット多いです。</source>
+        <translation>Total: %1 bits, %3 bits more than the least total of %2 bits.</translation>
+    </message>
+    <message>
+        <source>合計: %1 ビット。最小の合計 %2 ビットと同じです。</source>
+        <translation>Total: %1 bits, the same as the least total of %2 bits.</translation>
+    </message>
+    <message>
+        <source>タイ規則: どのタイ規則の木とも符号の長さが違います。</source>
+        <translation>Tie rules: no tie rule’s tree gives these code lengths.</translation>
+    </message>
+    <message>
+        <source>タイ規則: 符号の長さは%1の木と同じです。</source>
+        <translation>Tie rules: the code lengths are those of the tree by %1.</translation>
+    </message>
+    <message>
+        <source>整列 (sort)</source>
+        <translation>the sort (sort)</translation>
+    </message>
+    <message>
+        <source>葉を先に (leaves-first)</source>
+        <translation>leaves first (leaves-first)</translation>
+    </message>
+    <message>
+        <source>親を先に (parents-first)</source>
+        <translation>parents first (parents-first)</translation>
+    </message>
+    <message>
+        <source>判定: 正解です。最小の合計の語頭符号です。</source>
+        <translation>Verdict: right. It is a prefix-free code of the least total.</translation>
+    </message>
+    <message>
+        <source>判定: 正解ではありません。</source>
+        <translation>Verdict: not right.</translation>
+    </message>
+    <message>
+        <source>答えに符号がありません。「a 0」のように、1 行に記号と符号を 1 組ずつ書いてください。</source>
+        <translation>The answer holds no code. Write one symbol and its code per line, as in “a 0”.</translation>
+    </message>
+    <message>
+        <source>%1 行目が読めません。「a 0」のように記号と符号を書くか、木の一覧の形で書いてください。</source>
+        <translation>Line %1 cannot be read. Write a symbol and its code, as in “a 0”, or the tree as the listing shows it.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 符号「%2」に 0 と 1 以外の文字があります。</source>
+        <translation>Line %1: the code “%2” holds characters other than 0 and 1.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 符号が長すぎます（%2 ビットまで）。</source>
+        <translation>Line %1: the code is too long (at most %2 bits).</translation>
+    </message>
+    <message>
+        <source>%1 行目: 記号「%2」は %3 行目にもあります。</source>
+        <translation>Line %1: the symbol “%2” is given on line %3 too.</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerCheckDialog</name>
+    <message>
+        <source>回数がありません。先にファイルを開くか、メッセージを入力してください。</source>
+        <translation>There are no counts. Open a file or enter a message first.</translation>
+    </message>
+    <message>
+        <source>答え合わせ</source>
+        <translation>Check an Answer</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>答えを入力するか貼り付けてください（1 行に「記号 符号」、例「a 0」、または木の一覧）:</source>
+        <translation>Type or paste the answer (one “symbol code” pair per line, as in “a 0”, or the tree’s listing):</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>結果:</source>
+        <translation>Report:</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundWork</name>
     <message>
         <source>「%1」を読み込んでいます
@@ -443,6 +585,10 @@
     <message>
         <source>比較を表示</source>
         <translation>Show Comparison</translation>
+    </message>
+    <message>
+        <source>答え合わせ…</source>
+        <translation>Check an Answer…</translation>
     </message>
 </context>
 <context>

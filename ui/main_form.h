@@ -110,6 +110,9 @@ class TForm1 : public TForm {
   // read as UTF-8 text and its characters become the leaves. Text that is
   // not UTF-8 is said in a message box that offers to take it as bytes.
   void OpenAsTextClick(TObject* Sender);
+  // 答え合わせ… (the tree view's context menu): checks a pupil's answer, typed
+  // or pasted, against the counts of the forest on view.
+  void CheckAnswerClick(TObject* Sender);
 
   // The picture window, once it has been opened; owned by the form's window.
   PictureWindow* Picture = nullptr;

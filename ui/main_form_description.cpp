@@ -82,6 +82,7 @@ const FormDescription Form1Description{
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "文字として開く…"), "", OpenAsTextClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "練習問題を作る…"), "", MakeExerciseClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "課題シートを作る…"), "", MakeWorksheetClick),
+        FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "答え合わせ…"), "", CheckAnswerClick),
     },
 };
 // clang-format on

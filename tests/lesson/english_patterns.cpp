@@ -7,6 +7,25 @@
 std::string EnglishPattern(const char* context, const char* source) {
   // (context, Japanese) -> English, as translations/english.py has them.
   static const std::map<std::pair<std::string_view, std::string_view>, const char*> kEnglish = {
+      {{"AnswerCheck", "「%1」"}, "“%1”"},
+      {{"AnswerCheck", "記号: 符号のない記号があります: %1。"},
+       "Symbols: these symbols have no code: %1."},
+      {{"AnswerCheck", "記号: 回数にない記号があります: %1。"},
+       "Symbols: these symbols have no count: %1."},
+      {{"AnswerCheck",
+        "語頭符号: いいえ。%1の符号 %2 は%3の符号 %4 の先頭です（%5 行目と %6 行目）。"},
+       "Prefix-free: no. The code %2 of %1 is the beginning of the code %4 of %3 (lines %5 and "
+       "%6)."},
+      {{"AnswerCheck", "クラフト和: %1。1 より大きいので、この長さの語頭符号はありえません。"},
+       "Kraft sum: %1. It is more than 1, so no prefix code has these lengths."},
+      {{"AnswerCheck",
+        "合計: 数えられません（符号のない記号があるか、語頭符号ではありません）。最小の合計は %1 "
+        "ビットです。"},
+       "Total: not counted (a symbol has no code, or the code is not prefix-free). The least "
+       "total is %1 bits."},
+      {{"AnswerCheck", "タイ規則: どのタイ規則の木とも符号の長さが違います。"},
+       "Tie rules: no tie rule’s tree gives these code lengths."},
+      {{"AnswerCheck", "判定: 正解ではありません。"}, "Verdict: not right."},
       {{"Narration", "「%1」"}, "%1"},
       {{"Narration", "%1(%2回)"}, "%1 (count %2)"},
       {{"Narration", "ステップ %1 "}, "step %1"},

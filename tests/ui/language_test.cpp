@@ -1,8 +1,9 @@
 // The windows in each language the program has: the main window and its
 // context menu, the message dialog, the picture window (tool bars and the
-// narration after a step), the coding window and an error box show the
-// texts of that language; in English no text a user can see or hear holds
-// Japanese, apart from the language menu's own name for Japanese.
+// narration after a step), the coding window, the answer check with its
+// report and an error box show the texts of that language; in English no
+// text a user can see or hear holds Japanese, apart from the language
+// menu's own name for Japanese.
 #include "platform/language.h"
 
 #include <QAbstractButton>
@@ -187,6 +188,29 @@ TEST_P(LanguageTest, EveryWindowSpeaksTheChosenLanguage) {
   EXPECT_TRUE(status->text().startsWith(QString::fromUtf8(c.codingStatus)))
       << status->text().toStdString();
   picture->SelectSlot(0);
+
+  // The answer check, with a wrong answer checked: its report is worded in
+  // the language too.
+  {
+    bool seen = false;
+    ModalAnswerer answerer([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      seen = true;
+      auto* answer = dialog->findChild<QPlainTextEdit*>(QStringLiteral("answer"));
+      auto* report = dialog->findChild<QPlainTextEdit*>(QStringLiteral("report"));
+      auto* check = dialog->findChild<QAbstractButton*>(QStringLiteral("check"));
+      ASSERT_TRUE(answer != nullptr && report != nullptr && check != nullptr);
+      answer->setPlainText(QStringLiteral("A 0\nB 01\nC 1\n"));
+      check->click();
+      EXPECT_TRUE(report->toPlainText().contains(QStringLiteral("5/4")))
+          << report->toPlainText().toStdString();
+      if (IsEnglish(c)) ExpectNoJapaneseIn(dialog, "answer check dialog");
+      dialog->reject();
+    });
+    Action("CheckAnswerClick")->trigger();
+    EXPECT_TRUE(seen);
+  }
 
   Action("ShowStatsClick")->trigger();
   Action("ShowCompareClick")->trigger();
