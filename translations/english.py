@@ -77,6 +77,22 @@ EN = {
   '引数が多すぎます': 'too many arguments',
   "'%1 --help' で使い方を表示します。": "Try '%1 --help'.",
  },
+ 'CountsText': {
+  '回数表が空です。記号と回数を 1 組以上書いてください。':
+   'The table of counts is empty. Write at least one symbol and its count.',
+  '%1 行目: 記号「%2」が読めません。記号は 1 文字、U+XXXX、0xNN のどれかです。':
+   'Line %1: the symbol “%2” cannot be read. A symbol is one character, U+XXXX or 0xNN.',
+  '%1 行目: 記号「%2」に回数がありません。': 'Line %1: the symbol “%2” has no count.',
+  '%1 行目: 回数「%2」が整数ではありません。': 'Line %1: the count “%2” is not a whole number.',
+  '%1 行目: 回数が 0 です。回数は 1 以上です。': 'Line %1: the count is 0. A count is at least 1.',
+  '%1 行目: 回数「%2」が負の数です。': 'Line %1: the count “%2” is negative.',
+  '%1 行目: 回数「%2」が大きすぎます。回数は 2^63-1 までです。':
+   'Line %1: the count “%2” is too large. A count is at most 2^63-1.',
+  '%1 行目: 回数の合計が 2^64-1 を超えます。': 'Line %1: the counts add up to more than 2^64-1.',
+  '%1 行目: 記号「%2」は前にもあります。': 'Line %1: the symbol “%2” is given twice.',
+  '%1 行目: 「%2」でバイト (0xNN) と文字が混ざっています。どちらか一方にしてください。':
+   'Line %1: “%2” mixes bytes (0xNN) with characters. Use only one of them.',
+ },
  'HandlerGuard': {
   'メモリが不足しています': 'Out of memory',
   '不明な例外が発生しました': 'An unknown exception occurred',

@@ -292,6 +292,49 @@
     </message>
 </context>
 <context>
+    <name>CountsText</name>
+    <message>
+        <source>回数表が空です。記号と回数を 1 組以上書いてください。</source>
+        <translation>The table of counts is empty. Write at least one symbol and its count.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 記号「%2」が読めません。記号は 1 文字、U+XXXX、0xNN のどれかです。</source>
+        <translation>Line %1: the symbol “%2” cannot be read. A symbol is one character, U+XXXX or 0xNN.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 記号「%2」に回数がありません。</source>
+        <translation>Line %1: the symbol “%2” has no count.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 回数「%2」が整数ではありません。</source>
+        <translation>Line %1: the count “%2” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 回数が 0 です。回数は 1 以上です。</source>
+        <translation>Line %1: the count is 0. A count is at least 1.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 回数「%2」が負の数です。</source>
+        <translation>Line %1: the count “%2” is negative.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 回数「%2」が大きすぎます。回数は 2^63-1 までです。</source>
+        <translation>Line %1: the count “%2” is too large. A count is at most 2^63-1.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 回数の合計が 2^64-1 を超えます。</source>
+        <translation>Line %1: the counts add up to more than 2^64-1.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 記号「%2」は前にもあります。</source>
+        <translation>Line %1: the symbol “%2” is given twice.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 「%2」でバイト (0xNN) と文字が混ざっています。どちらか一方にしてください。</source>
+        <translation>Line %1: “%2” mixes bytes (0xNN) with characters. Use only one of them.</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseDialog</name>
     <message>
         <source>練習問題を作る</source>
