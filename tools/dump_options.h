@@ -49,6 +49,9 @@ struct DumpOptions {
   std::optional<int> threads;
   // With --encode or --decode: the file to write instead of standard output.
   std::optional<std::string> outputFile;
+  // With a value, the leaves are the counts in this file ("-": standard
+  // input), written as a table of counts, and there is no FILE.
+  std::optional<std::string> countsFile;
   bool help = false;
   bool version = false;
   std::string file;  // "-" reads standard input
@@ -56,7 +59,7 @@ struct DumpOptions {
   // Every field, so that comparisons cannot leave one out.
   auto Fields() const {
     return std::tie(steps, output, document, maxLength, orientation, symbols, blockSize, tie,
-                    oneCode, threads, outputFile, help, version, file);
+                    oneCode, threads, outputFile, countsFile, help, version, file);
   }
 };
 

@@ -20,6 +20,7 @@
 #include "model/text_sink.h"
 #include "model/tie_rules.h"
 #include "tools/code_table.h"
+#include "tools/counts_input.h"
 #include "tools/json_report.h"
 #include "tools/open_input.h"
 #include "tools/printable.h"
@@ -47,12 +48,9 @@ CharacterCounts CountStreamCharacters(std::FILE* stream) {
   return counter.Counts();
 }
 
-int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream& err) {
-  if (options.output == DumpOutput::kEncode || options.output == DumpOutput::kDecode) {
-    return RunCoding(options, out, err);
-  }
-  if (options.output == DumpOutput::kStats) return RunStats(options, out, err);
-  Forest forest;
+// The starting forest of FILE's bytes or characters. Returns 0, or 1 after
+// one line on `err`.
+int CountFile(const DumpOptions& options, Forest& forest, std::ostream& err) {
   std::FILE* stream = OpenInput(options.file);
   if (stream == nullptr) return Fail(err, options.file, std::strerror(errno));
   try {
@@ -67,6 +65,18 @@ int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream
     return Fail(err, options.file,
                 "not UTF-8 text: invalid byte sequence at offset " + std::to_string(e.Offset()));
   }
+  return 0;
+}
+
+int RunDumpUnguarded(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.output == DumpOutput::kEncode || options.output == DumpOutput::kDecode) {
+    return RunCoding(options, out, err);
+  }
+  if (options.output == DumpOutput::kStats) return RunStats(options, out, err);
+  Forest forest;
+  const int status = options.countsFile ? LoadCounts(*options.countsFile, forest, err)
+                                        : CountFile(options, forest, err);
+  if (status != 0) return status;
 
   // Each click is what the Generate button does; clicks past completion
   // change nothing.
@@ -129,6 +139,6 @@ int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   } catch (const std::bad_alloc&) {
     // A file too large for the memory left, or a tight limit on it: one
     // line, as for any file that cannot be read.
-    return Fail(err, options.file, std::strerror(ENOMEM));
+    return Fail(err, options.countsFile.value_or(options.file), std::strerror(ENOMEM));
   }
 }
