@@ -4,19 +4,18 @@
 
 #include "model/byte_values.h"
 #include "model/census.h"
-#include "model/character_census.h"
 
-void BuildCountLeaves(Forest& forest, const std::vector<LessonCount>& counts, SymbolUnit unit) {
-  if (unit == SymbolUnit::kBytes) {
-    ByteCounts bytes{};
-    for (const LessonCount& c : counts) {
-      if (c.symbol >= 0 && c.symbol < static_cast<int>(kByteValues)) {
-        bytes[static_cast<std::size_t>(c.symbol)] = c.count;
-      }
+ByteCounts ByteCountsOf(const std::vector<LessonCount>& counts) {
+  ByteCounts bytes{};
+  for (const LessonCount& c : counts) {
+    if (c.symbol >= 0 && c.symbol < static_cast<int>(kByteValues)) {
+      bytes[static_cast<std::size_t>(c.symbol)] = c.count;
     }
-    BuildLeaves(forest, bytes);
-    return;
   }
+  return bytes;
+}
+
+CharacterCounts CharacterCountsOf(const std::vector<LessonCount>& counts) {
   CharacterCounts characters;
   for (const LessonCount& c : counts) {
     if (c.symbol < 0) continue;
@@ -26,5 +25,13 @@ void BuildCountLeaves(Forest& forest, const std::vector<LessonCount>& counts, Sy
       characters.high[c.symbol] = c.count;
     }
   }
-  BuildCharacterLeaves(forest, characters);
+  return characters;
+}
+
+void BuildCountLeaves(Forest& forest, const std::vector<LessonCount>& counts, SymbolUnit unit) {
+  if (unit == SymbolUnit::kBytes) {
+    BuildLeaves(forest, ByteCountsOf(counts));
+  } else {
+    BuildCharacterLeaves(forest, CharacterCountsOf(counts));
+  }
 }

@@ -254,24 +254,23 @@ CountsTextResult ReadCountsText(std::string_view text) {
   return result;
 }
 
-std::string WriteCountsText(const std::vector<LessonCount>& counts, SymbolUnit unit) {
+std::string WriteCountsSymbol(int symbol, SymbolUnit unit) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto value = static_cast<std::uint32_t>(symbol);
+  if (unit == SymbolUnit::kBytes) return {'0', 'x', kHex[(value >> 4) & 15], kHex[value & 15]};
+  if (ShowsAsCharacter(symbol, unit) && symbol != ',' && symbol != '"') return EncodeUtf8(symbol);
+  std::string hex;
+  for (std::uint32_t rest = value; rest != 0 || hex.size() < 4; rest >>= 4) {
+    hex.insert(hex.begin(), kHex[rest & 15]);
+  }
+  return "U+" + hex;
+}
+
+std::string WriteCountsText(const std::vector<LessonCount>& counts, SymbolUnit unit) {
   std::string text;
   for (const LessonCount& entry : counts) {
     if (!text.empty()) text += ' ';
-    const auto value = static_cast<std::uint32_t>(entry.symbol);
-    if (unit == SymbolUnit::kBytes) {
-      text += {'0', 'x', kHex[(value >> 4) & 15], kHex[value & 15]};
-    } else if (ShowsAsCharacter(entry.symbol, unit) && entry.symbol != ',' && entry.symbol != '"') {
-      text += EncodeUtf8(entry.symbol);
-    } else {
-      std::string hex;
-      for (std::uint32_t rest = value; rest != 0 || hex.size() < 4; rest >>= 4) {
-        hex.insert(hex.begin(), kHex[rest & 15]);
-      }
-      text += "U+" + hex;
-    }
-    text += ':' + std::to_string(entry.count);
+    text += WriteCountsSymbol(entry.symbol, unit) + ':' + std::to_string(entry.count);
   }
   return text;
 }

@@ -83,6 +83,9 @@ CountsTextResult ReadCountsText(std::string_view text);
 // back the same counts and unit.
 std::string WriteCountsText(const std::vector<LessonCount>& counts, SymbolUnit unit);
 
+// One symbol as WriteCountsText writes it: "0x0A", "a", "U+0020".
+std::string WriteCountsSymbol(int symbol, SymbolUnit unit);
+
 // The Japanese pattern for `kind`, marked in the context "CountsText":
 // %1 the line, %2 the words at fault (kEmpty has neither); empty for kNone.
 std::string CountsTextPattern(CountsTextErrorKind kind);

@@ -23,6 +23,7 @@ EN = {
   '元に戻す': 'Undo',
   'やり直し': 'Redo',
   'メッセージを入力…': 'Enter Message…',
+  '回数を入力…': 'Enter Counts…',
   '符号化と復号を表示': 'Show Encoding and Decoding',
   '文字として開く…': 'Open as Characters…',
   '言語': 'Language',
@@ -30,6 +31,7 @@ EN = {
  },
  'MainForm': {
   'メッセージ': 'message',
+  '回数表': 'table of counts',
   'ファイル「%1」を開けませんでした: %2': 'Could not open the file “%1”: %2',
   'ファイルを開く': 'Open File',
   'すべてのファイル(*.*)|*.*': 'All files (*.*)|*.*',
@@ -76,6 +78,23 @@ EN = {
   '--lang には ja か en を指定してください: %1': '--lang must be ja or en: %1',
   '引数が多すぎます': 'too many arguments',
   "'%1 --help' で使い方を表示します。": "Try '%1 --help'.",
+ },
+ 'CountsDialog': {
+  '回数を入力': 'Enter Counts',
+  '回数表': 'Table of counts',
+  '記号': 'Symbol',
+  '回数': 'Count',
+  '記号と回数を 1 行に 1 組ずつ書いてください:': 'Write one symbol and its count per row:',
+  '行を追加': 'Add Row',
+  '行を削除': 'Remove Row',
+  '回数のテキスト': 'Counts as text',
+  'または貼り付け (a:45 b:13、1 行に「記号 回数」、CSV、TSV。記号は 1 文字、U+XXXX、0xNN):':
+   'Or paste them (a:45 b:13, one “symbol count” per line, CSV or TSV; a symbol is one character, U+XXXX or 0xNN):',
+  '入力の誤り': 'What is wrong',
+  '作成': 'Create',
+  '適用': 'Apply',
+  '木を作り直し、今のステップに戻ります': 'Rebuilds the tree and goes back to the step on view',
+  'キャンセル': 'Cancel',
  },
  'CountsText': {
   '回数表が空です。記号と回数を 1 組以上書いてください。':
@@ -167,6 +186,7 @@ EN = {
   '再生': 'Play',
   'アニメーション': 'Animation',
   'メッセージを入力…': 'Enter Message…',
+  '回数を入力…': 'Enter Counts…',
   '符号化と復号を表示': 'Show Encoding and Decoding',
   '印刷プレビュー': 'Print Preview',
   'ハフマン木の図': 'Huffman Tree Picture',

@@ -292,6 +292,65 @@
     </message>
 </context>
 <context>
+    <name>CountsDialog</name>
+    <message>
+        <source>回数を入力</source>
+        <translation>Enter Counts</translation>
+    </message>
+    <message>
+        <source>回数表</source>
+        <translation>Table of counts</translation>
+    </message>
+    <message>
+        <source>記号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>記号と回数を 1 行に 1 組ずつ書いてください:</source>
+        <translation>Write one symbol and its count per row:</translation>
+    </message>
+    <message>
+        <source>行を追加</source>
+        <translation>Add Row</translation>
+    </message>
+    <message>
+        <source>行を削除</source>
+        <translation>Remove Row</translation>
+    </message>
+    <message>
+        <source>回数のテキスト</source>
+        <translation>Counts as text</translation>
+    </message>
+    <message>
+        <source>または貼り付け (a:45 b:13、1 行に「記号 回数」、CSV、TSV。記号は 1 文字、U+XXXX、0xNN):</source>
+        <translation>Or paste them (a:45 b:13, one “symbol count” per line, CSV or TSV; a symbol is one character, U+XXXX or 0xNN):</translation>
+    </message>
+    <message>
+        <source>入力の誤り</source>
+        <translation>What is wrong</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>木を作り直し、今のステップに戻ります</source>
+        <translation>Rebuilds the tree and goes back to the step on view</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CountsText</name>
     <message>
         <source>回数表が空です。記号と回数を 1 組以上書いてください。</source>
@@ -487,6 +546,10 @@
         <source>比較を表示</source>
         <translation>Show Comparison</translation>
     </message>
+    <message>
+        <source>回数を入力…</source>
+        <translation>Enter Counts…</translation>
+    </message>
 </context>
 <context>
     <name>HandlerGuard</name>
@@ -588,6 +651,10 @@
 バイトとして開きますか？</source>
         <translation>“%1” is not UTF-8 text (an invalid sequence starts at byte %2).
 Open it as bytes instead?</translation>
+    </message>
+    <message>
+        <source>回数表</source>
+        <translation>table of counts</translation>
     </message>
 </context>
 <context>
@@ -931,6 +998,10 @@ Open it as bytes instead?</translation>
     <message>
         <source>%1 で保存…</source>
         <translation>Save as %1…</translation>
+    </message>
+    <message>
+        <source>回数を入力…</source>
+        <translation>Enter Counts…</translation>
     </message>
 </context>
 <context>
