@@ -297,13 +297,16 @@ EN['Worksheet'] = {
   'PDF (*.pdf)': 'PDF (*.pdf)',
   '課題シートとその解答を PDF に書き出します。': 'Write a worksheet and its answer key as a PDF.',
   'ファイルの代わりに練習問題 SEED[:N] のシートにします。': 'Make the sheet of the exercise SEED[:N] instead of a file.',
+  'ファイルの代わりに回数表 COUNTS (a:45 b:13 など、- は標準入力) のシートにします。':
+   'Make the sheet of the table of counts COUNTS (a:45 b:13 and so on; - for standard input) instead of a file.',
   '練習問題の回数に同じ回数を含めます。': 'Draw the exercise’s counts with ties.',
   '書き出す PDF ファイル。': 'The PDF file to write.',
   'a4 または letter (既定はプリンターの用紙)。': 'a4 or letter (default: the printer’s paper).',
   'この回の言語: ja (日本語) または en (英語)。': 'The language for this run: ja (Japanese) or en (English).',
   'シートにするファイル。': 'The file to make the sheet of.',
   '--worksheet には -o OUT.pdf が必要です': '--worksheet needs -o OUT.pdf',
-  '--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] を指定してください': '--worksheet needs one SOURCE file or --exercise SEED[:N]',
+  '--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] か --counts=COUNTS を指定してください':
+   '--worksheet needs one SOURCE file, --exercise SEED[:N] or --counts=COUNTS',
   "--page-size には a4 か letter を指定してください: '%1'": "--page-size: a4 or letter, not '%1'",
   "--exercise: '%1' は SEED[:N] の形ではありません (SEED は 0..%2、N は %3..%4)": "--exercise: '%1' is not SEED[:N] (SEED 0..%2, N %3..%4)",
   '%1: ファイルが空なので、描く木がありません': '%1: the file is empty: there is no tree to draw',

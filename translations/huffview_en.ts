@@ -1492,10 +1492,6 @@ Entropy: %4 bits per symbol</translation>
         <translation>--worksheet needs -o OUT.pdf</translation>
     </message>
     <message>
-        <source>--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] を指定してください</source>
-        <translation>--worksheet needs one SOURCE file or --exercise SEED[:N]</translation>
-    </message>
-    <message>
         <source>--page-size には a4 か letter を指定してください: &apos;%1&apos;</source>
         <translation>--page-size: a4 or letter, not &apos;%1&apos;</translation>
     </message>
@@ -1506,6 +1502,14 @@ Entropy: %4 bits per symbol</translation>
     <message>
         <source>%1: ファイルが空なので、描く木がありません</source>
         <translation>%1: the file is empty: there is no tree to draw</translation>
+    </message>
+    <message>
+        <source>ファイルの代わりに回数表 COUNTS (a:45 b:13 など、- は標準入力) のシートにします。</source>
+        <translation>Make the sheet of the table of counts COUNTS (a:45 b:13 and so on; - for standard input) instead of a file.</translation>
+    </message>
+    <message>
+        <source>--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] か --counts=COUNTS を指定してください</source>
+        <translation>--worksheet needs one SOURCE file, --exercise SEED[:N] or --counts=COUNTS</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
       {"layout", {"layout", "model"}},
       {"lesson", {"lesson", "model"}},
       {"web", {"web", "lesson", "layout", "model"}},
-      {"tools", {"tools", "coding", "layout", "model"}},
+      {"tools", {"tools", "coding", "layout", "lesson", "model"}},
   };
   return allowed;
 }
