@@ -71,7 +71,7 @@ CountsDialog::CountsDialog(QWidget* parent, Build build)
   QPushButton* create = buttons->addButton(Text::tr("作成"), QDialogButtonBox::ActionRole);
   create->setObjectName(QStringLiteral("create"));
   create->setDefault(true);
-  apply_ = buttons->addButton(Text::tr("適用"), QDialogButtonBox::ApplyRole);
+  apply_ = buttons->addButton(Text::tr("適用"), QDialogButtonBox::ActionRole);
   apply_->setObjectName(QStringLiteral("apply"));
   apply_->setToolTip(Text::tr("木を作り直し、今のステップに戻ります"));
   apply_->setEnabled(false);
