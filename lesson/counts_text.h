@@ -6,8 +6,9 @@
 //     `symbol:count` split at its last ':' (so "::3" is the colon), or
 //     `symbol: count`;
 //   - one `symbol count` pair per line, the two separated by spaces;
-//   - one `symbol,count` pair per line (CSV: the symbol may be quoted as a
-//     spreadsheet quotes it: "," for a comma, """" for a quote), split at the last comma;
+//   - one `symbol,count` pair per line (CSV, split at the last comma; the
+//     symbol may be quoted as a spreadsheet quotes it: "," for a comma,
+//     """" for a quote);
 //   - one `symbol<TAB>count` pair per line (TSV).
 // A line holding a tab is TSV, else a line holding a comma is CSV, else a
 // line of exactly two space-separated words whose second has no ':' is
@@ -15,9 +16,12 @@
 //
 // A symbol is one character as it is (a space as a space where the form
 // allows it: in TSV or CSV, or before the ':' of a pair at the line's start
-// or after another space), `U+XXXX` with 4 to 6 hex digits (a code point, not a surrogate), or a
-// byte `0xNN`; when one symbol is a byte, every symbol must be, and the counts are of bytes. A
-// count is a whole number from 1 to 2^63 - 1, in ASCII digits.
+// or after another space), `U+XXXX` with 4 to 6 hex digits (a code point,
+// not a surrogate), or a byte `0xNN`; when one symbol is a byte, every
+// symbol must be, and the counts are of bytes. The same symbol written two
+// ways (`A` and `U+0041`) is a symbol given twice. A count is a whole number
+// from 1 to 2^63 - 1, in ASCII digits, and the counts may add up to at most
+// 2^64 - 1.
 //
 // Nothing here throws or aborts on any input: a text that is not a table
 // gives ONE error, the first one met, with its line and the words at fault,

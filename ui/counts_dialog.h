@@ -44,8 +44,8 @@ class CountsDialog : public QDialog {
   void FillTable(const std::vector<LessonCount>& counts, SymbolUnit unit);
   void TableEdited();
   void PasteEdited();
-  // Reads what was edited last and builds it; false, with the problem
-  // said, when it does not read.
+  // Reads what was edited last and builds it; when it does not read, says
+  // why and builds nothing.
   void Submit(bool keepStep);
   // Says `problem` (empty: nothing wrong).
   void SetProblem(const QString& problem);
