@@ -6,11 +6,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
 #include <string>
 
+#include "charts/stats_window.h"
 #include "message_fixture.h"
+#include "picture/coding_window.h"
+#include "picture/compare_window.h"
 
 namespace {
 
@@ -186,6 +190,30 @@ TEST_F(CountsDialogTest, ApplyBeyondTheNewTreeGivesItsCompleteTreeAndCancelKeeps
   // Opened again: the same dialog, holding the same counts.
   EXPECT_EQ(OpenDialog(), dialog);
   EXPECT_EQ(Rows(dialog), "a=1 b=2 c=3");
+}
+
+// A table of counts has no text and no blocks: every other window still
+// shows its forest, names it 回数表, and follows the next one.
+TEST_F(CountsDialogTest, EveryWindowFollowsATableOfCounts) {
+  for (const char* caption : {"符号化と復号を表示", "統計を表示", "比較を表示"}) {
+    TreeAction(caption)->trigger();
+  }
+  ASSERT_NE(Form1->Stats, nullptr);
+  ASSERT_NE(Form1->Compare, nullptr);
+  ASSERT_NE(Form1->Coding, nullptr);
+  QDialog* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  Paste(dialog, QString::fromUtf8(kTextbook));
+  Click(dialog, "create");
+  EXPECT_EQ(Form1->Compare->Table()->rowCount(), 6);
+  EXPECT_TRUE(Form1->Stats->windowTitle().contains(QStringLiteral("回数表")))
+      << Form1->Stats->windowTitle().toStdString();
+  ClickGenerate();
+  EXPECT_TRUE(Form1->Compare->TotalsText().contains(QStringLiteral("224 ビット")))
+      << Form1->Compare->TotalsText().toStdString();
+  Paste(dialog, QStringLiteral("0x41:2 0x42:1"));
+  Click(dialog, "create");
+  EXPECT_EQ(Form1->Compare->Table()->rowCount(), 2);
 }
 
 TEST_F(CountsDialogTest, ThePictureWindowsToolBarOpensIt) {
