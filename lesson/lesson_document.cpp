@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "lesson/json_value.h"
+#include "lesson/wording.h"
 #include "model/utf8.h"
 
 namespace {
@@ -26,17 +27,7 @@ LessonError Error(LessonErrorKind kind, const std::string& member = {}) {
 
 // `text` cut to at most kShownBytes on a character boundary, then "…", for
 // a name or number from the input shown inside a message.
-std::string Shown(const std::string& text) {
-  if (text.size() <= kShownBytes) return text;
-  std::size_t end = 0;
-  while (end < text.size()) {
-    const std::optional<Utf8Character> character = DecodeUtf8At(text, end);
-    const std::size_t length = character ? character->length : 1;
-    if (end + length > kShownBytes) break;
-    end += length;
-  }
-  return text.substr(0, end) + "…";
-}
+std::string Shown(const std::string& text) { return Excerpt(text, kShownBytes); }
 
 // The value of an integer written without sign, fraction or exponent and at
 // most `max`, or nothing.

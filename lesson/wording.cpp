@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <iomanip>
 #include <locale>
+#include <optional>
 #include <sstream>
+
+#include "model/utf8.h"
 
 std::string Untranslated(const char* /*context*/, const char* source) { return source; }
 
@@ -25,6 +28,19 @@ std::string FillPattern(std::string_view pattern, const std::vector<std::string>
     text += c;
   }
   return text;
+}
+
+std::string Excerpt(std::string_view text, std::size_t maxBytes) {
+  std::string shown;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::optional<Utf8Character> character = DecodeUtf8At(text, pos);
+    const std::string piece =
+        character ? std::string(text.substr(pos, character->length)) : std::string("\xEF\xBF\xBD");
+    if (shown.size() + piece.size() > maxBytes) return shown + "…";
+    shown += piece;
+    pos += character ? character->length : 1;
+  }
+  return shown;
 }
 
 std::string GroupedDecimal(std::uint64_t n) {

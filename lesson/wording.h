@@ -7,6 +7,7 @@
 // sentence is assembled in one place only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,6 +31,11 @@ std::string Untranslated(const char* context, const char* source);
 // REQUIRES: no placeholder is followed by another digit ("%12" reads as
 // %1 then "2", where QString::arg would read %12).
 std::string FillPattern(std::string_view pattern, const std::vector<std::string>& args);
+
+// `text` as a message quotes words of the input: bytes that are not UTF-8
+// replaced by U+FFFD, then cut to at most `maxBytes` bytes on a character
+// boundary and "…" added when anything was cut.
+std::string Excerpt(std::string_view text, std::size_t maxBytes);
 
 // `n` in decimal with a comma between groups of three digits, as English
 // writes it whatever the locale: "1,234,567".

@@ -90,6 +90,8 @@ QList<ActionEntry> Table() {
       // action with it would make the key ambiguous.
       {PictureAction::EnterMessage, QT_TRANSLATE_NOOP("PictureWindow", "メッセージを入力…"),
        {}, "", false, &P::EnterMessage, Bar::kPlay, Lead::kSeparator, false},
+      {PictureAction::EnterCounts, QT_TRANSLATE_NOOP("PictureWindow", "回数を入力…"),
+       {}, "", false, &P::EnterCounts, Bar::kPlay, Lead::kNothing, false},
       {PictureAction::ShowCoding, QT_TRANSLATE_NOOP("PictureWindow", "符号化と復号を表示"),
        {}, "", false, &P::ShowCoding, Bar::kPlay, Lead::kNothing, false},
       {PictureAction::ShowStats, QT_TRANSLATE_NOOP("PictureWindow", "統計を表示"),

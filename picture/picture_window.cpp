@@ -132,6 +132,10 @@ void PictureWindowPrivate::EnterMessage(bool) {
   if (q->onEnterMessage) q->onEnterMessage();
 }
 
+void PictureWindowPrivate::EnterCounts(bool) {
+  if (q->onEnterCounts) q->onEnterCounts();
+}
+
 void PictureWindowPrivate::ShowCoding(bool) {
   if (q->onShowCoding) q->onShowCoding();
 }

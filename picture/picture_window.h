@@ -58,6 +58,7 @@ enum class PictureAction {
   Confirm,       // 確定             Return, Enter (while predicting)
   Reveal,        // 答えを見る        (while predicting)
   ShowStats,     // 統計を表示
+  EnterCounts,   // 回数を入力…
 };
 
 class PictureWindow : public QWidget {
@@ -191,6 +192,8 @@ class PictureWindow : public QWidget {
   std::function<std::optional<ForestSnapshot>(ForestStep step)> onGoToStep;
   // Called for the toolbar's メッセージを入力… and 符号化と復号を表示.
   std::function<void()> onEnterMessage;
+  // Called for the toolbar's 回数を入力….
+  std::function<void()> onEnterCounts;
   std::function<void()> onShowCoding;
   std::function<void()> onShowStats;
 

@@ -44,6 +44,7 @@ class PictureWindowPrivate {
   void PlayOrPause(bool on);
   void AnimateSteps(bool on);
   void EnterMessage(bool on);
+  void EnterCounts(bool on);
   void ShowCoding(bool on);
   void Predict(bool on);
   void Confirm(bool on);

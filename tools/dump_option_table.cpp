@@ -73,6 +73,14 @@ SetResult SetSymbols(DumpParse& parse, const DumpOption& /*option*/, const char*
   } else {
     return UsageError{"invalid symbol unit '" + Printable(value) + "' (bytes or utf8)"};
   }
+  parse.symbolsGiven = true;
+  return std::nullopt;
+}
+
+// The counts' own rows.
+SetResult SetCounts(DumpParse& parse, const DumpOption& /*option*/, const char* argument) {
+  if (*argument == '\0') return UsageError{"--counts needs a file name"};
+  parse.options.countsFile = argument;
   return std::nullopt;
 }
 
@@ -202,6 +210,15 @@ std::vector<DumpOption> MakeTable() {
       "is not UTF-8 is an error naming the offset of the first bad\n"
       "byte",
       SetSymbols);
+  add("counts", 0, "COUNTS",
+      "take the leaves from the table of counts in the file\n"
+      "COUNTS (- for standard input) instead of counting a FILE:\n"
+      "'a:45 b:13', or one pair 'symbol count', 'symbol,count' or\n"
+      "'symbol<TAB>count' per line; a symbol is one character,\n"
+      "U+XXXX, or a byte 0xNN (then every symbol is a byte); a\n"
+      "count is 1 to 2^63-1; a bad table is named on standard\n"
+      "error with its line and exit status 1",
+      SetCounts);
   add("orient", 0, "down|right",
       "lay the --svg picture or --dot graph out with the\n"
       "root on top (down, the default) or on the left (right:\n"
@@ -300,6 +317,7 @@ std::string DumpUsageText() {
   constexpr std::size_t kHelpColumn = 15;
   std::string text =
       "Usage: huffdump [OPTION]... FILE\n"
+      "  or:  huffdump [OPTION]... --counts=COUNTS\n"
       "\n"
       "Counts the bytes of FILE (standard input when FILE is -) and prints its\n"
       "Huffman code tree, one line per item as the window's tree view shows it\n"
@@ -316,9 +334,9 @@ std::string DumpUsageText() {
   }
   text +=
       "\n"
-      "Exit status: 0 on success, 1 when FILE cannot be opened or read, OUT\n"
-      "cannot be written or an encoded FILE is damaged, 2 on a usage error;\n"
-      "with --check, 1 also when ANSWER cannot be read or is not a prefix-free\n"
-      "code of the least total.\n";
+      "Exit status: 0 on success, 1 when FILE or COUNTS cannot be opened or\n"
+      "read, COUNTS is not a table of counts, OUT cannot be written or an\n"
+      "encoded FILE is damaged, 2 on a usage error; with --check, 1 also when\n"
+      "ANSWER cannot be read or is not a prefix-free code of the least total.\n";
   return text;
 }

@@ -17,6 +17,7 @@ struct DumpParse {
   DumpOptions options;
   bool outputChosen = false;  // An output option was given.
   bool tieGiven = false;      // --tie was given, even as --tie=sort.
+  bool symbolsGiven = false;  // --symbols was given.
   // --block-size's text: its range depends on the output, known only once
   // every option is read.
   std::optional<std::string> blockSizeText;

@@ -160,6 +160,24 @@ std::variant<DumpOptions, UsageError> ParseDumpOptions(int argc, char* const* ar
     return UsageError{"-o needs a file name"};
   }
   const int operands = argc - optind;
+  if (options.countsFile) {
+    if (coding) {
+      return UsageError{std::string("--counts cannot be combined with --") +
+                        (options.output == DumpOutput::kEncode ? "encode" : "decode")};
+    }
+    if (parse.symbolsGiven) {
+      return UsageError{"--counts cannot be combined with --symbols (the counts name their unit)"};
+    }
+    if (options.blockSize) return UsageError{"--block-size cannot be combined with --counts"};
+    if (options.checkFile == "-" && options.countsFile == "-") {
+      return UsageError{"--check=- and --counts=- cannot both be standard input"};
+    }
+    if (operands > 0) {
+      return UsageError{"--counts cannot be combined with FILE '" +
+                        Printable(args[static_cast<std::size_t>(optind)]) + "'"};
+    }
+    return options;
+  }
   if (operands == 0) return UsageError{"missing FILE operand"};
   if (operands > 1) {
     return UsageError{"extra operand '" + Printable(args[static_cast<std::size_t>(optind) + 1]) +

@@ -52,6 +52,9 @@ struct DumpOptions {
   // With --check: the file of the answer checked against FILE's counts
   // ("-": standard input).
   std::optional<std::string> checkFile;
+  // With a value, the leaves are the counts in this file ("-": standard
+  // input), written as a table of counts, and there is no FILE.
+  std::optional<std::string> countsFile;
   bool help = false;
   bool version = false;
   std::string file;  // "-" reads standard input
@@ -59,7 +62,7 @@ struct DumpOptions {
   // Every field, so that comparisons cannot leave one out.
   auto Fields() const {
     return std::tie(steps, output, document, maxLength, orientation, symbols, blockSize, tie,
-                    oneCode, threads, outputFile, checkFile, help, version, file);
+                    oneCode, threads, outputFile, checkFile, countsFile, help, version, file);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "model/census.h"
 #include "model/character_census.h"
 #include "model/stream_reading.h"
+#include "tools/counts_input.h"
 #include "tools/open_input.h"
 #include "tools/printable.h"
 
@@ -37,6 +38,10 @@ int FailOn(std::ostream& err, const std::string& name, const std::string& reason
 }
 
 std::optional<int> BuildInputForest(const DumpOptions& options, Forest& forest, std::ostream& err) {
+  if (options.countsFile) {
+    const int status = LoadCounts(*options.countsFile, forest, err);
+    return status == 0 ? std::nullopt : std::optional<int>(status);
+  }
   std::FILE* stream = OpenInput(options.file);
   if (stream == nullptr) return FailOn(err, options.file, std::strerror(errno));
   try {

@@ -10,8 +10,9 @@
 #include "tools/dump_options.h"
 
 // REQUIRES: `forest` is empty.
-// Reads options.file in the unit of options.symbols and builds the forest
-// right after its census (no merge). Returns nothing on success; otherwise
+// Reads options.file in the unit of options.symbols, or the table of
+// counts options.countsFile, and builds the forest right after its census
+// (no merge). Returns nothing on success; otherwise
 // the exit status, after one line on `err` naming the input and what went
 // wrong (it cannot be opened or read, or it is not UTF-8 text).
 std::optional<int> BuildInputForest(const DumpOptions& options, Forest& forest, std::ostream& err);

@@ -92,6 +92,6 @@ int RunDump(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   } catch (const std::bad_alloc&) {
     // A file too large for the memory left, or a tight limit on it: one
     // line, as for any file that cannot be read.
-    return FailOn(err, options.file, std::strerror(ENOMEM));
+    return FailOn(err, options.countsFile.value_or(options.file), std::strerror(ENOMEM));
   }
 }

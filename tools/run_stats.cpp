@@ -22,6 +22,7 @@
 #include "model/text_sink.h"
 #include "model/tie_rules.h"
 #include "model/tree_sink.h"
+#include "tools/counts_input.h"
 #include "tools/open_input.h"
 #include "tools/printable.h"
 
@@ -74,9 +75,39 @@ std::string Indented(const json& value, int depth = 2) {
   return result;
 }
 
+// The document's members before "blocks": the complete tree's code
+// lengths and the cost of every length limit, as dump(2) writes them.
+std::string LengthsAndLimits(Forest& forest, TieRule tie) {
+  CompleteTree(forest, tie);
+  std::vector<Count> counts;
+  int longest = 0;
+  json lengths = LengthsObject(forest, counts, longest);
+
+  json limits = json::array();
+  for (const LimitCost& cost : LimitCosts(counts, longest)) {
+    limits.push_back({{"maxLength", cost.maxLength},
+                      {"bits", Bits(cost.bits)},
+                      {"extraBits", Bits(cost.extraBits)},
+                      {"extraPercent", static_cast<double>(cost.extraPercent)}});
+  }
+  return "{\n  \"lengths\": " + Indented(lengths) + ",\n  \"limits\": " + Indented(limits);
+}
+
+// A table of counts has no bytes to cut into blocks: the document ends
+// after the limits.
+int RunCountsStats(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+  Forest forest;
+  if (const int status = LoadCounts(*options.countsFile, forest, err); status != 0) return status;
+  out << LengthsAndLimits(forest, options.tie) << "\n}\n";
+  out.flush();
+  if (!out) return Fail(err, "standard output", std::strerror(errno));
+  return 0;
+}
+
 }  // namespace
 
 int RunStats(const DumpOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.countsFile) return RunCountsStats(options, out, err);
   std::FILE* raw = OpenInput(options.file);
   if (raw == nullptr) return Fail(err, options.file, std::strerror(errno));
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(raw, &std::fclose);
@@ -112,24 +143,10 @@ int RunStats(const DumpOptions& options, std::ostream& out, std::ostream& err) {
   } else {
     BuildLeaves(forest, blocks.Totals());
   }
-  CompleteTree(forest, options.tie);
-
-  std::vector<Count> counts;
-  int longest = 0;
-  json lengths = LengthsObject(forest, counts, longest);
-
-  json limits = json::array();
-  for (const LimitCost& cost : LimitCosts(counts, longest)) {
-    limits.push_back({{"maxLength", cost.maxLength},
-                      {"bits", Bits(cost.bits)},
-                      {"extraBits", Bits(cost.extraBits)},
-                      {"extraPercent", static_cast<double>(cost.extraPercent)}});
-  }
-
   // The document is written piece by piece: the block list, the one part
   // that grows with the file, never becomes a JSON tree in memory. The text
   // is what dump(2) of the whole document would give.
-  out << "{\n  \"lengths\": " << Indented(lengths) << ",\n  \"limits\": " << Indented(limits)
+  out << LengthsAndLimits(forest, options.tie)
       << ",\n  \"blocks\": {\n    \"blockSize\": " << json(blocks.BlockSize()).dump()
       << ",\n    \"entropy\": " << json(blocks.WholeEntropy()).dump() << ",\n    \"list\": ";
   const std::vector<double>& entropies = blocks.Entropies();

@@ -23,6 +23,7 @@ EN = {
   '元に戻す': 'Undo',
   'やり直し': 'Redo',
   'メッセージを入力…': 'Enter Message…',
+  '回数を入力…': 'Enter Counts…',
   '符号化と復号を表示': 'Show Encoding and Decoding',
   '文字として開く…': 'Open as Characters…',
   '答え合わせ…': 'Check an Answer…',
@@ -31,6 +32,7 @@ EN = {
  },
  'MainForm': {
   'メッセージ': 'message',
+  '回数表': 'table of counts',
   'ファイル「%1」を開けませんでした: %2': 'Could not open the file “%1”: %2',
   'ファイルを開く': 'Open File',
   'すべてのファイル(*.*)|*.*': 'All files (*.*)|*.*',
@@ -77,6 +79,39 @@ EN = {
   '--lang には ja か en を指定してください: %1': '--lang must be ja or en: %1',
   '引数が多すぎます': 'too many arguments',
   "'%1 --help' で使い方を表示します。": "Try '%1 --help'.",
+ },
+ 'CountsDialog': {
+  '回数を入力': 'Enter Counts',
+  '回数表': 'Table of counts',
+  '記号': 'Symbol',
+  '回数': 'Count',
+  '記号と回数を 1 行に 1 組ずつ書いてください:': 'Write one symbol and its count per row:',
+  '行を追加': 'Add Row',
+  '行を削除': 'Remove Row',
+  '回数のテキスト': 'Counts as text',
+  'または貼り付け (a:45 b:13、1 行に「記号 回数」、CSV、TSV。記号は 1 文字、U+XXXX、0xNN):':
+   'Or paste them (a:45 b:13, one “symbol count” per line, CSV or TSV; a symbol is one character, U+XXXX or 0xNN):',
+  '入力の誤り': 'What is wrong',
+  '作成': 'Create',
+  '適用': 'Apply',
+  '木を作り直し、今のステップに戻ります': 'Rebuilds the tree and goes back to the step on view',
+  'キャンセル': 'Cancel',
+ },
+ 'CountsText': {
+  '回数表が空です。記号と回数を 1 組以上書いてください。':
+   'The table of counts is empty. Write at least one symbol and its count.',
+  '%1 行目: 記号「%2」が読めません。記号は 1 文字、U+XXXX、0xNN のどれかです。':
+   'Line %1: the symbol “%2” cannot be read. A symbol is one character, U+XXXX or 0xNN.',
+  '%1 行目: 記号「%2」に回数がありません。': 'Line %1: the symbol “%2” has no count.',
+  '%1 行目: 回数「%2」が整数ではありません。': 'Line %1: the count “%2” is not a whole number.',
+  '%1 行目: 回数が 0 です。回数は 1 以上です。': 'Line %1: the count is 0. A count is at least 1.',
+  '%1 行目: 回数「%2」が負の数です。': 'Line %1: the count “%2” is negative.',
+  '%1 行目: 回数「%2」が大きすぎます。回数は 2^63-1 までです。':
+   'Line %1: the count “%2” is too large. A count is at most 2^63-1.',
+  '%1 行目: 回数の合計が 2^64-1 を超えます。': 'Line %1: the counts add up to more than 2^64-1.',
+  '%1 行目: 記号「%2」は前にもあります。': 'Line %1: the symbol “%2” is given twice.',
+  '%1 行目: 「%2」でバイト (0xNN) と文字が混ざっています。どちらか一方にしてください。':
+   'Line %1: “%2” mixes bytes (0xNN) with characters. Use only one of them.',
  },
  'HandlerGuard': {
   'メモリが不足しています': 'Out of memory',
@@ -152,6 +187,7 @@ EN = {
   '再生': 'Play',
   'アニメーション': 'Animation',
   'メッセージを入力…': 'Enter Message…',
+  '回数を入力…': 'Enter Counts…',
   '符号化と復号を表示': 'Show Encoding and Decoding',
   '印刷プレビュー': 'Print Preview',
   'ハフマン木の図': 'Huffman Tree Picture',
@@ -262,13 +298,16 @@ EN['Worksheet'] = {
   'PDF (*.pdf)': 'PDF (*.pdf)',
   '課題シートとその解答を PDF に書き出します。': 'Write a worksheet and its answer key as a PDF.',
   'ファイルの代わりに練習問題 SEED[:N] のシートにします。': 'Make the sheet of the exercise SEED[:N] instead of a file.',
+  'ファイルの代わりに回数表 COUNTS (a:45 b:13 など、- は標準入力) のシートにします。':
+   'Make the sheet of the table of counts COUNTS (a:45 b:13 and so on; - for standard input) instead of a file.',
   '練習問題の回数に同じ回数を含めます。': 'Draw the exercise’s counts with ties.',
   '書き出す PDF ファイル。': 'The PDF file to write.',
   'a4 または letter (既定はプリンターの用紙)。': 'a4 or letter (default: the printer’s paper).',
   'この回の言語: ja (日本語) または en (英語)。': 'The language for this run: ja (Japanese) or en (English).',
   'シートにするファイル。': 'The file to make the sheet of.',
   '--worksheet には -o OUT.pdf が必要です': '--worksheet needs -o OUT.pdf',
-  '--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] を指定してください': '--worksheet needs one SOURCE file or --exercise SEED[:N]',
+  '--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] か --counts=COUNTS を指定してください':
+   '--worksheet needs one SOURCE file, --exercise SEED[:N] or --counts=COUNTS',
   "--page-size には a4 か letter を指定してください: '%1'": "--page-size: a4 or letter, not '%1'",
   "--exercise: '%1' は SEED[:N] の形ではありません (SEED は 0..%2、N は %3..%4)": "--exercise: '%1' is not SEED[:N] (SEED 0..%2, N %3..%4)",
   '%1: ファイルが空なので、描く木がありません': '%1: the file is empty: there is no tree to draw',

@@ -434,6 +434,108 @@
     </message>
 </context>
 <context>
+    <name>CountsDialog</name>
+    <message>
+        <source>回数を入力</source>
+        <translation>Enter Counts</translation>
+    </message>
+    <message>
+        <source>回数表</source>
+        <translation>Table of counts</translation>
+    </message>
+    <message>
+        <source>記号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>記号と回数を 1 行に 1 組ずつ書いてください:</source>
+        <translation>Write one symbol and its count per row:</translation>
+    </message>
+    <message>
+        <source>行を追加</source>
+        <translation>Add Row</translation>
+    </message>
+    <message>
+        <source>行を削除</source>
+        <translation>Remove Row</translation>
+    </message>
+    <message>
+        <source>回数のテキスト</source>
+        <translation>Counts as text</translation>
+    </message>
+    <message>
+        <source>または貼り付け (a:45 b:13、1 行に「記号 回数」、CSV、TSV。記号は 1 文字、U+XXXX、0xNN):</source>
+        <translation>Or paste them (a:45 b:13, one “symbol count” per line, CSV or TSV; a symbol is one character, U+XXXX or 0xNN):</translation>
+    </message>
+    <message>
+        <source>入力の誤り</source>
+        <translation>What is wrong</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>木を作り直し、今のステップに戻ります</source>
+        <translation>Rebuilds the tree and goes back to the step on view</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CountsText</name>
+    <message>
+        <source>回数表が空です。記号と回数を 1 組以上書いてください。</source>
+        <translation>The table of counts is empty. Write at least one symbol and its count.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 記号「%2」が読めません。記号は 1 文字、U+XXXX、0xNN のどれかです。</source>
+        <translation>Line %1: the symbol “%2” cannot be read. A symbol is one character, U+XXXX or 0xNN.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 記号「%2」に回数がありません。</source>
+        <translation>Line %1: the symbol “%2” has no count.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 回数「%2」が整数ではありません。</source>
+        <translation>Line %1: the count “%2” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 回数が 0 です。回数は 1 以上です。</source>
+        <translation>Line %1: the count is 0. A count is at least 1.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 回数「%2」が負の数です。</source>
+        <translation>Line %1: the count “%2” is negative.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 回数「%2」が大きすぎます。回数は 2^63-1 までです。</source>
+        <translation>Line %1: the count “%2” is too large. A count is at most 2^63-1.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 回数の合計が 2^64-1 を超えます。</source>
+        <translation>Line %1: the counts add up to more than 2^64-1.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 記号「%2」は前にもあります。</source>
+        <translation>Line %1: the symbol “%2” is given twice.</translation>
+    </message>
+    <message>
+        <source>%1 行目: 「%2」でバイト (0xNN) と文字が混ざっています。どちらか一方にしてください。</source>
+        <translation>Line %1: “%2” mixes bytes (0xNN) with characters. Use only one of them.</translation>
+    </message>
+</context>
+<context>
     <name>ExerciseDialog</name>
     <message>
         <source>練習問題を作る</source>
@@ -587,6 +689,10 @@
         <translation>Show Comparison</translation>
     </message>
     <message>
+        <source>回数を入力…</source>
+        <translation>Enter Counts…</translation>
+    </message>
+    <message>
         <source>答え合わせ…</source>
         <translation>Check an Answer…</translation>
     </message>
@@ -691,6 +797,10 @@
 バイトとして開きますか？</source>
         <translation>“%1” is not UTF-8 text (an invalid sequence starts at byte %2).
 Open it as bytes instead?</translation>
+    </message>
+    <message>
+        <source>回数表</source>
+        <translation>table of counts</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1144,10 @@ Open it as bytes instead?</translation>
     <message>
         <source>%1 で保存…</source>
         <translation>Save as %1…</translation>
+    </message>
+    <message>
+        <source>回数を入力…</source>
+        <translation>Enter Counts…</translation>
     </message>
 </context>
 <context>
@@ -1524,10 +1638,6 @@ Entropy: %4 bits per symbol</translation>
         <translation>--worksheet needs -o OUT.pdf</translation>
     </message>
     <message>
-        <source>--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] を指定してください</source>
-        <translation>--worksheet needs one SOURCE file or --exercise SEED[:N]</translation>
-    </message>
-    <message>
         <source>--page-size には a4 か letter を指定してください: &apos;%1&apos;</source>
         <translation>--page-size: a4 or letter, not &apos;%1&apos;</translation>
     </message>
@@ -1538,6 +1648,14 @@ Entropy: %4 bits per symbol</translation>
     <message>
         <source>%1: ファイルが空なので、描く木がありません</source>
         <translation>%1: the file is empty: there is no tree to draw</translation>
+    </message>
+    <message>
+        <source>ファイルの代わりに回数表 COUNTS (a:45 b:13 など、- は標準入力) のシートにします。</source>
+        <translation>Make the sheet of the table of counts COUNTS (a:45 b:13 and so on; - for standard input) instead of a file.</translation>
+    </message>
+    <message>
+        <source>--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] か --counts=COUNTS を指定してください</source>
+        <translation>--worksheet needs one SOURCE file, --exercise SEED[:N] or --counts=COUNTS</translation>
     </message>
 </context>
 </TS>

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "lesson/exercise.h"
+#include "lesson/lesson_document.h"
 #include "model/byte_count.h"
 #include "model/character_census.h"
 #include "model/forest_snapshot.h"
@@ -30,6 +32,7 @@
 
 class CodingWindow;
 class CompareWindow;
+class CountsDialog;
 struct HandedInput;
 class PictureWindow;
 class StatsWindow;
@@ -75,6 +78,15 @@ class TForm1 : public TForm {
   // メッセージを入力… (Ctrl+T): asks for a message, offering the last one,
   // and makes its forest (OpenMessage).
   void EnterMessageClick(TObject* Sender);
+  // 回数を入力… (the tree view's context menu and the picture window's tool
+  // bar): shows the dialog of a table of counts, which stays open and
+  // keeps what it holds; its 作成 and 適用 call OpenCounts.
+  void EnterCountsClick(TObject* Sender);
+  // Builds the forest of `counts` exactly as a text (bytes: a file) with
+  // those counts would, named "回数表" in titles and exports; with
+  // `keepStep`, then goes to the step that was on view, as far as the new
+  // tree has it. A new model, listing, history and picture.
+  void OpenCounts(const std::vector<LessonCount>& counts, SymbolUnit unit, bool keepStep);
   // Ctrl+V: a file on the clipboard (copied in a file manager) is opened as
   // with Open; text becomes a message.
   void PasteClick(TObject* Sender);
@@ -122,6 +134,8 @@ class TForm1 : public TForm {
   StatsWindow* Stats = nullptr;
   // The 比較 window, once it has been opened; owned likewise.
   CompareWindow* Compare = nullptr;
+  // The 回数を入力 dialog, once it has been opened; owned likewise.
+  CountsDialog* CountsInput = nullptr;
 
   // Files and text dropped onto the window are taken as by PasteClick.
   explicit TForm1(TComponent* Owner);

@@ -76,6 +76,7 @@ const FormDescription Form1Description{
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "元に戻す"), "Ctrl+Z", UndoClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "やり直し"), "Ctrl+Shift+Z; Ctrl+Y", RedoClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "メッセージを入力…"), "Ctrl+T", EnterMessageClick),
+        FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "回数を入力…"), "", EnterCountsClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "符号化と復号を表示"), "", ShowCodingClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "統計を表示"), "", ShowStatsClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "比較を表示"), "", ShowCompareClick),

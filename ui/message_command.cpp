@@ -110,6 +110,7 @@ void TForm1::OpenHandedInput(const HandedInput& input) {
 
 void TForm1::ConnectPicture() {
   Picture->onEnterMessage = [this] { GuardHandler([&] { EnterMessageClick(nullptr); }); };
+  Picture->onEnterCounts = [this] { GuardHandler([&] { EnterCountsClick(nullptr); }); };
   Picture->onShowCoding = [this] { GuardHandler([&] { ShowCodingClick(nullptr); }); };
   Picture->onShowStats = [this] { GuardHandler([&] { ShowStatsClick(nullptr); }); };
   TakeDrops(Picture,

@@ -12,14 +12,18 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "lesson/answer_key.h"
+#include "lesson/count_leaves.h"
+#include "lesson/counts_text.h"
 #include "lesson/exercise.h"
 #include "model/byte_count.h"
 #include "model/census.h"
 #include "model/forest.h"
 #include "model/model_state.h"
+#include "picture/qt_translation.h"
 #include "picture/worksheet_pdf.h"
 #include "platform/language.h"
 #include "platform/save_dialog.h"
@@ -43,6 +47,25 @@ int Fail(const QString& text) {
 
 QString ExerciseName(std::uint32_t seed) {
   return QCoreApplication::translate("TForm1", "練習 %1").arg(QString::number(seed));
+}
+
+// Builds the leaves of the table of counts in `file` ("-": standard input)
+// into the empty `forest`; or says what is wrong, naming the file.
+std::optional<QString> BuildCountsFile(const QString& file, Forest& forest) {
+  QFile input(file);
+  const bool opened = file == QStringLiteral("-") ? input.open(stdin, QIODevice::ReadOnly)
+                                                  : input.open(QIODevice::ReadOnly);
+  const QByteArray bytes = opened ? input.readAll() : QByteArray();
+  if (!opened || input.error() != QFileDevice::NoError) {
+    return QStringLiteral("%1: %2").arg(file, input.errorString());
+  }
+  const CountsTextResult table = ReadCountsText(std::string_view(bytes.constData(), bytes.size()));
+  if (!table.ok()) {
+    return QStringLiteral("%1: %2").arg(
+        file, QString::fromStdString(CountsTextSentence(table.error, QtTranslation)));
+  }
+  BuildCountLeaves(forest, table.counts, table.unit);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -88,6 +111,10 @@ int RunWorksheetCommandLine(int argc, char** argv) {
       QStringLiteral("exercise"),
       Text::tr("ファイルの代わりに練習問題 SEED[:N] のシートにします。"),
       QStringLiteral("SEED[:N]"));
+  const QCommandLineOption countsTable(
+      QStringLiteral("counts"),
+      Text::tr("ファイルの代わりに回数表 COUNTS (a:45 b:13 など、- は標準入力) のシートにします。"),
+      QStringLiteral("COUNTS"));
   const QCommandLineOption ties(QStringLiteral("ties"),
                                 Text::tr("練習問題の回数に同じ回数を含めます。"));
   const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
@@ -98,7 +125,7 @@ int RunWorksheetCommandLine(int argc, char** argv) {
   const QCommandLineOption language(QStringLiteral("lang"),
                                     Text::tr("この回の言語: ja (日本語) または en (英語)。"),
                                     QStringLiteral("ja|en"));
-  parser.addOptions({worksheet, exercise, ties, output, pageSize, language});
+  parser.addOptions({worksheet, exercise, countsTable, ties, output, pageSize, language});
   const QCommandLineOption help = parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("SOURCE"), Text::tr("シートにするファイル。"));
   if (!parser.parse(QCoreApplication::arguments())) return Fail(parser.errorText());
@@ -108,9 +135,12 @@ int RunWorksheetCommandLine(int argc, char** argv) {
   }
   const QStringList files = parser.positionalArguments();
   if (!parser.isSet(output)) return Fail(Text::tr("--worksheet には -o OUT.pdf が必要です"));
-  if (parser.isSet(exercise) == !files.isEmpty() || files.size() > 1) {
-    return Fail(Text::tr(
-        "--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] を指定してください"));
+  const int sources = (files.isEmpty() ? 0 : 1) + (parser.isSet(exercise) ? 1 : 0) +
+                      (parser.isSet(countsTable) ? 1 : 0);
+  if (sources != 1 || files.size() > 1) {
+    return Fail(
+        Text::tr("--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] か "
+                 "--counts=COUNTS を指定してください"));
   }
   QPageSize size = DefaultWorksheetPageSize();
   if (parser.isSet(pageSize)) {
@@ -143,6 +173,11 @@ int RunWorksheetCommandLine(int argc, char** argv) {
     }
     BuildLeaves(forest, counts);
     source.name = ExerciseName(settings->seed);
+  } else if (parser.isSet(countsTable)) {
+    if (const std::optional<QString> problem = BuildCountsFile(parser.value(countsTable), forest)) {
+      return Fail(*problem);
+    }
+    source.name = QCoreApplication::translate("MainForm", "回数表");
   } else {
     const QByteArray name = QFile::encodeName(files.first());
     std::FILE* stream = std::fopen(name.constData(), "rb");

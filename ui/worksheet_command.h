@@ -2,6 +2,7 @@
 // a window:
 //   huffview --worksheet SOURCE -o OUT.pdf
 //   huffview --worksheet --exercise SEED[:N] [--ties] -o OUT.pdf
+//   huffview --worksheet --counts=COUNTS -o OUT.pdf
 #pragma once
 
 // True when the command line asks for a worksheet (--worksheet anywhere

@@ -57,6 +57,7 @@ std::string EnglishPattern(const char* context, const char* source) {
         "エントロピーによる下限 %5 ビット"},
        "Encoded %1 bits / original %2 bits (%3 bytes × 8) / ratio %4 % / entropy bound %5 bits"},
       {{"CodingWindow", "記号"}, "Symbol"},
+      {{"CountsText", "%1 行目: 回数「%2」が負の数です。"}, "Line %1: the count “%2” is negative."},
   };
   const auto found = kEnglish.find({context, source});
   return found == kEnglish.end() ? source : found->second;

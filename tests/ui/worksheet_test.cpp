@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_fixture.h"
@@ -234,11 +235,43 @@ TEST(WorksheetCommandLine, LongTablesGoOnOnFurtherPages) {
             answers.lastIndexOf(QString::fromStdString(key.rows.back().code)));
 }
 
+// A textbook's counts, not a text: the sheet lists each symbol with its
+// count, in the tree view's order, under the name 回数表.
+TEST(WorksheetCommandLine, WritesASheetOfATableOfCounts) {
+  const QTemporaryDir folder;
+  const QString table = folder.filePath(QStringLiteral("counts.txt"));
+  QFile file(table);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("a:45 b:13 c:12 d:16 e:9 f:5\n");
+  file.close();
+  const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+  const Finished run = Huffview({QStringLiteral("--worksheet"), QStringLiteral("--counts=") + table,
+                                 QStringLiteral("-o"), pdf});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QString sheet = PageText(pdf, 1);
+  EXPECT_NE(sheet.indexOf(QStringLiteral("回数表")), -1) << sheet.toStdString();
+  int previous = -1;
+  for (const auto& [letter, count] :
+       {std::pair{"f", 5}, {"e", 9}, {"c", 12}, {"b", 13}, {"d", 16}, {"a", 45}}) {
+    const QStringList row{QString::fromLatin1(letter), QString::number(count)};
+    EXPECT_TRUE(HasRow(sheet, row)) << letter;
+    const int at = sheet.indexOf(QRegularExpression(RowPattern(row)));
+    EXPECT_GT(at, previous) << letter;
+    previous = at;
+  }
+  EXPECT_NE(PageText(pdf, 2).indexOf(QStringLiteral("[ROOT]")), -1);
+}
+
 TEST(WorksheetCommandLine, ProblemsGoToStandardErrorWithStatusOne) {
   const QTemporaryDir folder;
   const QString empty = folder.filePath(QStringLiteral("empty"));
   QFile(empty).open(QIODevice::WriteOnly);
   const QString out = folder.filePath(QStringLiteral("out.pdf"));
+  const QString zero = folder.filePath(QStringLiteral("zero.txt"));
+  QFile zeroFile(zero);
+  ASSERT_TRUE(zeroFile.open(QIODevice::WriteOnly));
+  zeroFile.write("a:1\nb:0\n");
+  zeroFile.close();
   const struct {
     QStringList arguments;
     const char* says;
@@ -252,6 +285,12 @@ TEST(WorksheetCommandLine, ProblemsGoToStandardErrorWithStatusOne) {
        "12:27"},
       {{QStringLiteral("--worksheet"), QStringLiteral("--exercise"), QStringLiteral("12")}, "-o"},
       {{QStringLiteral("--worksheet"), QStringLiteral("-o"), out}, "SOURCE"},
+      {{QStringLiteral("--worksheet"), QStringLiteral("--counts=") + zero, QStringLiteral("-o"),
+        out},
+       "2 行目: 回数が 0 です。"},
+      {{QStringLiteral("--worksheet"), QStringLiteral("--counts=") + zero, zero,
+        QStringLiteral("-o"), out},
+       "--counts=COUNTS"},
       {{QStringLiteral("--worksheet"), QStringLiteral("--exercise"), QStringLiteral("1"),
         QStringLiteral("-o"), folder.filePath(QStringLiteral("no/such/folder.pdf"))},
        "folder.pdf"},
@@ -260,7 +299,7 @@ TEST(WorksheetCommandLine, ProblemsGoToStandardErrorWithStatusOne) {
     const Finished run = Huffview(c.arguments);
     EXPECT_EQ(run.exitCode, 1) << c.arguments.join(' ').toStdString();
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_NE(run.err.indexOf(QString::fromLatin1(c.says)), -1) << run.err.toStdString();
+    EXPECT_NE(run.err.indexOf(QString::fromUtf8(c.says)), -1) << run.err.toStdString();
   }
   EXPECT_FALSE(QFile::exists(out));
 }
