@@ -405,3 +405,11 @@ EN['Lesson'] = {
   'リンクが壊れています。': 'The link is damaged.',
   'リンクにレッスンが入っていません。': 'The link holds no lesson.',
 }
+
+# The tree view's 同じ回数の扱い submenu: the tie rule of the main window's tree.
+EN['Form'].update({
+  '同じ回数の扱い': 'Equal Counts',
+  'ソートの順 (sort、既定)': 'In the Sort’s Order (sort, the default)',
+  '葉を先に (leaves-first)': 'Leaves First (leaves-first)',
+  '親を先に (parents-first)': 'Parents First (parents-first)',
+})

@@ -444,6 +444,22 @@
         <source>比較を表示</source>
         <translation>Show Comparison</translation>
     </message>
+    <message>
+        <source>葉を先に (leaves-first)</source>
+        <translation>Leaves First (leaves-first)</translation>
+    </message>
+    <message>
+        <source>親を先に (parents-first)</source>
+        <translation>Parents First (parents-first)</translation>
+    </message>
+    <message>
+        <source>ソートの順 (sort、既定)</source>
+        <translation>In the Sort’s Order (sort, the default)</translation>
+    </message>
+    <message>
+        <source>同じ回数の扱い</source>
+        <translation>Equal Counts</translation>
+    </message>
 </context>
 <context>
     <name>HandlerGuard</name>
