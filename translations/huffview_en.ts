@@ -660,6 +660,50 @@ Open it as bytes instead?</translation>
         <source>出現するバイト値は %1 種類で、それぞれが1つの葉として根の一覧に数の少ない順に並んでいます。</source>
         <translation>%1 distinct byte values occur. Each is a leaf, and the leaves are the roots, listed by count from least to most.</translation>
     </message>
+    <message>
+        <source>親の列は空なので、葉の列の先頭%1を取ります。</source>
+        <translation>the parents’ queue is empty, so take %1, the front of the leaves’ queue.</translation>
+    </message>
+    <message>
+        <source>葉の列は空なので、親の列の先頭%1を取ります。</source>
+        <translation>the leaves’ queue is empty, so take %1, the front of the parents’ queue.</translation>
+    </message>
+    <message>
+        <source>葉の列の先頭%1は親の列の先頭%2より数が少ないので、葉の列から取ります。</source>
+        <translation>%1, the front of the leaves’ queue, has a smaller count than %2, the front of the parents’ queue, so take from the leaves.</translation>
+    </message>
+    <message>
+        <source>親の列の先頭%2は葉の列の先頭%1より数が少ないので、親の列から取ります。</source>
+        <translation>%2, the front of the parents’ queue, has a smaller count than %1, the front of the leaves’ queue, so take from the parents.</translation>
+    </message>
+    <message>
+        <source>葉の列の先頭%1と親の列の先頭%2は数が同じなので、親を先に取ります。</source>
+        <translation>%1, the front of the leaves’ queue, and %2, the front of the parents’ queue, have the same count, so take the parent first.</translation>
+    </message>
+    <message>
+        <source>葉の列の先頭%1と親の列の先頭%2は数が同じなので、葉を先に取ります。</source>
+        <translation>%1, the front of the leaves’ queue, and %2, the front of the parents’ queue, have the same count, so take the leaf first.</translation>
+    </message>
+    <message>
+        <source>まず、%1</source>
+        <translation>First, %1 </translation>
+    </message>
+    <message>
+        <source>次に、%1</source>
+        <translation>Then, %1 </translation>
+    </message>
+    <message>
+        <source>取った順に%1を 0 の側、%2を 1 の側にして%3を作り、親の列の最後に加えました。</source>
+        <translation>In the order taken, %1 became the 0 side and %2 the 1 side of %3, which joined the back of the parents’ queue.</translation>
+    </message>
+    <message>
+        <source>同じ回数の扱いは「親を先に」です。葉は数の少ない順（同じ数は記号の値の小さい順）に葉の列に並び、作った親は親の列の最後に加わります。組み合わせるたびに、2つの列の先頭のうち数の少ないほうを取ることを2回行い、数が同じなら親の列から取ります。</source>
+        <translation> Equal counts: parents first. The leaves wait in the leaves’ queue, least count first (equal counts by symbol value), and each parent made joins the back of the parents’ queue. Each merge twice takes the front with the smaller count of the two queues; on equal counts it takes from the parents’ queue.</translation>
+    </message>
+    <message>
+        <source>同じ回数の扱いは「葉を先に」です。葉は数の少ない順（同じ数は記号の値の小さい順）に葉の列に並び、作った親は親の列の最後に加わります。組み合わせるたびに、2つの列の先頭のうち数の少ないほうを取ることを2回行い、数が同じなら葉の列から取ります。</source>
+        <translation> Equal counts: leaves first. The leaves wait in the leaves’ queue, least count first (equal counts by symbol value), and each parent made joins the back of the parents’ queue. Each merge twice takes the front with the smaller count of the two queues; on equal counts it takes from the leaves’ queue.</translation>
+    </message>
 </context>
 <context>
     <name>NodeText</name>

@@ -138,10 +138,12 @@ void ForestDocument::Announce(unsigned changes) {
     selected_ = -1;
     try {
       snapshot_ = ListWithSnapshot(forest_, *view);
+      snapshot_.tieRule = tieRule_;
     } catch (...) {
       // The listing stopped part-way (out of memory): the snapshot is still
       // the forest as it is, for the views told later.
       snapshot_ = TakeSnapshot(forest_);
+      snapshot_.tieRule = tieRule_;
       throw;
     }
     if (listing_ != nullptr) listing_->EndListing(*this, changes);

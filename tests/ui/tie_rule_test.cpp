@@ -1,7 +1,8 @@
 // The main window's tree by the tie rule chosen in the context menu's
 // 同じ回数の扱い: every listing is the one huffdump prints with --tie for the
-// same clicks, a change of rule starts the same leaves again at step 0, and
-// the choice is remembered for the next window.
+// same clicks, the picture's narration tells the rule's takes, a change of
+// rule starts the same leaves again at step 0, and the choice is remembered
+// for the next window.
 #include <QAction>
 #include <QFile>
 #include <QSettings>
@@ -11,6 +12,7 @@
 
 #include "command_fixture.h"
 #include "model/tie_rules.h"
+#include "picture/picture_window.h"
 
 namespace {
 
@@ -95,6 +97,26 @@ TEST_P(TieRuleTest, TheChoiceIsRememberedForTheNextWindow) {
   Open(file);
   ClickGenerate();
   EXPECT_EQ(Listing(), HuffdumpListing(file, -1, rule));
+}
+
+// At the fifth merge, the leaves' front 'i' of 2 ties with the first parent
+// of 2: the picture's narration says what the rule does with the tie.
+TEST_P(TieRuleTest, ThePicturesNarrationSaysHowTheRuleTookTheRoots) {
+  const std::string rule = GetParam();
+  Choose(GetParam());
+  Open(WriteFile("ties.txt", kTies));
+  QAction* show = Form1->Window()->findChild<QAction*>(QStringLiteral("ShowPictureClick"));
+  ASSERT_NE(show, nullptr);
+  show->trigger();
+  ASSERT_NE(Form1->Picture, nullptr);
+  SetStepMode(true);
+  for (int click = 0; click < 5; ++click) ClickGenerate();
+  const std::string told = Form1->Picture->NarrationText().toStdString();
+  const char* says = rule == "leaves-first" ? "は数が同じなので、葉を先に取ります。"
+                     : rule == "parents-first" ? "は数が同じなので、親を先に取ります。"
+                                               : "同じ数の根は並べ替えが残した順";
+  EXPECT_NE(told.find(says), std::string::npos) << told;
+  EXPECT_EQ(told.find("葉の列") == std::string::npos, rule == "sort") << told;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, TieRuleTest,
