@@ -91,7 +91,7 @@ bool HasRow(const QString& text, const QStringList& cells) {
 }
 
 // The sheet of exercise 1234 with 8 letters drawn all different:
-// A16 B2 C15 D9 E3 F6 G12 H7 (pinned by the lesson tests).
+// A9 B14 C11 D12 E3 F15 G2 H8 (pinned by the lesson tests).
 TEST(WorksheetCommandLine, WritesTheExerciseWithoutADisplay) {
   const QTemporaryDir folder;
   const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
@@ -130,10 +130,10 @@ TEST(WorksheetCommandLine, WritesTheExerciseWithoutADisplay) {
     previous = at;
     EXPECT_EQ(sheet.indexOf(QString::fromStdString(row.code) + QLatin1Char(' ')), -1);
   }
-  EXPECT_EQ(sheet.indexOf(QStringLiteral("195")), -1);
+  EXPECT_EQ(sheet.indexOf(QStringLiteral("211")), -1);
 
   // Page 2: each code, its length and count × length, and the totals:
-  // 16·2 + 2·5 + 15·2 + 9·3 + 3·5 + 6·4 + 12·3 + 7·3 = 195 bits for 70.
+  // 9·3 + 14·2 + 11·3 + 12·3 + 3·5 + 15·2 + 2·5 + 8·4 = 211 bits for 74.
   const QString answer = PageText(pdf, 2);
   Count total = 0;
   for (const AnswerRow& row : key.rows) {
@@ -144,10 +144,10 @@ TEST(WorksheetCommandLine, WritesTheExerciseWithoutADisplay) {
         << answer.toStdString();
     total += row.count * row.code.size();
   }
-  EXPECT_EQ(total, 195U);
-  EXPECT_NE(answer.indexOf(QStringLiteral("合計ビット数: 195 ビット")), -1) << answer.toStdString();
-  EXPECT_NE(answer.indexOf(QStringLiteral("2.786 ビット/記号")), -1);  // 195 / 70
-  EXPECT_NE(answer.indexOf(QStringLiteral("エントロピー: 2.757")), -1);
+  EXPECT_EQ(total, 211U);
+  EXPECT_NE(answer.indexOf(QStringLiteral("合計ビット数: 211 ビット")), -1) << answer.toStdString();
+  EXPECT_NE(answer.indexOf(QStringLiteral("2.851 ビット/記号")), -1);  // 211 / 74
+  EXPECT_NE(answer.indexOf(QStringLiteral("エントロピー: 2.800")), -1);
 }
 
 // A file's sheet: "abracadabra" codes a 0, b 10, r 111, c 1101, d 1100 in
