@@ -1453,5 +1453,29 @@ Entropy: %4 bits per symbol</translation>
         <source>%1: ファイルが空なので、描く木がありません</source>
         <translation>%1: the file is empty: there is no tree to draw</translation>
     </message>
+    <message>
+        <source>規則: 葉を表の順に「葉の列」に並べ、併合のたびに「葉の列」と「親の列」の先頭のうち回数の少ないほうを 2 回取り（同じ回数なら葉の列から）、先に取った根を 0 の側にして併合し、新しい根を親の列の最後に加えます。</source>
+        <translation>Rule: put the leaves in the “leaf queue” in the table’s order; for each merge, twice take whichever front of the “leaf queue” and the “parent queue” has the smaller count (on equal counts, from the leaf queue), merge the two with the first taken on the 0 side, and add the new root at the back of the parent queue.</translation>
+    </message>
+    <message>
+        <source>規則: 葉を表の順に「葉の列」に並べ、併合のたびに「葉の列」と「親の列」の先頭のうち回数の少ないほうを 2 回取り（同じ回数なら親の列から）、先に取った根を 0 の側にして併合し、新しい根を親の列の最後に加えます。</source>
+        <translation>Rule: put the leaves in the “leaf queue” in the table’s order; for each merge, twice take whichever front of the “leaf queue” and the “parent queue” has the smaller count (on equal counts, from the parent queue), merge the two with the first taken on the 0 side, and add the new root at the back of the parent queue.</translation>
+    </message>
+    <message>
+        <source>規則: 回数の最も少ない2つの根を併合して新しい根にすることを繰り返します。同じ回数の根はどれを選んでもよく、合計ビット数が最も少ない木はどれも正解です（解答にその合計があります）。</source>
+        <translation>Rule: again and again, merge two roots with the least counts into a new root. Among equal counts any may be chosen, and every tree with the least total bits is right (the answer gives that total).</translation>
+    </message>
+    <message>
+        <source>合計ビット数が最も少ない %1 ビットの木は、形が違ってもどれも正解です。</source>
+        <translation>Every tree with the least total, %1 bits, is right, whatever its shape.</translation>
+    </message>
+    <message>
+        <source>同じ回数の扱い: %1 (既定は窓で最後に選んだもの、なければ sort)。</source>
+        <translation>How equal counts are taken: %1 (default: the one last chosen in the window, else sort).</translation>
+    </message>
+    <message>
+        <source>--tie には %1 のどれかを指定してください: &apos;%2&apos;</source>
+        <translation>--tie takes one of %1: &apos;%2&apos;</translation>
+    </message>
 </context>
 </TS>
