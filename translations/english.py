@@ -237,8 +237,6 @@ EN['Worksheet'] = {
   '名前: ______________________': 'Name: ______________________',
   '規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、同じ回数の根どうしは下の表の順に、新しい根は同じ回数の根より前に並べます。':
    'Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); roots with equal counts keep the order of the table below, and a new root goes before the roots of the same count.',
-  '規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、同じ回数の根の並びは表の順から始まって並べ替えの手順で決まります（解答の木を参照）。':
-   'Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); the order of roots with equal counts starts from the table’s and is then decided by the sort (see the answer’s tree).',
   '表の記号と回数から右の欄にハフマン木を描き、各記号の符号と符号長、合計ビット数を記入してください。':
    'From the symbols and counts in the table, draw the Huffman tree in the box on the right, then write each symbol’s code and code length, and the total bits.',
   '記号': 'Symbol',

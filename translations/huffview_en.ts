@@ -1326,10 +1326,6 @@ Open it as bytes instead?</translation>
         <translation>Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); roots with equal counts keep the order of the table below, and a new root goes before the roots of the same count.</translation>
     </message>
     <message>
-        <source>規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、同じ回数の根の並びは表の順から始まって並べ替えの手順で決まります（解答の木を参照）。</source>
-        <translation>Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); the order of roots with equal counts starts from the table’s and is then decided by the sort (see the answer’s tree).</translation>
-    </message>
-    <message>
         <source>表の記号と回数から右の欄にハフマン木を描き、各記号の符号と符号長、合計ビット数を記入してください。</source>
         <translation>From the symbols and counts in the table, draw the Huffman tree in the box on the right, then write each symbol’s code and code length, and the total bits.</translation>
     </message>
