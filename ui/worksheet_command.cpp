@@ -21,7 +21,6 @@
 #include "model/forest.h"
 #include "model/model_state.h"
 #include "model/tie_rules.h"
-#include "model/tie_rules.h"
 #include "picture/worksheet_pdf.h"
 #include "platform/language.h"
 #include "platform/save_dialog.h"
