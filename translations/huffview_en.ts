@@ -1028,6 +1028,14 @@ Open it as bytes instead?</translation>
         <source>次に併合されると思う根を2つクリックし（木の一覧では Ctrl+クリック）、確定 (Return) を押してください。</source>
         <translation>Click the two roots you expect to be merged next (Ctrl+click in the tree list), then press Check (Return).</translation>
     </message>
+    <message>
+        <source>回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。同じ回数の扱いが「葉を先に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取り、回数が同じなら葉の列から取るからです（選んだ根は取る順で %5 番目と %6 番目）。</source>
+        <translation>Right counts: merging %1 and %2 gives a tree of exactly as many bits. But the tool merges %3 and %4: equal counts are taken leaves first, so it twice takes whichever front of the leaf queue and the parent queue has the smaller count, on equal counts from the leaf queue (the roots you picked are number %5 and %6 in the order they are taken).</translation>
+    </message>
+    <message>
+        <source>回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。同じ回数の扱いが「親を先に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取り、回数が同じなら親の列から取るからです（選んだ根は取る順で %5 番目と %6 番目）。</source>
+        <translation>Right counts: merging %1 and %2 gives a tree of exactly as many bits. But the tool merges %3 and %4: equal counts are taken parents first, so it twice takes whichever front of the leaf queue and the parent queue has the smaller count, on equal counts from the parent queue (the roots you picked are number %5 and %6 in the order they are taken).</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>
