@@ -8,18 +8,22 @@
 #include "model/forest.h"
 #include "model/history.h"
 #include "model/order_by_count.h"
+#include "model/tie_rules.h"
 
-WorksheetForests WorksheetForestsOf(const std::vector<HuffNode>& censusLeaves, SymbolUnit unit) {
+WorksheetForests WorksheetForestsOf(const std::vector<HuffNode>& censusLeaves, SymbolUnit unit,
+                                    TieRule rule) {
   assert(!censusLeaves.empty());
   Forest forest;
   forest.CensusLeaves = censusLeaves;
   forest.NodePool.resize(2 * censusLeaves.size() - 1);
   forest.Symbols = unit;
   WorksheetForests forests;
-  GoToStep(forest, {0, false});
+  GoToStepBy(forest, {0, false}, rule);
   forests.start = TakeSnapshot(forest);
-  GoToStep(forest, {MergesToComplete(forest), true});
+  forests.start.tieRule = rule;
+  GoToStepBy(forest, {MergesToComplete(forest), true}, rule);
   forests.complete = TakeSnapshot(forest);
+  forests.complete.tieRule = rule;
   return forests;
 }
 

@@ -23,6 +23,21 @@ std::uint64_t StartingState(const ExerciseSettings& settings) {
          (settings.counts == ExerciseCounts::kWithTies ? 1U : 0U);
 }
 
+// True when every merge of the tree of `counts` takes two roots of counts
+// that differ from each other and from every other root's: whichever way
+// equal counts are ordered, the same two roots merge, the lesser on the 0
+// side, so every tie rule builds the same tree.
+bool NoMergeMeetsATie(std::vector<Count> roots) {
+  std::sort(roots.begin(), roots.end());
+  while (roots.size() > 1) {
+    if (roots[0] == roots[1] || (roots.size() > 2 && roots[1] == roots[2])) return false;
+    const Count joined = roots[0] + roots[1];
+    roots.erase(roots.begin(), roots.begin() + 2);
+    roots.insert(std::upper_bound(roots.begin(), roots.end(), joined), joined);
+  }
+  return true;
+}
+
 bool ParseNumber(const std::string& text, std::uint64_t limit, std::uint64_t& value) {
   if (text.empty() || text.size() > 10) return false;
   value = 0;
@@ -61,14 +76,17 @@ std::vector<Count> ExerciseCountsOf(const ExerciseSettings& settings) {
   std::vector<Count> counts;
   if (settings.counts == ExerciseCounts::kAllDifferent) {
     // The first n places of a shuffle of 1..largest (Fisher–Yates, from the
-    // front).
+    // front), drawn again until no merge meets a tie. Even for 26 letters
+    // about one draw in 250 is kept: the loop ends after a few hundred.
     std::vector<Count> pool(static_cast<std::size_t>(largest));
-    std::iota(pool.begin(), pool.end(), Count{1});
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::size_t j = i + static_cast<std::size_t>(random.Below(pool.size() - i));
-      std::swap(pool[i], pool[j]);
-    }
-    counts.assign(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(n));
+    do {
+      std::iota(pool.begin(), pool.end(), Count{1});
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = i + static_cast<std::size_t>(random.Below(pool.size() - i));
+        std::swap(pool[i], pool[j]);
+      }
+      counts.assign(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(n));
+    } while (!NoMergeMeetsATie(counts));
     return counts;
   }
   for (std::size_t i = 0; i < n; ++i) counts.push_back(1 + random.Below(largest));

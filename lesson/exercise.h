@@ -17,8 +17,11 @@ constexpr int kDefaultExerciseSymbols = 8;
 constexpr std::uint32_t kMaxExerciseSeed = 99999999;
 
 enum class ExerciseCounts {
-  kAllDifferent,  // No two letters occur equally often.
-  kWithTies,      // At least two letters occur equally often.
+  // No two letters occur equally often, and no merge meets a tie: the two
+  // least counts of every merge differ from each other and from every other
+  // root's, so every tie rule builds the same tree.
+  kAllDifferent,
+  kWithTies,  // At least two letters occur equally often.
 };
 
 struct ExerciseSettings {
@@ -42,7 +45,8 @@ class SplitMix64 {
 
 // REQUIRES: settings.symbols within kMinExerciseSymbols..kMaxExerciseSymbols.
 // The count of each letter, A first: each at least 1 and small enough to
-// count by hand; all different, or with at least one count shared.
+// count by hand; all different with no merge meeting a tie, or with at
+// least one count shared.
 std::vector<Count> ExerciseCountsOf(const ExerciseSettings& settings);
 
 // The message whose letters have `counts` (A first): each letter written as

@@ -28,6 +28,35 @@ std::string Places(const PredictionCheck& check, std::size_t pick) {
   return std::to_string(check.pickedPlaces[pick] + 1);
 }
 
+// Why the tool merges two other roots of the same counts, by the rule the
+// forest breaks ties by; the roots are listed in the order the rule takes
+// them, so the places count in that order.
+const char* RightCountsPattern(TieRule rule) {
+  switch (rule) {
+    case TieRule::kLeavesFirst:
+      return QT_TRANSLATE_NOOP("PredictionMode",
+                               "回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じで"
+                               "す。ただしツールは %3 と %4 を併合します。同じ回数の扱いが「葉を"
+                               "先に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取"
+                               "り、回数が同じなら葉の列から取るからです（選んだ根は取る順で %5 "
+                               "番目と %6 番目）。");
+    case TieRule::kParentsFirst:
+      return QT_TRANSLATE_NOOP("PredictionMode",
+                               "回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じで"
+                               "す。ただしツールは %3 と %4 を併合します。同じ回数の扱いが「親を"
+                               "先に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取"
+                               "り、回数が同じなら親の列から取るからです（選んだ根は取る順で %5 "
+                               "番目と %6 番目）。");
+    case TieRule::kSort:
+      break;
+  }
+  return QT_TRANSLATE_NOOP("PredictionMode",
+                           "回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。"
+                           "ただしツールは %3 と %4 を併合します。根は回数の少ない順に並び、同じ"
+                           "回数の根は並べ替えが残した順に並んでいて、ツールはその先頭の2つを併合"
+                           "するからです（選んだ根は %5 番目と %6 番目）。");
+}
+
 }  // namespace
 
 std::string PredictionPrompt(const ForestSnapshot& forest, const Translator& translator) {
@@ -64,16 +93,9 @@ std::string PredictionFeedback(const PredictionCheck& check, const ForestSnapsho
                   QT_TRANSLATE_NOOP("PredictionMode", "正解です。%1 と %2 が併合されます。")),
           {name(check.merging[0]), name(check.merging[1])});
     case PredictionVerdict::kRightCounts:
-      return FillPattern(
-          Pattern(translator,
-                  QT_TRANSLATE_NOOP(
-                      "PredictionMode",
-                      "回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。"
-                      "ただしツールは %3 と %4 を併合します。根は回数の少ない順に並び、同じ"
-                      "回数の根は並べ替えが残した順に並んでいて、ツールはその先頭の2つを併合"
-                      "するからです（選んだ根は %5 番目と %6 番目）。")),
-          {name(picked[0]), name(picked[1]), name(check.merging[0]), name(check.merging[1]),
-           Places(check, 0), Places(check, 1)});
+      return FillPattern(Pattern(translator, RightCountsPattern(forest.tieRule)),
+                         {name(picked[0]), name(picked[1]), name(check.merging[0]),
+                          name(check.merging[1]), Places(check, 0), Places(check, 1)});
     case PredictionVerdict::kWrong:
       return FillPattern(
           Pattern(translator,

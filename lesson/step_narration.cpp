@@ -24,6 +24,46 @@ NarratedRoot RootOf(const ForestSnapshot& now, int index,
   return root;
 }
 
+// The two queues as a two-queue rule saw them just before the merge that
+// made the parent in slot `made`: a node waits in its queue while no merge
+// before that one took it (its parent, if any, is `made` or newer).
+class QueuesBefore {
+ public:
+  QueuesBefore(const ForestSnapshot& now, int made) : now_(now), made_(made) {}
+
+  // The index of the front of `queue` once the node `taken` (-1: none) is
+  // gone, or -1 when that queue is empty.
+  int Front(TieQueue queue, int taken) const {
+    const int first = queue == TieQueue::kLeaves ? 0 : now_.leaves;
+    const int end = queue == TieQueue::kLeaves ? now_.leaves : made_;
+    for (int slot = first; slot < end; ++slot) {
+      const int index = now_.indexOfSlot[static_cast<std::size_t>(slot)];
+      if (index < 0 || index == taken) continue;
+      const int parent = now_.nodes[static_cast<std::size_t>(index)].parent;
+      if (parent < 0 || now_.nodes[static_cast<std::size_t>(parent)].slot >= made_) return index;
+    }
+    return -1;
+  }
+
+ private:
+  const ForestSnapshot& now_;
+  int made_;
+};
+
+// How the node `index` was taken, with `before` (-1: none) already taken
+// by the same merge.
+QueueTake TakeOf(const ForestSnapshot& now, const QueuesBefore& queues, int index, int before,
+                 const std::function<bool(int)>& drawable) {
+  QueueTake take;
+  take.from =
+      now.nodes[static_cast<std::size_t>(index)].IsLeaf() ? TieQueue::kLeaves : TieQueue::kParents;
+  const int other =
+      queues.Front(take.from == TieQueue::kLeaves ? TieQueue::kParents : TieQueue::kLeaves, before);
+  take.otherEmpty = other < 0;
+  if (other >= 0) take.otherFront = RootOf(now, other, drawable);
+  return take;
+}
+
 // Tells the last merge done, the one that made the newest parent.
 void TellLastMerge(const ForestSnapshot& now, const std::function<bool(int)>& drawable,
                    StepNarration& told) {
@@ -33,6 +73,11 @@ void TellLastMerge(const ForestSnapshot& now, const std::function<bool(int)>& dr
     told.left = RootOf(now, node.left, drawable);
     told.right = RootOf(now, node.right, drawable);
     told.parent = node.label;
+    if (told.rule != TieRule::kSort) {
+      const QueuesBefore queues(now, node.slot);
+      told.leftTake = TakeOf(now, queues, node.left, -1, drawable);
+      told.rightTake = TakeOf(now, queues, node.right, node.left, drawable);
+    }
     return;
   }
 }
@@ -77,6 +122,7 @@ StepNarration NarrateStep(const ForestSnapshot& now, ForestStep step,
   StepNarration told;
   told.to = step;
   told.unit = now.unit;
+  told.rule = now.tieRule;
   if (now.nodes.empty()) return told;
   if (from && *from != step && !OneForward(*from, step)) {
     told.move = OneForward(step, *from) ? StepMove::kOneBack : StepMove::kJump;

@@ -13,6 +13,7 @@
 #include "model/forest_snapshot.h"
 #include "model/history.h"
 #include "model/symbol_unit.h"
+#include "model/tie_rules.h"
 
 // What the narration says of one of the two roots a merge joined.
 struct NarratedRoot {
@@ -23,6 +24,21 @@ struct NarratedRoot {
   int symbol = 0;
   bool drawable = true;
   std::uint64_t count = 0;
+};
+
+// The two queues of the two-queue rules: the leaves, least count first
+// (equal counts by symbol value), and the parents, in the order they were
+// made.
+enum class TieQueue { kLeaves, kParents };
+
+// How a two-queue rule took one of the two roots a merge joined: from the
+// front of which queue, and what the front of the other queue was then.
+// The reason follows: the other queue was empty, or its front had more,
+// or the counts were equal and the rule takes this queue first.
+struct QueueTake {
+  TieQueue from = TieQueue::kLeaves;
+  bool otherEmpty = true;
+  NarratedRoot otherFront;  // when !otherEmpty
 };
 
 // How the step shown was reached from the one shown before.
@@ -48,13 +64,19 @@ struct StepNarration {
   ForestStep to{};
   StepEvent event = StepEvent::kNothing;
   SymbolUnit unit = SymbolUnit::kBytes;
+  // The rule the forest's merges broke ties by (the snapshot's).
+  TieRule rule = TieRule::kSort;
   int leaves = 0;  // the distinct symbols, for kLeaves
   // For kMerge: the two roots joined, the 0-child first, and the new root's
-  // label as listed now. They were the first two roots, the two of least
-  // count in the order the sort leaves equal counts.
+  // label as listed now. By the sort, they were the first two roots, the
+  // two of least count in the order the sort leaves equal counts; by a
+  // two-queue rule, the two fronts taken one after the other, as
+  // leftTake and rightTake tell.
   NarratedRoot left;
   NarratedRoot right;
   std::string parent;
+  QueueTake leftTake;   // for kMerge by a two-queue rule
+  QueueTake rightTake;  // likewise, after `left` was taken
   // At the complete tree: the coded size in bits, exact up to 2^64 bits,
   // and the average code length in bits per symbol.
   bool complete = false;
@@ -66,10 +88,13 @@ struct StepNarration {
 // when given, is a step of the same file's forest (SameLeaves).
 //
 // The narration of the forest `now`, reached from `from` (nothing: a new
-// forest, or the first one shown). A leaf is named by its symbol and count;
-// `drawable` says whether the font has a character (all do when it is
-// empty). When `from` is not the step just before, the merge told is the
-// last one done. An empty model gives kNothing.
+// forest, or the first one shown), built by the rule `now.tieRule` names
+// (for a two-queue rule, as BuildTwoQueueForest leaves the pool: the leaves
+// in slots 0..n-1 in the leaf queue's order, the parents after them in the
+// order made). A leaf is named by its symbol and count; `drawable` says
+// whether the font has a character (all do when it is empty). When `from`
+// is not the step just before, the merge told is the last one done. An
+// empty model gives kNothing.
 StepNarration NarrateStep(const ForestSnapshot& now, ForestStep step,
                           const std::optional<ForestStep>& from,
                           const std::function<bool(int)>& drawable = {});

@@ -11,6 +11,7 @@
 #include "model/history.h"
 #include "model/huff_node.h"
 #include "model/symbol_unit.h"
+#include "model/tie_rules.h"
 
 struct SnapshotNode {
   std::string label;    // Exactly as the listing shows it: "10[62]2", "[ROOT]11", "1[NODE]6".
@@ -44,6 +45,10 @@ struct ForestSnapshot {
   ForestStep step;  // Where the forest stood: merges, and complete or not.
   std::size_t mergesToComplete = 0;      // n - 1; 0 for an empty forest.
   SymbolUnit unit = SymbolUnit::kBytes;  // What the leaves' symbols are.
+  // The rule the forest's merges broke ties by. The model does not know
+  // it: TakeSnapshot() says kSort, and whoever stepped the forest by
+  // another rule sets it.
+  TieRule tieRule = TieRule::kSort;
 };
 
 // Copies `forest` from its records, walking it as the listing does, so the

@@ -79,8 +79,38 @@ double ContinueTable(QPdfWriter& writer, QPainter& painter, const QRectF& page,
   return y;
 }
 
+// The sheet's rule in one sentence. A two-queue rule, and the sort while it
+// orders equal counts stably, give exactly the key's tree; beyond, the sort
+// leaves equal counts in an order no pupil can foresee, so any tree of the
+// least total is right, which the key gives.
+QString RuleSentence(TieRule rule, std::size_t leaves) {
+  switch (rule) {
+    case TieRule::kLeavesFirst:
+      return Text::tr(
+          "規則: 葉を表の順に「葉の列」に並べ、併合のたびに「葉の列」と「親の列」の先頭のうち回数"
+          "の少ないほうを 2 回取り（同じ回数なら葉の列から）、先に取った根を 0 の側にして併合し、"
+          "新しい根を親の列の最後に加えます。");
+    case TieRule::kParentsFirst:
+      return Text::tr(
+          "規則: 葉を表の順に「葉の列」に並べ、併合のたびに「葉の列」と「親の列」の先頭のうち回数"
+          "の少ないほうを 2 回取り（同じ回数なら親の列から）、先に取った根を 0 の側にして併合し、"
+          "新しい根を親の列の最後に加えます。");
+    case TieRule::kSort:
+      break;
+  }
+  return TieRuleIsSimple(leaves)
+             ? Text::tr(
+                   "規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、"
+                   "同じ回数の根どうしは下の表の順に、新しい根は同じ回数の根より前に並べます。")
+             : Text::tr(
+                   "規則: 回数の最も少ない2つの根を併合して新しい根にすることを繰り返します。同じ"
+                   "回数の根はどれを選んでもよく、合計ビット数が最も少ない木はどれも正解です（解答"
+                   "にその合計があります）。");
+}
+
 void DrawWorksheetPage(QPdfWriter& writer, QPainter& painter, const QRectF& page,
-                       const AnswerKey& key, SymbolUnit unit, const WorksheetSource& source) {
+                       const AnswerKey& key, SymbolUnit unit, TieRule rule,
+                       const WorksheetSource& source) {
   double y = page.top();
   y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(12)),
                      Text::tr("ハフマン符号 課題シート"), FontOf(18, true));
@@ -90,18 +120,8 @@ void DrawWorksheetPage(QPdfWriter& writer, QPainter& painter, const QRectF& page
   y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(10)),
                      Text::tr("名前: ______________________"), FontOf(11));
   y += Mm(2);
-  // The tie rule in one sentence: exactly the tool's while the sort orders
-  // equal counts stably; beyond, the answer key shows its order.
-  const QString rule =
-      TieRuleIsSimple(key.rows.size())
-          ? Text::tr(
-                "規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、"
-                "同じ回数の根どうしは下の表の順に、新しい根は同じ回数の根より前に並べます。")
-          : Text::tr(
-                "規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、"
-                "同じ回数の根の並びは表の順から始まって並べ替えの手順で決まります（解答の木を参照）"
-                "。");
-  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(20)), rule, FontOf(10));
+  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(20)),
+                     RuleSentence(rule, key.rows.size()), FontOf(10));
   y += Mm(1);
   y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(20)),
                      Text::tr("表の記号と回数から右の欄にハフマン木を描き、各記号の符号と符号長、"
@@ -191,11 +211,18 @@ void DrawAnswerPage(QPdfWriter& writer, QPainter& painter, const QRectF& page,
     y = ContinueTable(writer, painter, page, table, part, Text::tr("解答（表の続き）"), totals);
   }
   y += Mm(3);
-  const QString summary = Text::tr(
-                              "合計ビット数: %1 ビット\n平均符号長: %2 ビット/記号（%1 ÷ "
-                              "%3）\nエントロピー: %4 ビット/記号")
-                              .arg(QString::number(key.totalBits), Decimal(key.averageLength),
-                                   QString::number(key.totalCount), Decimal(key.entropy));
+  QString summary = Text::tr(
+                        "合計ビット数: %1 ビット\n平均符号長: %2 ビット/記号（%1 ÷ "
+                        "%3）\nエントロピー: %4 ビット/記号")
+                        .arg(QString::number(key.totalBits), Decimal(key.averageLength),
+                             QString::number(key.totalCount), Decimal(key.entropy));
+  // By the sort, other choices among equal counts give other trees of the
+  // same total, and each of them is right.
+  if (forests.complete.tieRule == TieRule::kSort) {
+    summary += QLatin1Char('\n') +
+               Text::tr("合計ビット数が最も少ない %1 ビットの木は、形が違ってもどれも正解です。")
+                   .arg(QString::number(key.totalBits));
+  }
   DrawParagraph(painter, QRectF(page.left(), y, page.width(), totals), summary, FontOf(11));
 }
 
@@ -253,7 +280,7 @@ std::optional<QByteArray> WorksheetPdf(const WorksheetForests& forests,
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kResolution).size());
   const AnswerKey key = AnswerKeyOf(forests);
-  DrawWorksheetPage(writer, painter, page, key, forests.start.unit, source);
+  DrawWorksheetPage(writer, painter, page, key, forests.start.unit, forests.start.tieRule, source);
   writer.newPage();
   DrawAnswerPage(writer, painter, page, forests, key, source);
   if (!painter.end()) return std::nullopt;

@@ -274,8 +274,6 @@ EN['Worksheet'] = {
   '名前: ______________________': 'Name: ______________________',
   '規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、同じ回数の根どうしは下の表の順に、新しい根は同じ回数の根より前に並べます。':
    'Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); roots with equal counts keep the order of the table below, and a new root goes before the roots of the same count.',
-  '規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、同じ回数の根の並びは表の順から始まって並べ替えの手順で決まります（解答の木を参照）。':
-   'Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); the order of roots with equal counts starts from the table’s and is then decided by the sort (see the answer’s tree).',
   '表の記号と回数から右の欄にハフマン木を描き、各記号の符号と符号長、合計ビット数を記入してください。':
    'From the symbols and counts in the table, draw the Huffman tree in the box on the right, then write each symbol’s code and code length, and the total bits.',
   '記号': 'Symbol',
@@ -501,3 +499,60 @@ EN['AnswerCheckDialog'] = {
   '確認': 'Check',
   '閉じる': 'Close',
 }
+
+# The tree view's 同じ回数の扱い submenu: the tie rule of the main window's tree.
+EN['Form'].update({
+  '同じ回数の扱い': 'Equal Counts',
+  'ソートの順 (sort、既定)': 'In the Sort’s Order (sort, the default)',
+  '葉を先に (leaves-first)': 'Leaves First (leaves-first)',
+  '親を先に (parents-first)': 'Parents First (parents-first)',
+})
+
+# The narration of the two-queue rules: each of a merge's two takes, and why.
+EN['Narration'].update({
+  '親の列は空なので、葉の列の先頭%1を取ります。':
+   'the parents’ queue is empty, so take %1, the front of the leaves’ queue.',
+  '葉の列は空なので、親の列の先頭%1を取ります。':
+   'the leaves’ queue is empty, so take %1, the front of the parents’ queue.',
+  '葉の列の先頭%1は親の列の先頭%2より数が少ないので、葉の列から取ります。':
+   '%1, the front of the leaves’ queue, has a smaller count than %2, the front of the parents’ queue, so take from the leaves.',
+  '親の列の先頭%2は葉の列の先頭%1より数が少ないので、親の列から取ります。':
+   '%2, the front of the parents’ queue, has a smaller count than %1, the front of the leaves’ queue, so take from the parents.',
+  '葉の列の先頭%1と親の列の先頭%2は数が同じなので、葉を先に取ります。':
+   '%1, the front of the leaves’ queue, and %2, the front of the parents’ queue, have the same count, so take the leaf first.',
+  '葉の列の先頭%1と親の列の先頭%2は数が同じなので、親を先に取ります。':
+   '%1, the front of the leaves’ queue, and %2, the front of the parents’ queue, have the same count, so take the parent first.',
+  'まず、%1': 'First, %1 ',
+  '次に、%1': 'Then, %1 ',
+  '取った順に%1を 0 の側、%2を 1 の側にして%3を作り、親の列の最後に加えました。':
+   'In the order taken, %1 became the 0 side and %2 the 1 side of %3, which joined the back of the parents’ queue.',
+  '同じ回数の扱いは「葉を先に」です。葉は数の少ない順（同じ数は記号の値の小さい順）に葉の列に並び、作った親は親の列の最後に加わります。組み合わせるたびに、2つの列の先頭のうち数の少ないほうを取ることを2回行い、数が同じなら葉の列から取ります。':
+   ' Equal counts: leaves first. The leaves wait in the leaves’ queue, least count first (equal counts by symbol value), and each parent made joins the back of the parents’ queue. Each merge twice takes the front with the smaller count of the two queues; on equal counts it takes from the leaves’ queue.',
+  '同じ回数の扱いは「親を先に」です。葉は数の少ない順（同じ数は記号の値の小さい順）に葉の列に並び、作った親は親の列の最後に加わります。組み合わせるたびに、2つの列の先頭のうち数の少ないほうを取ることを2回行い、数が同じなら親の列から取ります。':
+   ' Equal counts: parents first. The leaves wait in the leaves’ queue, least count first (equal counts by symbol value), and each parent made joins the back of the parents’ queue. Each merge twice takes the front with the smaller count of the two queues; on equal counts it takes from the parents’ queue.',
+})
+
+# The worksheet's rule for each tie rule, the key's word on other trees of
+# the least total, and huffview --worksheet --tie.
+EN['Worksheet'].update({
+  '規則: 葉を表の順に「葉の列」に並べ、併合のたびに「葉の列」と「親の列」の先頭のうち回数の少ないほうを 2 回取り（同じ回数なら葉の列から）、先に取った根を 0 の側にして併合し、新しい根を親の列の最後に加えます。':
+   'Rule: put the leaves in the “leaf queue” in the table’s order; for each merge, twice take whichever front of the “leaf queue” and the “parent queue” has the smaller count (on equal counts, from the leaf queue), merge the two with the first taken on the 0 side, and add the new root at the back of the parent queue.',
+  '規則: 葉を表の順に「葉の列」に並べ、併合のたびに「葉の列」と「親の列」の先頭のうち回数の少ないほうを 2 回取り（同じ回数なら親の列から）、先に取った根を 0 の側にして併合し、新しい根を親の列の最後に加えます。':
+   'Rule: put the leaves in the “leaf queue” in the table’s order; for each merge, twice take whichever front of the “leaf queue” and the “parent queue” has the smaller count (on equal counts, from the parent queue), merge the two with the first taken on the 0 side, and add the new root at the back of the parent queue.',
+  '規則: 回数の最も少ない2つの根を併合して新しい根にすることを繰り返します。同じ回数の根はどれを選んでもよく、合計ビット数が最も少ない木はどれも正解です（解答にその合計があります）。':
+   'Rule: again and again, merge two roots with the least counts into a new root. Among equal counts any may be chosen, and every tree with the least total bits is right (the answer gives that total).',
+  '合計ビット数が最も少ない %1 ビットの木は、形が違ってもどれも正解です。':
+   'Every tree with the least total, %1 bits, is right, whatever its shape.',
+  '同じ回数の扱い: %1 (既定は窓で最後に選んだもの、なければ sort)。':
+   'How equal counts are taken: %1 (default: the one last chosen in the window, else sort).',
+  "--tie には %1 のどれかを指定してください: '%2'": "--tie takes one of %1: '%2'",
+})
+
+# 次の併合を予想: why the tool merges two other roots of the same counts, by
+# a two-queue rule.
+EN['PredictionMode'].update({
+  '回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。同じ回数の扱いが「葉を先に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取り、回数が同じなら葉の列から取るからです（選んだ根は取る順で %5 番目と %6 番目）。':
+   'Right counts: merging %1 and %2 gives a tree of exactly as many bits. But the tool merges %3 and %4: equal counts are taken leaves first, so it twice takes whichever front of the leaf queue and the parent queue has the smaller count, on equal counts from the leaf queue (the roots you picked are number %5 and %6 in the order they are taken).',
+  '回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。同じ回数の扱いが「親を先に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取り、回数が同じなら親の列から取るからです（選んだ根は取る順で %5 番目と %6 番目）。':
+   'Right counts: merging %1 and %2 gives a tree of exactly as many bits. But the tool merges %3 and %4: equal counts are taken parents first, so it twice takes whichever front of the leaf queue and the parent queue has the smaller count, on equal counts from the parent queue (the roots you picked are number %5 and %6 in the order they are taken).',
+})

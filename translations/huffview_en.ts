@@ -689,6 +689,22 @@
         <translation>Show Comparison</translation>
     </message>
     <message>
+        <source>葉を先に (leaves-first)</source>
+        <translation>Leaves First (leaves-first)</translation>
+    </message>
+    <message>
+        <source>親を先に (parents-first)</source>
+        <translation>Parents First (parents-first)</translation>
+    </message>
+    <message>
+        <source>ソートの順 (sort、既定)</source>
+        <translation>In the Sort’s Order (sort, the default)</translation>
+    </message>
+    <message>
+        <source>同じ回数の扱い</source>
+        <translation>Equal Counts</translation>
+    </message>
+    <message>
         <source>回数を入力…</source>
         <translation>Enter Counts…</translation>
     </message>
@@ -899,6 +915,50 @@ Open it as bytes instead?</translation>
     <message>
         <source>出現するバイト値は %1 種類で、それぞれが1つの葉として根の一覧に数の少ない順に並んでいます。</source>
         <translation>%1 distinct byte values occur. Each is a leaf, and the leaves are the roots, listed by count from least to most.</translation>
+    </message>
+    <message>
+        <source>親の列は空なので、葉の列の先頭%1を取ります。</source>
+        <translation>the parents’ queue is empty, so take %1, the front of the leaves’ queue.</translation>
+    </message>
+    <message>
+        <source>葉の列は空なので、親の列の先頭%1を取ります。</source>
+        <translation>the leaves’ queue is empty, so take %1, the front of the parents’ queue.</translation>
+    </message>
+    <message>
+        <source>葉の列の先頭%1は親の列の先頭%2より数が少ないので、葉の列から取ります。</source>
+        <translation>%1, the front of the leaves’ queue, has a smaller count than %2, the front of the parents’ queue, so take from the leaves.</translation>
+    </message>
+    <message>
+        <source>親の列の先頭%2は葉の列の先頭%1より数が少ないので、親の列から取ります。</source>
+        <translation>%2, the front of the parents’ queue, has a smaller count than %1, the front of the leaves’ queue, so take from the parents.</translation>
+    </message>
+    <message>
+        <source>葉の列の先頭%1と親の列の先頭%2は数が同じなので、親を先に取ります。</source>
+        <translation>%1, the front of the leaves’ queue, and %2, the front of the parents’ queue, have the same count, so take the parent first.</translation>
+    </message>
+    <message>
+        <source>葉の列の先頭%1と親の列の先頭%2は数が同じなので、葉を先に取ります。</source>
+        <translation>%1, the front of the leaves’ queue, and %2, the front of the parents’ queue, have the same count, so take the leaf first.</translation>
+    </message>
+    <message>
+        <source>まず、%1</source>
+        <translation>First, %1 </translation>
+    </message>
+    <message>
+        <source>次に、%1</source>
+        <translation>Then, %1 </translation>
+    </message>
+    <message>
+        <source>取った順に%1を 0 の側、%2を 1 の側にして%3を作り、親の列の最後に加えました。</source>
+        <translation>In the order taken, %1 became the 0 side and %2 the 1 side of %3, which joined the back of the parents’ queue.</translation>
+    </message>
+    <message>
+        <source>同じ回数の扱いは「親を先に」です。葉は数の少ない順（同じ数は記号の値の小さい順）に葉の列に並び、作った親は親の列の最後に加わります。組み合わせるたびに、2つの列の先頭のうち数の少ないほうを取ることを2回行い、数が同じなら親の列から取ります。</source>
+        <translation> Equal counts: parents first. The leaves wait in the leaves’ queue, least count first (equal counts by symbol value), and each parent made joins the back of the parents’ queue. Each merge twice takes the front with the smaller count of the two queues; on equal counts it takes from the parents’ queue.</translation>
+    </message>
+    <message>
+        <source>同じ回数の扱いは「葉を先に」です。葉は数の少ない順（同じ数は記号の値の小さい順）に葉の列に並び、作った親は親の列の最後に加わります。組み合わせるたびに、2つの列の先頭のうち数の少ないほうを取ることを2回行い、数が同じなら葉の列から取ります。</source>
+        <translation> Equal counts: leaves first. The leaves wait in the leaves’ queue, least count first (equal counts by symbol value), and each parent made joins the back of the parents’ queue. Each merge twice takes the front with the smaller count of the two queues; on equal counts it takes from the leaves’ queue.</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1288,14 @@ Open it as bytes instead?</translation>
         <source>次に併合されると思う根を2つクリックし（木の一覧では Ctrl+クリック）、確定 (Return) を押してください。</source>
         <translation>Click the two roots you expect to be merged next (Ctrl+click in the tree list), then press Check (Return).</translation>
     </message>
+    <message>
+        <source>回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。同じ回数の扱いが「葉を先に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取り、回数が同じなら葉の列から取るからです（選んだ根は取る順で %5 番目と %6 番目）。</source>
+        <translation>Right counts: merging %1 and %2 gives a tree of exactly as many bits. But the tool merges %3 and %4: equal counts are taken leaves first, so it twice takes whichever front of the leaf queue and the parent queue has the smaller count, on equal counts from the leaf queue (the roots you picked are number %5 and %6 in the order they are taken).</translation>
+    </message>
+    <message>
+        <source>回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。同じ回数の扱いが「親を先に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取り、回数が同じなら親の列から取るからです（選んだ根は取る順で %5 番目と %6 番目）。</source>
+        <translation>Right counts: merging %1 and %2 gives a tree of exactly as many bits. But the tool merges %3 and %4: equal counts are taken parents first, so it twice takes whichever front of the leaf queue and the parent queue has the smaller count, on equal counts from the parent queue (the roots you picked are number %5 and %6 in the order they are taken).</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>
@@ -1526,10 +1594,6 @@ Open it as bytes instead?</translation>
         <translation>Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); roots with equal counts keep the order of the table below, and a new root goes before the roots of the same count.</translation>
     </message>
     <message>
-        <source>規則: 回数の最も少ない2つの根を併合して新しい根にし（先に並ぶ根を 0 の側に）、同じ回数の根の並びは表の順から始まって並べ替えの手順で決まります（解答の木を参照）。</source>
-        <translation>Rule: merge the two roots with the least counts into a new root (the one listed first on the 0 side); the order of roots with equal counts starts from the table’s and is then decided by the sort (see the answer’s tree).</translation>
-    </message>
-    <message>
         <source>表の記号と回数から右の欄にハフマン木を描き、各記号の符号と符号長、合計ビット数を記入してください。</source>
         <translation>From the symbols and counts in the table, draw the Huffman tree in the box on the right, then write each symbol’s code and code length, and the total bits.</translation>
     </message>
@@ -1648,6 +1712,30 @@ Entropy: %4 bits per symbol</translation>
     <message>
         <source>%1: ファイルが空なので、描く木がありません</source>
         <translation>%1: the file is empty: there is no tree to draw</translation>
+    </message>
+    <message>
+        <source>規則: 葉を表の順に「葉の列」に並べ、併合のたびに「葉の列」と「親の列」の先頭のうち回数の少ないほうを 2 回取り（同じ回数なら葉の列から）、先に取った根を 0 の側にして併合し、新しい根を親の列の最後に加えます。</source>
+        <translation>Rule: put the leaves in the “leaf queue” in the table’s order; for each merge, twice take whichever front of the “leaf queue” and the “parent queue” has the smaller count (on equal counts, from the leaf queue), merge the two with the first taken on the 0 side, and add the new root at the back of the parent queue.</translation>
+    </message>
+    <message>
+        <source>規則: 葉を表の順に「葉の列」に並べ、併合のたびに「葉の列」と「親の列」の先頭のうち回数の少ないほうを 2 回取り（同じ回数なら親の列から）、先に取った根を 0 の側にして併合し、新しい根を親の列の最後に加えます。</source>
+        <translation>Rule: put the leaves in the “leaf queue” in the table’s order; for each merge, twice take whichever front of the “leaf queue” and the “parent queue” has the smaller count (on equal counts, from the parent queue), merge the two with the first taken on the 0 side, and add the new root at the back of the parent queue.</translation>
+    </message>
+    <message>
+        <source>規則: 回数の最も少ない2つの根を併合して新しい根にすることを繰り返します。同じ回数の根はどれを選んでもよく、合計ビット数が最も少ない木はどれも正解です（解答にその合計があります）。</source>
+        <translation>Rule: again and again, merge two roots with the least counts into a new root. Among equal counts any may be chosen, and every tree with the least total bits is right (the answer gives that total).</translation>
+    </message>
+    <message>
+        <source>合計ビット数が最も少ない %1 ビットの木は、形が違ってもどれも正解です。</source>
+        <translation>Every tree with the least total, %1 bits, is right, whatever its shape.</translation>
+    </message>
+    <message>
+        <source>同じ回数の扱い: %1 (既定は窓で最後に選んだもの、なければ sort)。</source>
+        <translation>How equal counts are taken: %1 (default: the one last chosen in the window, else sort).</translation>
+    </message>
+    <message>
+        <source>--tie には %1 のどれかを指定してください: &apos;%2&apos;</source>
+        <translation>--tie takes one of %1: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>ファイルの代わりに回数表 COUNTS (a:45 b:13 など、- は標準入力) のシートにします。</source>

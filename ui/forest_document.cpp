@@ -42,6 +42,18 @@ constexpr unsigned kDropChanges = kDropped | kNewOtherUnit | kNewSelection;
 
 }  // namespace
 
+bool ForestDocument::SetTieRule(TieRule rule) {
+  if (rule == tieRule_) return false;
+  tieRule_ = rule;
+  if (forest_.CensusLeaves.empty()) return true;
+  // The same leaves, which the new rule takes in another order: the steps
+  // of the old rule lead nowhere now.
+  history_.Clear();
+  GoToStepBy(forest_, ForestStep{0, false}, tieRule_);
+  Announce(kNewSource | kNewSelection);
+  return true;
+}
+
 void ForestDocument::Drop() {
   StartOver();
   Announce(kDropChanges);
@@ -62,6 +74,9 @@ void ForestDocument::Open(const std::function<void()>& buildLeaves, MessageSourc
   StartOver();
   try {
     buildLeaves();
+    // The census orders the leaves as the sort does; a two-queue rule
+    // takes them in its own order from step 0 on.
+    if (tieRule_ != TieRule::kSort) GoToStepBy(forest_, ForestStep{0, false}, tieRule_);
   } catch (...) {
     // Out of memory: what was on view is gone all the same.
     Announce(kDropChanges);
@@ -75,7 +90,7 @@ void ForestDocument::Open(const std::function<void()>& buildLeaves, MessageSourc
 bool ForestDocument::Generate(bool stepMode) {
   const ForestStep before = CurrentStep(forest_);
   // Nothing to do before a file is read or after the tree is complete.
-  if (!ClickGenerate(forest_, stepMode)) return false;
+  if (!ClickGenerateBy(forest_, stepMode, tieRule_)) return false;
   history_.Record(before, CurrentStep(forest_));
   Announce(kNewStep);
   return true;
@@ -84,7 +99,7 @@ bool ForestDocument::Generate(bool stepMode) {
 bool ForestDocument::GoTo(ForestStep step) {
   if (forest_.CensusLeaves.empty()) return false;
   const ForestStep before = CurrentStep(forest_);
-  GoToStep(forest_, step);
+  GoToStepBy(forest_, step, tieRule_);
   history_.Record(before, step);
   Announce(kNewStep);
   return true;
@@ -92,14 +107,14 @@ bool ForestDocument::GoTo(ForestStep step) {
 
 bool ForestDocument::Undo() {
   if (!history_.CanUndo()) return false;
-  GoToStep(forest_, history_.Undo());
+  GoToStepBy(forest_, history_.Undo(), tieRule_);
   Announce(kNewStep);
   return true;
 }
 
 bool ForestDocument::Redo() {
   if (!history_.CanRedo()) return false;
-  GoToStep(forest_, history_.Redo());
+  GoToStepBy(forest_, history_.Redo(), tieRule_);
   Announce(kNewStep);
   return true;
 }
@@ -123,10 +138,12 @@ void ForestDocument::Announce(unsigned changes) {
     selected_ = -1;
     try {
       snapshot_ = ListWithSnapshot(forest_, *view);
+      snapshot_.tieRule = tieRule_;
     } catch (...) {
       // The listing stopped part-way (out of memory): the snapshot is still
       // the forest as it is, for the views told later.
       snapshot_ = TakeSnapshot(forest_);
+      snapshot_.tieRule = tieRule_;
       throw;
     }
     if (listing_ != nullptr) listing_->EndListing(*this, changes);

@@ -27,6 +27,7 @@
 #include "model/forest.h"
 #include "model/forest_snapshot.h"
 #include "model/history.h"
+#include "model/tie_rules.h"
 #include "model/tree_sink.h"
 #include "picture/compare_way.h"
 #include "ui/message_source.h"
@@ -112,6 +113,9 @@ class ForestDocument {
   const OtherUnitCounts& otherUnit() const { return otherUnit_; }
   // The selected node's NodePool slot, or -1.
   int selectedSlot() const { return selected_; }
+  // How the forest breaks ties between equal counts: every change of the
+  // forest steps by it. kSort until SetTieRule() says otherwise.
+  TieRule tieRule() const { return tieRule_; }
   // True while the tree view's items were listed from the model as it is,
   // so that their links may be followed.
   bool ItemsAreCurrent() const;
@@ -122,11 +126,17 @@ class ForestDocument {
   ExerciseSettings lastExercise;
 
   // --- The changes.
+  // Builds the forest by `rule` from now on. With leaves on view, they are
+  // built again at step 0 by `rule`, as a new history (kNewSource with
+  // kNewSelection); before, only the rule is kept. False, changing nothing,
+  // when `rule` is the one in use.
+  bool SetTieRule(TieRule rule);
   // Drops the forest, the history, the source, the other unit and the
   // selection (kDropped).
   void Drop();
   // Drops what is on view and builds the leaves of `counts` in its place,
-  // listed, as one change (kDropped with kNewSource; with kNewOtherUnit,
+  // listed at step 0 by the tie rule, as one change (kDropped with
+  // kNewSource; with kNewOtherUnit,
   // `other` is what the text counts in the other unit).
   void OpenLeaves(const ByteCounts& counts, MessageSource source, OtherUnitCounts other);
   void OpenLeaves(const CharacterCounts& counts, MessageSource source, OtherUnitCounts other);
@@ -162,6 +172,7 @@ class ForestDocument {
   StepHistory history_;
   OtherUnitCounts otherUnit_ = NoOtherUnit::kNotCounted;
   int selected_ = -1;
+  TieRule tieRule_ = TieRule::kSort;
   const void* requester_ = nullptr;
   // The model's epoch when the tree view was last listed; matches no model
   // before the first listing.

@@ -1,6 +1,6 @@
-// What the form sets up once its controls exist: the context menu's choice
-// of language, remembered for the next start, and the views of the
-// document in the main window itself.
+// What the form sets up once its controls exist: the context menu's choices
+// of tie rule (tie_rule_menu.cpp) and of language, remembered for the next
+// start, and the views of the document in the main window itself.
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -19,6 +19,7 @@ struct Text {
 }  // namespace
 
 void TForm1::Loaded() {
+  AddTieRuleMenu();
   AddLanguageMenu();
   SubscribeMainViews();
 }

@@ -146,6 +146,9 @@ class TForm1 : public TForm {
  private:
   // The context menu's 言語 submenu: the language of the next start.
   void AddLanguageMenu();
+  // The context menu's 同じ回数の扱い submenu: the document's tie rule, as
+  // last chosen, and remembered when changed.
+  void AddTieRuleMenu();
   // The views of the main window itself: the tree view's listing, the
   // read-out, and undo and redo greyed out while there is nothing to take
   // back or redo.

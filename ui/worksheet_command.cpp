@@ -24,10 +24,12 @@
 #include "model/forest.h"
 #include "model/model_state.h"
 #include "picture/qt_translation.h"
+#include "model/tie_rules.h"
 #include "picture/worksheet_pdf.h"
 #include "platform/language.h"
 #include "platform/save_dialog.h"
 #include "ui/main_form.h"
+#include "ui/tie_rule_setting.h"
 
 namespace {
 
@@ -84,8 +86,9 @@ void TForm1::MakeWorksheetClick(TObject* /*Sender*/) {
   SaveWithDialog(
       Window(),
       {Text::tr("課題シートを作る"), DefaultWorksheetFileName(name), Text::tr("PDF (*.pdf)")}, [&] {
-        return WorksheetPdf(WorksheetForestsOf(MainForest.CensusLeaves, MainForest.Symbols), source,
-                            DefaultWorksheetPageSize());
+        return WorksheetPdf(
+            WorksheetForestsOf(MainForest.CensusLeaves, MainForest.Symbols, Document.tieRule()),
+            source, DefaultWorksheetPageSize());
       });
 }
 
@@ -125,7 +128,12 @@ int RunWorksheetCommandLine(int argc, char** argv) {
   const QCommandLineOption language(QStringLiteral("lang"),
                                     Text::tr("この回の言語: ja (日本語) または en (英語)。"),
                                     QStringLiteral("ja|en"));
-  parser.addOptions({worksheet, exercise, countsTable, ties, output, pageSize, language});
+  const QString tieNames = QString::fromStdString(TieRuleNames("|", "|"));
+  const QCommandLineOption tie(
+      QStringLiteral("tie"),
+      Text::tr("同じ回数の扱い: %1 (既定は窓で最後に選んだもの、なければ sort)。").arg(tieNames),
+      QStringLiteral("RULE"));
+  parser.addOptions({worksheet, exercise, countsTable, ties, tie, output, pageSize, language});
   const QCommandLineOption help = parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("SOURCE"), Text::tr("シートにするファイル。"));
   if (!parser.parse(QCoreApplication::arguments())) return Fail(parser.errorText());
@@ -153,6 +161,15 @@ int RunWorksheetCommandLine(int argc, char** argv) {
       return Fail(Text::tr("--page-size には a4 か letter を指定してください: '%1'")
                       .arg(parser.value(pageSize)));
     }
+  }
+  TieRule rule = StoredTieRule();
+  if (parser.isSet(tie)) {
+    const TieRuleRow* row = FindTieRule(parser.value(tie).toStdString());
+    if (row == nullptr) {
+      return Fail(Text::tr("--tie には %1 のどれかを指定してください: '%2'")
+                      .arg(tieNames, parser.value(tie)));
+    }
+    rule = row->rule;
   }
 
   Forest forest;
@@ -197,8 +214,9 @@ int RunWorksheetCommandLine(int argc, char** argv) {
     source.name = QFileInfo(files.first()).fileName();
   }
   QString error;
-  if (!WriteWorksheet(parser.value(output), WorksheetForestsOf(forest.CensusLeaves, forest.Symbols),
-                      source, size, &error)) {
+  if (!WriteWorksheet(parser.value(output),
+                      WorksheetForestsOf(forest.CensusLeaves, forest.Symbols, rule), source, size,
+                      &error)) {
     return Fail(error);
   }
   return 0;

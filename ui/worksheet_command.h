@@ -1,8 +1,10 @@
 // 課題シートを作る… from the command line, for many sheets at once without
 // a window:
-//   huffview --worksheet SOURCE -o OUT.pdf
-//   huffview --worksheet --exercise SEED[:N] [--ties] -o OUT.pdf
-//   huffview --worksheet --counts=COUNTS -o OUT.pdf
+//   huffview --worksheet SOURCE [--tie=RULE] -o OUT.pdf
+//   huffview --worksheet --exercise SEED[:N] [--ties] [--tie=RULE] -o OUT.pdf
+//   huffview --worksheet --counts=COUNTS [--tie=RULE] -o OUT.pdf
+// RULE is sort, leaves-first or parents-first; by default, the rule last
+// chosen in the window's 同じ回数の扱い, else sort.
 #pragma once
 
 // True when the command line asks for a worksheet (--worksheet anywhere

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <functional>
+#include <queue>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "model/byte_count.h"
 #include "model/census.h"
 #include "model/forest.h"
+#include "model/tie_rules.h"
 
 namespace {
 
@@ -50,6 +55,63 @@ std::vector<std::string> CodesByTheSheetsRule(const AnswerKey& key) {
     roots.insert(at, joined);
   }
   return codes;
+}
+
+// The codes of the tree a learner builds from a two-queue sheet: the
+// leaves in the sheet's order make the leaf queue; each merge twice takes
+// the front of smaller count (on equal counts the queue the rule names),
+// the first on the 0 side, and the new root joins the parent queue.
+std::vector<std::string> CodesByTheQueuesRule(const AnswerKey& key, TieRule rule) {
+  struct Root {
+    Count count;
+    std::vector<std::size_t> leaves;  // Rows of the key below this root.
+  };
+  std::deque<Root> leafQueue;
+  std::deque<Root> parentQueue;
+  for (std::size_t i = 0; i < key.rows.size(); ++i) leafQueue.push_back({key.rows[i].count, {i}});
+  const auto take = [&]() {
+    bool leaf = parentQueue.empty();
+    if (!leaf && !leafQueue.empty()) {
+      leaf = leafQueue.front().count != parentQueue.front().count
+                 ? leafQueue.front().count < parentQueue.front().count
+                 : rule == TieRule::kLeavesFirst;
+    }
+    std::deque<Root>& queue = leaf ? leafQueue : parentQueue;
+    Root root = queue.front();
+    queue.pop_front();
+    return root;
+  };
+  std::vector<std::string> codes(key.rows.size());
+  while (leafQueue.size() + parentQueue.size() > 1) {
+    const Root first = take();
+    const Root second = take();
+    Root joined{first.count + second.count, {}};
+    for (const Root* side : {&first, &second}) {
+      for (const std::size_t leaf : side->leaves) {
+        codes[leaf].insert(codes[leaf].begin(), side == &first ? '0' : '1');
+        joined.leaves.push_back(leaf);
+      }
+    }
+    parentQueue.push_back(joined);
+  }
+  return codes;
+}
+
+// The least total bits of any prefix code for `key`'s counts: the sum of
+// the counts of every parent the merges make, by a heap of its own.
+Count LeastTotal(const AnswerKey& key) {
+  std::priority_queue<Count, std::vector<Count>, std::greater<>> roots;
+  for (const AnswerRow& row : key.rows) roots.push(row.count);
+  Count total = 0;
+  while (roots.size() > 1) {
+    const Count a = roots.top();
+    roots.pop();
+    const Count b = roots.top();
+    roots.pop();
+    total += a + b;
+    roots.push(a + b);
+  }
+  return total;
 }
 
 TEST(AnswerKeyTest, ListsTheLeavesInTheTreeViewsOrderWithTheirCodesAndTotals) {
@@ -89,6 +151,50 @@ TEST(AnswerKeyTest, TheSheetsTieRuleBuildsTheToolsTree) {
   }
   EXPECT_TRUE(TieRuleIsSimple(17));
   EXPECT_FALSE(TieRuleIsSimple(18));
+}
+
+// The sheet of a two-queue rule gives exactly the key's tree for every
+// number of symbols, with and without ties; the sort's key gives the least
+// total, which its sheet calls right for any tree.
+TEST(AnswerKeyTest, TheQueuesSheetRuleBuildsTheKeysTreeAtEveryNumberOfSymbols) {
+  std::mt19937 random(301);
+  for (std::size_t symbols = 3; symbols <= 64; ++symbols) {
+    for (const bool ties : {false, true}) {
+      ByteCounts counts{};
+      // Counts 1 to 4 tie again and again; distinct counts never do among
+      // the leaves.
+      std::uniform_int_distribution<Count> tied(1, 4);
+      for (std::size_t i = 0; i < symbols; ++i) counts[32 + i] = ties ? tied(random) : 3 * i + 1;
+      Forest forest;
+      BuildLeaves(forest, counts);
+      for (const TieRule rule : {TieRule::kLeavesFirst, TieRule::kParentsFirst}) {
+        const AnswerKey key =
+            AnswerKeyOf(WorksheetForestsOf(forest.CensusLeaves, forest.Symbols, rule));
+        ASSERT_EQ(key.rows.size(), symbols);
+        std::vector<std::string> codes;
+        for (const AnswerRow& row : key.rows) codes.push_back(row.code);
+        ASSERT_EQ(CodesByTheQueuesRule(key, rule), codes) << symbols << " symbols, ties " << ties;
+        EXPECT_EQ(key.totalBits, LeastTotal(key));
+      }
+      const AnswerKey sorted = AnswerKeyOf(WorksheetForestsOf(forest.CensusLeaves, forest.Symbols));
+      EXPECT_EQ(sorted.totalBits, LeastTotal(sorted)) << symbols << " symbols, ties " << ties;
+    }
+  }
+}
+
+// The table of a two-queue sheet lists the leaves in the leaf queue's
+// order: ascending count, equal counts by symbol value.
+TEST(AnswerKeyTest, TheQueuesSheetListsEqualCountsBySymbolValue) {
+  const AnswerKey key = AnswerKeyOf([] {
+    ByteCounts counts{};
+    for (const char c : std::string("dcbaabcdee")) ++counts[static_cast<unsigned char>(c)];
+    Forest forest;
+    BuildLeaves(forest, counts);
+    return WorksheetForestsOf(forest.CensusLeaves, forest.Symbols, TieRule::kLeavesFirst);
+  }());
+  std::string order;
+  for (const AnswerRow& row : key.rows) order += static_cast<char>(row.symbol);
+  EXPECT_EQ(order, "abcde");
 }
 
 }  // namespace

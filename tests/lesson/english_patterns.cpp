@@ -40,6 +40,17 @@ std::string EnglishPattern(const char* context, const char* source) {
         "ビットです。"},
        " The tree is complete. Encoded, it takes %1 bits in total; the average code length is %2 "
        "bits per byte."},
+      {{"Narration", "葉の列の先頭%1と親の列の先頭%2は数が同じなので、葉を先に取ります。"},
+       "%1, the front of the leaves’ queue, and %2, the front of the parents’ queue, have the "
+       "same count, so take the leaf first."},
+      {{"Narration", "親の列は空なので、葉の列の先頭%1を取ります。"},
+       "the parents’ queue is empty, so take %1, the front of the leaves’ queue."},
+      {{"Narration", "まず、%1"}, "First, %1 "},
+      {{"Narration", "次に、%1"}, "Then, %1 "},
+      {{"Narration",
+        "取った順に%1を 0 の側、%2を 1 の側にして%3を作り、親の列の最後に加えました。"},
+       "In the order taken, %1 became the 0 side and %2 the 1 side of %3, which joined the back "
+       "of the parents’ queue."},
       {{"PredictionMode", "「%1」(%2回)"}, "%1 (count %2)"},
       {{"PredictionMode",
         "不正解です。回数の最も少ない2つの根は %1 と %2 です（回数 %3 と %4、印を付けました）。"

@@ -7,9 +7,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "model/byte_count.h"
+#include "model/census.h"
+#include "model/forest.h"
+#include "model/tie_rules.h"
 
 namespace {
 
@@ -37,7 +43,7 @@ TEST(SplitMix64Test, BelowStaysBelowAndReachesEveryValue) {
 // handouts no longer match what the window shows.
 TEST(ExerciseTest, SeedAndSettingsGiveTheSameCountsEverywhere) {
   EXPECT_EQ(ExerciseCountsOf({1234, 8, ExerciseCounts::kAllDifferent}),
-            (std::vector<Count>{16, 2, 15, 9, 3, 6, 12, 7}));
+            (std::vector<Count>{9, 14, 11, 12, 3, 15, 2, 8}));
   EXPECT_EQ(ExerciseCountsOf({1234, 8, ExerciseCounts::kWithTies}),
             (std::vector<Count>{6, 4, 1, 1, 3, 5, 4, 2}));
   // And the same again when drawn a second time.
@@ -67,6 +73,49 @@ TEST(ExerciseTest, AllDifferentNeverRepeatsACountAndTiesAlwaysDo) {
       }
     }
   }
+}
+
+// The code of each letter in the complete tree of `counts` by `rule`.
+std::vector<std::string> CodesByRule(const std::vector<Count>& counts, TieRule rule) {
+  ByteCounts bytes{};
+  for (const char c : ExerciseMessage(counts)) ++bytes[static_cast<unsigned char>(c)];
+  Forest forest;
+  BuildLeaves(forest, bytes);
+  CompleteTree(forest, rule);
+  std::vector<std::string> codes(counts.size());
+  std::function<void(const HuffNode*, const std::string&)> walk = [&](const HuffNode* node,
+                                                                      const std::string& path) {
+    if (node->left == nullptr) {
+      codes[static_cast<std::size_t>(node->chr - 'A')] = path;
+      return;
+    }
+    walk(node->left, path + "0");
+    walk(node->right, path + "1");
+  };
+  walk(forest.RootList.front(), "");
+  return codes;
+}
+
+// With 「すべて異なる」 no merge has a tie to break, so the sort and both
+// two-queue rules build the same tree, whatever the seed.
+TEST(ExerciseTest, AllDifferentGivesEveryTieRuleTheSameTree) {
+  bool rulesDifferWithTies = false;
+  for (int symbols = kMinExerciseSymbols; symbols <= kMaxExerciseSymbols; ++symbols) {
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+      const std::vector<Count> counts =
+          ExerciseCountsOf({seed, symbols, ExerciseCounts::kAllDifferent});
+      const std::vector<std::string> sorted = CodesByRule(counts, TieRule::kSort);
+      ASSERT_EQ(CodesByRule(counts, TieRule::kLeavesFirst), sorted)
+          << "seed " << seed << ", " << symbols << " symbols";
+      ASSERT_EQ(CodesByRule(counts, TieRule::kParentsFirst), sorted)
+          << "seed " << seed << ", " << symbols << " symbols";
+      // The check can tell trees apart: with ties, the rules often differ.
+      const std::vector<Count> tied = ExerciseCountsOf({seed, symbols, ExerciseCounts::kWithTies});
+      rulesDifferWithTies |=
+          CodesByRule(tied, TieRule::kLeavesFirst) != CodesByRule(tied, TieRule::kParentsFirst);
+    }
+  }
+  EXPECT_TRUE(rulesDifferWithTies);
 }
 
 TEST(ExerciseTest, MessageWritesEachLetterAsOftenAsItCounts) {

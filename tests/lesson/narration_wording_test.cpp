@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "tests/lesson/english_patterns.h"
@@ -20,10 +21,36 @@ NarratedRoot Leaf(int symbol, std::uint64_t count, bool drawable = true) {
   return root;
 }
 
-NarratedRoot Parent(const char* label) {
+NarratedRoot Parent(const char* label, std::uint64_t count = 0) {
   NarratedRoot root;
   root.label = label;
+  root.count = count;
   return root;
+}
+
+// How a two-queue rule took a root: from `from`, the other queue's front
+// being `other` (none: that queue was empty).
+QueueTake Took(TieQueue from, std::optional<NarratedRoot> other = std::nullopt) {
+  QueueTake take;
+  take.from = from;
+  take.otherEmpty = !other;
+  if (other) take.otherFront = *other;
+  return take;
+}
+
+// A step forward by a two-queue rule.
+StepNarration QueueMerge(TieRule rule, NarratedRoot left, QueueTake leftTake, NarratedRoot right,
+                         QueueTake rightTake, const char* parent) {
+  StepNarration told;
+  told.to = {1, false};
+  told.event = StepEvent::kMerge;
+  told.rule = rule;
+  told.left = std::move(left);
+  told.leftTake = std::move(leftTake);
+  told.right = std::move(right);
+  told.rightTake = std::move(rightTake);
+  told.parent = parent;
+  return told;
 }
 
 StepNarration Merge(StepMove move, ForestStep from, ForestStep to, NarratedRoot left,
@@ -56,6 +83,11 @@ StepNarration Leaves(StepEvent event, SymbolUnit unit, int leaves) {
 
 StepNarration InCharacters(StepNarration told) {
   told.unit = SymbolUnit::kCharacters;
+  return told;
+}
+
+StepNarration ByRule(TieRule rule, StepNarration told) {
+  told.rule = rule;
   return told;
 }
 
@@ -114,6 +146,46 @@ const NarrationCase kCases[] = {
      "少ない2つの根「'%'(25)」(1回)と「'2'(32)」(1回)を組み合わせて、「[ROOT]2」を作りました。"
      "木が完成しました。符号化すると合計 18446744073709551615 ビット、平均符号長は 1 文字あたり "
      "1.062 ビットです。"},
+    // The two-queue rules: leaves a1 b1 c2 d2 after the first merge made
+    // [ROOT]2, and a1 b1 c5; every way a front is taken.
+    {"LeavesFirstTakesTheLeafOnEachTie",
+     QueueMerge(TieRule::kLeavesFirst, Leaf('c', 2), Took(TieQueue::kLeaves, Parent("[ROOT]2", 2)),
+                Leaf('d', 2), Took(TieQueue::kLeaves, Parent("[ROOT]2", 2)), "[ROOT]4"),
+     "まず、葉の列の先頭「'c'(63)」(2回)と親の列の先頭「[ROOT]2」は数が同じなので、葉を先に取りま"
+     "す。次に、葉の列の先頭「'd'(64)」(2回)と親の列の先頭「[ROOT]2」は数が同じなので、葉を先に取"
+     "ります。取った順に「'c'(63)」(2回)を 0 の側、「'd'(64)」(2回)を 1 の側にして「[ROOT]4」を作"
+     "り、親の列の最後に加えました。"},
+    {"ParentsFirstTakesTheParentOnATieThenTheOnlyFront",
+     QueueMerge(TieRule::kParentsFirst, Parent("[ROOT]2", 2),
+                Took(TieQueue::kParents, Leaf('c', 2)), Leaf('c', 2), Took(TieQueue::kLeaves),
+                "[ROOT]4"),
+     "まず、葉の列の先頭「'c'(63)」(2回)と親の列の先頭「[ROOT]2」は数が同じなので、親を先に取りま"
+     "す。次に、親の列は空なので、葉の列の先頭「'c'(63)」(2回)を取ります。取った順に「[ROOT]2」を "
+     "0 の側、「'c'(63)」(2回)を 1 の側にして「[ROOT]4」を作り、親の列の最後に加えました。"},
+    {"ALeafWithLessThenTheParentsFront",
+     QueueMerge(TieRule::kParentsFirst, Leaf('d', 2), Took(TieQueue::kLeaves, Parent("[ROOT]4", 4)),
+                Parent("[ROOT]4", 4), Took(TieQueue::kParents), "[ROOT]6"),
+     "まず、葉の列の先頭「'd'(64)」(2回)は親の列の先頭「[ROOT]4」より数が少ないので、葉の列から取"
+     "ります。次に、葉の列は空なので、親の列の先頭「[ROOT]4」を取ります。取った順に「'd'(64)」(2"
+     "回)を 0 の側、「[ROOT]4」を 1 の側にして「[ROOT]6」を作り、親の列の最後に加えました。"},
+    {"AParentWithLessThanTheLeavesFront",
+     QueueMerge(TieRule::kLeavesFirst, Parent("[ROOT]2", 2), Took(TieQueue::kParents, Leaf('c', 5)),
+                Leaf('c', 5), Took(TieQueue::kLeaves), "[ROOT]7"),
+     "まず、親の列の先頭「[ROOT]2」は葉の列の先頭「'c'(63)」(5回)より数が少ないので、親の列から取"
+     "ります。次に、親の列は空なので、葉の列の先頭「'c'(63)」(5回)を取ります。取った順に「[ROOT]2"
+     "」を 0 の側、「'c'(63)」(5回)を 1 の側にして「[ROOT]7」を作り、親の列の最後に加えました。"},
+    {"LeavesSayTheLeavesFirstRule",
+     ByRule(TieRule::kLeavesFirst, Leaves(StepEvent::kLeaves, SymbolUnit::kBytes, 4)),
+     "出現するバイト値は 4 種類で、それぞれが1つの葉として根の一覧に数の少ない順に並んでいます。"
+     "同じ回数の扱いは「葉を先に」です。葉は数の少ない順（同じ数は記号の値の小さい順）に葉の列に"
+     "並び、作った親は親の列の最後に加わります。組み合わせるたびに、2つの列の先頭のうち数の少ない"
+     "ほうを取ることを2回行い、数が同じなら葉の列から取ります。"},
+    {"LeavesSayTheParentsFirstRule",
+     ByRule(TieRule::kParentsFirst, Leaves(StepEvent::kLeaves, SymbolUnit::kCharacters, 3)),
+     "出現する文字は 3 種類で、それぞれが1つの葉として根の一覧に数の少ない順に並んでいます。"
+     "同じ回数の扱いは「親を先に」です。葉は数の少ない順（同じ数は記号の値の小さい順）に葉の列に"
+     "並び、作った親は親の列の最後に加わります。組み合わせるたびに、2つの列の先頭のうち数の少ない"
+     "ほうを取ることを2回行い、数が同じなら親の列から取ります。"},
 };
 
 class NarrationWordingTest : public testing::TestWithParam<NarrationCase> {};
@@ -135,6 +207,18 @@ TEST(NarrationWordingTest, SaysTheRecordInEnglish) {
       "[ROOT]6, the two roots with the least counts at that point, into [ROOT]11. The tree is "
       "complete. Encoded, it takes 23 bits in total; the average code length is 2.091 bits "
       "per byte.");
+}
+
+TEST(NarrationWordingTest, SaysATwoQueueMergeInEnglish) {
+  const StepNarration told =
+      QueueMerge(TieRule::kLeavesFirst, Leaf('a', 1), Took(TieQueue::kLeaves), Leaf('c', 2),
+                 Took(TieQueue::kLeaves, Parent("[ROOT]2", 2)), "[ROOT]3");
+  EXPECT_EQ(NarrationSentences(told, EnglishPattern),
+            "First, the parents’ queue is empty, so take 'a'(61) (count 1), the front of the "
+            "leaves’ queue. Then, 'c'(63) (count 2), the front of the leaves’ queue, and [ROOT]2, "
+            "the front of the parents’ queue, have the same count, so take the leaf first. In the "
+            "order taken, 'a'(61) (count 1) became the 0 side and 'c'(63) (count 2) the 1 side of "
+            "[ROOT]3, which joined the back of the parents’ queue.");
 }
 
 }  // namespace

@@ -105,6 +105,40 @@ TEST_P(PredictionWordingTest, SaysThePicksAndTheVerdictInJapanese) {
 INSTANTIATE_TEST_SUITE_P(Picks, PredictionWordingTest, testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// By a two-queue rule the roots wait in the order the rule takes them, and
+// "right counts" says how the rule chose between the equal counts: leaves
+// first takes 'y' before the parent of 2, parents first the parent.
+TEST(PredictionWordingTest, RightCountsSaysHowTheTwoQueueRuleTakesTheRoots) {
+  const struct {
+    TieRule rule;
+    std::vector<int> roots;
+    std::vector<int> picked;
+    const char* says;
+  } cases[] = {
+      {TieRule::kLeavesFirst,
+       {0, 1, 2, 3},
+       {3, 0},
+       "回数は正解です。「[ROOT]2」 と 「'x'(78)」(1回) を併合しても、木の合計ビット数は同じです。"
+       "ただしツールは 「'x'(78)」(1回) と 「'y'(79)」(2回) を併合します。同じ回数の扱いが「葉を先"
+       "に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取り、回数が同じなら葉の列から"
+       "取るからです（選んだ根は取る順で 4 番目と 1 番目）。"},
+      {TieRule::kParentsFirst,
+       {0, 3, 1, 2},
+       {1, 0},
+       "回数は正解です。「'y'(79)」(2回) と 「'x'(78)」(1回) を併合しても、木の合計ビット数は同じ"
+       "です。ただしツールは 「'x'(78)」(1回) と 「[ROOT]2」 を併合します。同じ回数の扱いが「親を"
+       "先に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取り、回数が同じなら親の列か"
+       "ら取るからです（選んだ根は取る順で 3 番目と 1 番目）。"},
+  };
+  for (const auto& c : cases) {
+    ForestSnapshot forest = Roots();
+    forest.roots = c.roots;
+    forest.tieRule = c.rule;
+    EXPECT_EQ(PredictionFeedback(CheckPicks(forest, c.picked), forest, c.picked, Untranslated),
+              c.says);
+  }
+}
+
 TEST(PredictionWordingTest, PromptAndAnswerAskForTwoRootsUntilTheTreeIsComplete) {
   EXPECT_EQ(PredictionPrompt(Roots(), Untranslated), kPrompt);
   EXPECT_EQ(RevealText(CheckPrediction(Roots(), -1, -1), Roots(), Untranslated),

@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <functional>
 
-std::string HuffdumpListing(const std::string& file, int steps) {
+std::string HuffdumpListing(const std::string& file, int steps, const char* tie) {
   QStringList arguments;
+  if (tie != nullptr) arguments << QStringLiteral("--tie=") + QString::fromLatin1(tie);
   if (steps >= 0) arguments << "--steps" << QString::number(steps);
   arguments << QFile::decodeName(file.c_str());
   QProcess huffdump;

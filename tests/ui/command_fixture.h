@@ -11,9 +11,10 @@
 #include "main_window_fixture.h"
 
 // huffdump's listing of `file`: after `steps` Generate clicks in step mode,
-// or the complete tree when `steps` is negative. The window must list the
-// same items for the same file and the same clicks.
-std::string HuffdumpListing(const std::string& file, int steps);
+// or the complete tree when `steps` is negative; with `tie`, by that tie
+// rule (--tie=TIE). The window must list the same items for the same file
+// and the same clicks.
+std::string HuffdumpListing(const std::string& file, int steps, const char* tie = nullptr);
 
 // A case's description made a test name: its words run together, each
 // capitalised, anything but letters and digits dropped ("open, then cancel"

@@ -10,6 +10,7 @@
 
 #include "model/census.h"
 #include "model/forest.h"
+#include "model/tie_rules.h"
 
 namespace {
 
@@ -162,6 +163,38 @@ TEST_F(ForestDocumentTest, HistorySourceAndOtherUnitFollowTheCensus) {
   EXPECT_FALSE(document.history().CanRedo());
   EXPECT_EQ(document.selectedSlot(), -1);
   EXPECT_TRUE(document.snapshot().nodes.empty());
+}
+
+// A tie rule chosen before any leaves is only kept, and the leaves opened
+// later step by it; changing it with leaves on view starts them again at
+// step 0 as a new history, said once as new leaves; the same rule again
+// says nothing. The snapshot names the rule its forest was built by.
+TEST_F(ForestDocumentTest, ATieRuleChangeStartsTheSameLeavesAgain) {
+  EXPECT_TRUE(document.SetTieRule(TieRule::kParentsFirst));
+  EXPECT_TRUE(Take().empty());
+  document.OpenLeaves(Abracadabra(), {"a", "a", 1, nullptr, nullptr}, NoOtherUnit::kNotCounted);
+  EXPECT_EQ(document.snapshot().tieRule, TieRule::kParentsFirst);
+  ASSERT_TRUE(document.Generate(false));
+  Forest expected;
+  BuildLeaves(expected, Abracadabra());
+  CompleteTree(expected, TieRule::kParentsFirst);
+  const ForestSnapshot tree = TakeSnapshot(expected);
+  ASSERT_EQ(document.snapshot().nodes.size(), tree.nodes.size());
+  for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
+    EXPECT_EQ(document.snapshot().nodes[i].label, tree.nodes[i].label) << i;
+  }
+  Take();
+
+  EXPECT_FALSE(document.SetTieRule(TieRule::kParentsFirst));
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(document.SetTieRule(TieRule::kLeavesFirst));
+  const std::vector<Heard> notices = Take();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].changes, static_cast<unsigned>(kNewSource | kNewSelection));
+  EXPECT_EQ(document.snapshot().step, (ForestStep{0, false}));
+  EXPECT_EQ(document.snapshot().tieRule, TieRule::kLeavesFirst);
+  EXPECT_FALSE(document.history().CanUndo());
+  EXPECT_EQ(document.source().name, "a");
 }
 
 // Selecting a node is said every time, also the node selected before a

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <string>
@@ -176,6 +177,47 @@ TEST_F(PredictionTest, OffClicksOnlySelect) {
   EXPECT_EQ(CurrentStep(MainForest).merges, 0u);
   // The action is in the picture's context menu.
   EXPECT_TRUE(picture->View()->actions().contains(picture->Action(PictureAction::Predict)));
+}
+
+// By 親を先に, after four merges of the eight ones, four parents of 2 and
+// four leaves of 2 wait: the rule takes two parents next. Two leaves of 2
+// are right by their counts, and the feedback says how the rule took the
+// parents; the rule's own two are right.
+TEST_F(PredictionTest, ByATwoQueueRuleTheRulesOwnMergeIsTheAnswer) {
+  auto* parentsFirst =
+      Form1->Window()->findChild<QAction*>(QStringLiteral("tieRule:parents-first"));
+  ASSERT_NE(parentsFirst, nullptr);
+  parentsFirst->trigger();
+  QSettings().remove(QStringLiteral("tree/tieRule"));
+  const std::string file = WriteFile("ties.txt", "abcdefghiijjkkllmmmm");
+  Open(file);
+  SetStepMode(true);
+  for (int click = 0; click < 4; ++click) ClickGenerate();
+  PictureWindow* picture = OpenPicture();
+  ASSERT_NE(picture, nullptr);
+  picture->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(picture));
+  picture->Action(PictureAction::Predict)->trigger();
+  ASSERT_TRUE(picture->IsPredicting());
+
+  ClickInPicture(picture, RootSlot(4));
+  ClickInPicture(picture, RootSlot(5));
+  Confirm(picture);
+  ASSERT_EQ(CurrentStep(MainForest).merges, 5u);
+  EXPECT_NE(picture->PredictionText().indexOf(QStringLiteral("回数は正解")), -1)
+      << picture->PredictionText().toStdString();
+  EXPECT_NE(picture->PredictionText().indexOf(QStringLiteral("同じ回数の扱いが「親を先に」")), -1)
+      << picture->PredictionText().toStdString();
+  EXPECT_EQ(Listing(), HuffdumpListing(file, 5, "parents-first"));
+
+  ClickInPicture(picture, RootSlot(0));
+  ClickInPicture(picture, RootSlot(1));
+  Confirm(picture);
+  ASSERT_EQ(CurrentStep(MainForest).merges, 6u);
+  EXPECT_NE(picture->PredictionText().indexOf(QStringLiteral("正解です")), -1)
+      << picture->PredictionText().toStdString();
+  EXPECT_EQ(Listing(), HuffdumpListing(file, 6, "parents-first"));
+  EXPECT_EQ(picture->ScoreText(), QStringLiteral("正解 2 / 2"));
 }
 
 }  // namespace

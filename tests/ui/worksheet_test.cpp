@@ -8,8 +8,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -28,71 +26,12 @@
 #include "model/model_state.h"
 #include "picture/coding_window.h"
 #include "picture/picture_window.h"
+#include "worksheet_reading.h"
 
 namespace {
 
-struct Finished {
-  int exitCode = -1;
-  QString out, err;
-};
-
-// Runs `program` to its end; huffview runs with no display of any kind.
-Finished Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  const QTemporaryDir runtime;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-  // In Japanese, the language the sheet's texts are written in, with
-  // settings of its own.
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.path());
-  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-  for (const char* name :
-       {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
-    environment.remove(QString::fromLatin1(name));
-  }
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString() << " did not end";
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-Finished Huffview(const QStringList& arguments) {
-  return Run(QStringLiteral(HUFFVIEW_PATH), arguments);
-}
-
-// The text of page `page` of the PDF, as pdftotext reads it.
-QString PageText(const QString& pdf, int page) {
-  const Finished read =
-      Run(QStringLiteral("pdftotext"),
-          {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-           QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
-  return read.out;
-}
-
-QString PdfInfo(const QString& pdf, bool meta = false) {
-  QStringList arguments;
-  if (meta) arguments << QStringLiteral("-meta");
-  const Finished info = Run(QStringLiteral("pdfinfo"), arguments << pdf);
-  EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
-  return info.out;
-}
-
-// One line of a table as pdftotext lays it out: the cells apart by spaces.
-QString RowPattern(const QStringList& cells) {
-  QStringList escaped;
-  for (const QString& cell : cells) escaped << QRegularExpression::escape(cell);
-  return QStringLiteral("(^|\\n)\\s*") + escaped.join(QStringLiteral("\\s+")) +
-         QStringLiteral("\\s*(\\n|$)");
-}
-
-bool HasRow(const QString& text, const QStringList& cells) {
-  return QRegularExpression(RowPattern(cells)).match(text).hasMatch();
-}
-
 // The sheet of exercise 1234 with 8 letters drawn all different:
-// A16 B2 C15 D9 E3 F6 G12 H7 (pinned by the lesson tests).
+// A9 B14 C11 D12 E3 F15 G2 H8 (pinned by the lesson tests).
 TEST(WorksheetCommandLine, WritesTheExerciseWithoutADisplay) {
   const QTemporaryDir folder;
   const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
@@ -131,10 +70,10 @@ TEST(WorksheetCommandLine, WritesTheExerciseWithoutADisplay) {
     previous = at;
     EXPECT_EQ(sheet.indexOf(QString::fromStdString(row.code) + QLatin1Char(' ')), -1);
   }
-  EXPECT_EQ(sheet.indexOf(QStringLiteral("195")), -1);
+  EXPECT_EQ(sheet.indexOf(QStringLiteral("211")), -1);
 
   // Page 2: each code, its length and count × length, and the totals:
-  // 16·2 + 2·5 + 15·2 + 9·3 + 3·5 + 6·4 + 12·3 + 7·3 = 195 bits for 70.
+  // 9·3 + 14·2 + 11·3 + 12·3 + 3·5 + 15·2 + 2·5 + 8·4 = 211 bits for 74.
   const QString answer = PageText(pdf, 2);
   Count total = 0;
   for (const AnswerRow& row : key.rows) {
@@ -145,10 +84,10 @@ TEST(WorksheetCommandLine, WritesTheExerciseWithoutADisplay) {
         << answer.toStdString();
     total += row.count * row.code.size();
   }
-  EXPECT_EQ(total, 195U);
-  EXPECT_NE(answer.indexOf(QStringLiteral("合計ビット数: 195 ビット")), -1) << answer.toStdString();
-  EXPECT_NE(answer.indexOf(QStringLiteral("2.786 ビット/記号")), -1);  // 195 / 70
-  EXPECT_NE(answer.indexOf(QStringLiteral("エントロピー: 2.757")), -1);
+  EXPECT_EQ(total, 211U);
+  EXPECT_NE(answer.indexOf(QStringLiteral("合計ビット数: 211 ビット")), -1) << answer.toStdString();
+  EXPECT_NE(answer.indexOf(QStringLiteral("2.851 ビット/記号")), -1);  // 211 / 74
+  EXPECT_NE(answer.indexOf(QStringLiteral("エントロピー: 2.800")), -1);
 }
 
 // A file's sheet: "abracadabra" codes a 0, b 10, r 111, c 1101, d 1100 in
@@ -213,9 +152,15 @@ TEST(WorksheetCommandLine, LongTablesGoOnOnFurtherPages) {
   const AnswerKey key = AnswerKeyOf(WorksheetForestsOf(forest.CensusLeaves, forest.Symbols));
   QString all;
   for (int page = 1; page <= pageCount; ++page) all += PageText(pdf, page);
-  // Too many symbols for the plain tie rule: the sheet points to the key.
-  EXPECT_NE(all.indexOf(QStringLiteral("並べ替えの手順で決まります")), -1);
+  // Too many symbols for the sort's plain tie rule: any tree of the least
+  // total is right, and the key says which total that is.
+  EXPECT_NE(all.indexOf(QStringLiteral("合計ビット数が最も少ない木はどれも正解です")), -1);
   EXPECT_EQ(all.indexOf(QStringLiteral("新しい根は同じ回数の根より前")), -1);
+  EXPECT_NE(
+      all.indexOf(QStringLiteral("合計ビット数が最も少ない %1 ビットの木は、形が違ってもどれも"
+                                 "正解です。")
+                      .arg(key.totalBits)),
+      -1);
   const QString answers = all.mid(all.indexOf(QStringLiteral("解答 — sixty.txt")));
   for (const AnswerRow& row : key.rows) {
     const QString symbol(QChar(row.symbol));
@@ -291,6 +236,9 @@ TEST(WorksheetCommandLine, ProblemsGoToStandardErrorWithStatusOne) {
       {{QStringLiteral("--worksheet"), QStringLiteral("--counts=") + zero, zero,
         QStringLiteral("-o"), out},
        "--counts=COUNTS"},
+      {{QStringLiteral("--worksheet"), QStringLiteral("--exercise"), QStringLiteral("1"),
+        QStringLiteral("--tie=smallest"), QStringLiteral("-o"), out},
+       "smallest"},
       {{QStringLiteral("--worksheet"), QStringLiteral("--exercise"), QStringLiteral("1"),
         QStringLiteral("-o"), folder.filePath(QStringLiteral("no/such/folder.pdf"))},
        "folder.pdf"},
