@@ -51,6 +51,12 @@ PredictionCheck CheckPrediction(const ForestSnapshot& forest, int first, int sec
   return check;
 }
 
+PredictionCheck CheckPicks(const ForestSnapshot& forest, const std::vector<int>& picked) {
+  const int first = picked.empty() ? -1 : picked[0];
+  const int second = picked.size() < 2 ? first : picked[1];
+  return CheckPrediction(forest, first, second);
+}
+
 bool IsCounted(PredictionVerdict verdict) {
   return verdict == PredictionVerdict::kRight || verdict == PredictionVerdict::kRightCounts ||
          verdict == PredictionVerdict::kWrong;

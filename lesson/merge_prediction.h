@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "model/forest_snapshot.h"
 #include "model/huff_node.h"
@@ -37,6 +38,12 @@ struct PredictionCheck {
 // picked) against the next merge of `forest`. A prediction is a pair, so
 // the order of the picks does not matter.
 PredictionCheck CheckPrediction(const ForestSnapshot& forest, int first, int second);
+
+// REQUIRES: at most two picks.
+// Checks the picks made so far (snapshot indexes, in the order picked): one
+// pick checks as that root picked twice, so that the learner is asked for
+// another; none as no node.
+PredictionCheck CheckPicks(const ForestSnapshot& forest, const std::vector<int>& picked);
 
 // True for the verdicts that count as a prediction made (right, right
 // counts, wrong); picking the same root twice or a non-root does not.

@@ -81,6 +81,11 @@ MessageCode EncodeMessage(const ForestSnapshot& tree, const std::string& message
   return code;
 }
 
+bool WalksSymbols(const ForestSnapshot& tree) {
+  return !tree.nodes.empty() && !tree.roots.empty() &&
+         tree.nodes[static_cast<std::size_t>(tree.roots.front())].IsLeaf();
+}
+
 DecodingWalk WalkDecoding(const ForestSnapshot& tree, const std::string& bits,
                           std::size_t symbols) {
   assert(tree.roots.size() == 1);

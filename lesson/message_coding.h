@@ -57,6 +57,11 @@ struct DecodingWalk {
   std::string decoded;
 };
 
+// True when the decoding walk of `tree` reads no bits: the tree is one
+// leaf, and each step decodes one symbol at the root. False for an empty
+// snapshot.
+bool WalksSymbols(const ForestSnapshot& tree);
+
 // REQUIRES: as EncodeMessage; `bits` holds only '0' and '1'.
 // Walks `bits` through the tree; `symbols` is the number of bytes a tree of
 // one leaf decodes (ignored otherwise). Bits left over after the last leaf

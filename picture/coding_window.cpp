@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,9 +17,10 @@
 #include <algorithm>
 
 #include "layout/palette.h"
+#include "lesson/coding_wording.h"
 #include "lesson/message_coding.h"
 #include "model/forest_snapshot.h"
-#include "model/symbol_text.h"
+#include "picture/qt_translation.h"
 #include "picture/step_player.h"
 #include "picture/window_placement.h"
 
@@ -32,8 +32,6 @@ struct Text {
 };
 
 const char* const kTitle = QT_TRANSLATE_NOOP("CodingWindow", "符号化と復号");
-const char* const kNoMessage = QT_TRANSLATE_NOOP(
-    "CodingWindow", "メッセージがありません。メッセージを入力するか、ファイルを開いてください。");
 
 // Consecutive symbols are told apart by these backgrounds, in turn.
 const QColor kSymbolColours[] = {QColor(QLatin1String(kLeafFill)), QColor(0xff, 0xef, 0xc8)};
@@ -41,8 +39,6 @@ const QColor kSymbolColours[] = {QColor(QLatin1String(kLeafFill)), QColor(0xff, 
 // symbol, in the bit string.
 const QColor kCurrentBitColour{QLatin1String(kNewestFill)};
 const QColor kSelectedBitsColour(0xb8, 0xe6, 0xc4);
-
-QString Thousands(std::uint64_t n) { return QLocale(QLocale::English).toString(n); }
 
 QLineEdit* ReadOnlyLine(QWidget* parent, const char* name, const QString& accessibleName) {
   auto* line = new QLineEdit(parent);
@@ -76,7 +72,7 @@ class CodingWindowPrivate {
   CodingWindowPrivate& operator=(const CodingWindowPrivate&) = delete;
 
   void Fill();
-  void Empty(const QString& reason);
+  void Empty(const std::string& reason);
   void SymbolSelectionChanged();
   void ShowWalk();
   void UpdateWalkButtons();
@@ -221,13 +217,13 @@ bool CodingWindowPrivate::PlayStep() {
   return walkPosition < walk.nodes.size();
 }
 
-void CodingWindowPrivate::Empty(const QString& reason) {
+void CodingWindowPrivate::Empty(const std::string& reason) {
   player->Stop();
   snapshot = {};
   code = {};
   walk = {};
   walkPosition = 0;
-  status->setText(reason);
+  status->setText(QString::fromStdString(reason));
   filling = true;
   symbols->setColumnCount(0);
   filling = false;
@@ -246,45 +242,25 @@ void CodingWindowPrivate::Fill() {
   walk = WalkDecoding(snapshot, code.bits, code.symbols.size());
   walkPosition = 0;
 
-  if (coded.size() < sourceBytes) {
-    status->setText(Text::tr("全 %1 バイトのうち、先頭の %2 バイトを符号化しています。")
-                        .arg(Thousands(sourceBytes), Thousands(coded.size())));
-  } else {
-    status->setText(Text::tr("メッセージ %1 バイトを、完成した木の符号で符号化しています。")
-                        .arg(Thousands(coded.size())));
-  }
+  status->setText(QString::fromStdString(CodingStatus(coded.size(), sourceBytes, QtTranslation)));
 
   filling = true;
   symbols->clearSelection();
   symbols->setColumnCount(static_cast<int>(code.symbols.size()));
   const QFontMetrics metrics(symbols->font());
-  const bool characters = snapshot.unit == SymbolUnit::kCharacters;
-  const std::vector<CharacterSpan> spans = MultiByteCharacters(characters ? std::string() : coded);
+  const auto drawable = [&metrics](int value) {
+    return metrics.inFontUcs4(static_cast<uint>(value));
+  };
+  const std::vector<std::string> tips =
+      SymbolTips(code, coded, snapshot.unit, drawable, QtTranslation);
   for (std::size_t i = 0; i < code.symbols.size(); ++i) {
     const int value = code.symbols[i];
     const int column = static_cast<int>(i);
-    const bool drawable = metrics.inFontUcs4(static_cast<uint>(value));
-    auto* symbol =
-        new QTableWidgetItem(QString::fromStdString(SymbolText(value, snapshot.unit, drawable)));
+    auto* symbol = new QTableWidgetItem(
+        QString::fromStdString(SymbolText(value, snapshot.unit, drawable(value))));
     auto* bitsItem = new QTableWidgetItem(QString::fromStdString(code.codes[i]));
     const QColor& background = kSymbolColours[i % 2];
-    QString tip = characters
-                      ? Text::tr("%1 文字目: %2、符号 %3")
-                            .arg(QString::number(i + 1),
-                                 QString::fromStdString(SymbolName(value, snapshot.unit, drawable)),
-                                 bitsItem->text())
-                      : Text::tr("%1 バイト目: 0x%2、符号 %3")
-                            .arg(QString::number(i + 1))
-                            .arg(QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper())
-                            .arg(bitsItem->text());
-    // A byte of a multi-byte character says which character it belongs to.
-    if (const CharacterSpan span = characters ? CharacterSpan{} : spans[i]; span.length > 0) {
-      tip += Text::tr("（文字「%1」の UTF-8 の %2 / %3 バイト）")
-                 .arg(QString::fromUtf8(coded.data() + span.start,
-                                        static_cast<qsizetype>(span.length)))
-                 .arg(i - span.start + 1)
-                 .arg(span.length);
-    }
+    const QString tip = QString::fromStdString(tips[i]);
     for (QTableWidgetItem* item : {symbol, bitsItem}) {
       item->setBackground(background);
       item->setForeground(QColor(QLatin1String(kTextColour)));
@@ -301,15 +277,7 @@ void CodingWindowPrivate::Fill() {
 
   bits->setPlainText(QString::fromStdString(code.bits));
   FitTableHeight();
-  const std::uint64_t original = 8 * static_cast<std::uint64_t>(coded.size());
-  const double ratio =
-      original == 0 ? 0
-                    : 100.0 * static_cast<double>(code.bits.size()) / static_cast<double>(original);
-  size->setText(Text::tr("符号化後 %1 ビット ／ 元 %2 ビット（%3 バイト × 8） ／ 比率 %4 % ／ "
-                         "エントロピーによる下限 %5 ビット")
-                    .arg(Thousands(code.bits.size()), Thousands(original), Thousands(coded.size()),
-                         QString::number(ratio, 'f', 1),
-                         QString::number(code.entropyBits, 'f', 1)));
+  size->setText(QString::fromStdString(CodedSizeText(code, coded.size(), QtTranslation)));
   position->clear();
   decoded->clear();
   UpdateWalkButtons();
@@ -327,18 +295,14 @@ void CodingWindowPrivate::SymbolSelectionChanged() {
 }
 
 void CodingWindowPrivate::ShowWalk() {
-  const std::size_t steps = walk.nodes.size();
-  const bool oneLeaf = !snapshot.nodes.empty() &&
-                       snapshot.nodes[static_cast<std::size_t>(snapshot.roots.front())].IsLeaf();
-  position->setText(QStringLiteral("%1 %2 / %3")
-                        .arg(oneLeaf ? Text::tr("記号") : Text::tr("ビット"),
-                             Thousands(walkPosition), Thousands(steps)));
+  position->setText(
+      QString::fromStdString(WalkPositionText(snapshot, walk, walkPosition, QtTranslation)));
   const std::size_t done = walkPosition == 0 ? 0 : walk.decodedAfter[walkPosition - 1];
   decoded->setPlainText(QString::fromUtf8(walk.decoded.data(), static_cast<qsizetype>(done)));
   decoded->moveCursor(QTextCursor::End);
 
   MarkBits();
-  if (walkPosition > 0 && !oneLeaf) {
+  if (walkPosition > 0 && !WalksSymbols(snapshot)) {
     QTextCursor visible(bits->document());
     visible.setPosition(static_cast<int>(walkPosition - 1));
     bits->setTextCursor(visible);
@@ -392,7 +356,7 @@ CodingWindow::CodingWindow(QWidget* parent)
   setWindowTitle(Text::tr(kTitle));
   resize(820, 560);
   KeepInsideAvailableScreen(this);
-  d_->Empty(Text::tr(kNoMessage));
+  d_->Empty(NothingCodedText({}, false, QtTranslation));
   d_->FitTableHeight();
 }
 
@@ -423,12 +387,9 @@ void CodingWindow::ClearMessage() {
 
 void CodingWindow::ShowForest(const ForestSnapshot& snapshot) {
   d_->selectedColumn = -1;
-  if (snapshot.nodes.empty()) {
-    d_->Empty(d_->hasMessage ? Text::tr("メッセージが空です。符号化するバイトがありません。")
-                             : Text::tr(kNoMessage));
-  } else if (!snapshot.step.done) {
-    d_->Empty(Text::tr(
-        "木がまだ完成していません。生成で木を完成させると、ここに符号化と復号が表示されます。"));
+  if (const std::string reason = NothingCodedText(snapshot, d_->hasMessage, QtTranslation);
+      !reason.empty()) {
+    d_->Empty(reason);
   } else {
     d_->snapshot = snapshot;
     d_->Fill();

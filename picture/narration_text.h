@@ -6,9 +6,9 @@
 
 #include "lesson/step_narration.h"
 
-// The sentences telling `told`: where the forest went from where, what the
-// step did (for a merge the two roots joined, quoted as 「[ROOT]8」 or a
-// leaf by its character, code and count 「'r'(72)」(1回), and the new
-// root), and at the complete tree the total size and average code length.
-// Empty for an empty model.
+// NarrationSentences (lesson/narration_wording.h) in the window's language:
+// where the forest went from where, what the step did (for a merge the two
+// roots joined, quoted as 「[ROOT]8」 or a leaf by its character, code and
+// count 「'r'(72)」(1回), and the new root), and at the complete tree the
+// total size and average code length. Empty for an empty model.
 QString NarrationText(const StepNarration& told);

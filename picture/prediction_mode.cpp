@@ -6,37 +6,16 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <algorithm>
 
-#include "lesson/step_narration.h"
-#include "model/symbol_text.h"
+#include "lesson/prediction_wording.h"
 #include "picture/picture_actions.h"
+#include "picture/qt_translation.h"
 
 namespace {
 
 struct Text {
   Q_DECLARE_TR_FUNCTIONS(PredictionMode)
 };
-
-// A node as the feedback names it: a leaf by its symbol and count, a parent
-// by its label as a root, as the narration names them.
-QString NameOf(const ForestSnapshot& forest, int index) {
-  const SnapshotNode& node = forest.nodes[static_cast<std::size_t>(index)];
-  if (!node.IsLeaf()) {
-    return Text::tr("「%1」").arg(QString::fromStdString(LabelAsRoot(node)));
-  }
-  return Text::tr("「%1」(%2回)")
-      .arg(QString::fromStdString(SymbolName(node.symbol, node.unit)), QString::number(node.count));
-}
-
-int IndexOf(const ForestSnapshot& forest, int slot) {
-  if (slot < 0 || static_cast<std::size_t>(slot) >= forest.indexOfSlot.size()) return -1;
-  return forest.indexOfSlot[static_cast<std::size_t>(slot)];
-}
-
-int SlotOf(const ForestSnapshot& forest, int index) {
-  return forest.nodes[static_cast<std::size_t>(index)].slot;
-}
 
 }  // namespace
 
@@ -69,124 +48,46 @@ PredictionMode::PredictionMode(QWidget* window)
 }
 
 void PredictionMode::SetOn(bool on, const ForestSnapshot& forest) {
-  if (on == on_) return;
-  on_ = on;
-  picked_.clear();
-  marked_.clear();
+  if (on == round_.On()) return;
+  round_.SetOn(on);
   if (on) {
-    score_ = PredictionScore{};
     ShowScore();
-    Prompt(forest);
+    SayRound(forest);
   }
   panel_->setVisible(on);
 }
 
 void PredictionMode::Pick(int slot, const ForestSnapshot& forest) {
-  if (!on_ || IndexOf(forest, slot) < 0) return;
-  const auto found = std::find(picked_.begin(), picked_.end(), slot);
-  if (found != picked_.end()) {
-    picked_.erase(found);
-  } else {
-    if (picked_.size() == 2) picked_.erase(picked_.begin());
-    picked_.push_back(slot);
-  }
-  marked_.clear();
-  if (picked_.empty()) {
-    Prompt(forest);
-  } else if (picked_.size() == 1) {
-    Say(Text::tr("%1 を選びました。もう1つ選んでください。")
-            .arg(NameOf(forest, IndexOf(forest, picked_[0]))));
-  } else {
-    Say(Text::tr("%1 と %2 を選びました。確定 (Return) で答え合わせをします。")
-            .arg(NameOf(forest, IndexOf(forest, picked_[0])),
-                 NameOf(forest, IndexOf(forest, picked_[1]))));
-  }
+  if (!round_.On() || IndexOfSlot(forest, slot) < 0) return;
+  round_.Pick(slot, forest);
+  SayRound(forest);
 }
 
 PredictionCheck PredictionMode::Confirm(const ForestSnapshot& forest) {
-  const int first = picked_.empty() ? -1 : IndexOf(forest, picked_[0]);
-  // One pick checks as that root twice: the learner is asked for another.
-  const int second = picked_.size() < 2 ? first : IndexOf(forest, picked_[1]);
-  const PredictionCheck check = CheckPrediction(forest, first, second);
-  score_.Add(check.verdict);
+  const PredictionCheck check = round_.Confirm(forest);
   ShowScore();
-  marked_.clear();
-  const auto name = [&forest](int index) { return NameOf(forest, index); };
-  switch (check.verdict) {
-    case PredictionVerdict::kRight:
-      Say(Text::tr("正解です。%1 と %2 が併合されます。")
-              .arg(name(check.merging[0]), name(check.merging[1])));
-      break;
-    case PredictionVerdict::kRightCounts:
-      Say(Text::tr("回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。"
-                   "ただしツールは %3 と %4 を併合します。根は回数の少ない順に並び、同じ回数の根は"
-                   "並べ替えが残した順に並んでいて、ツールはその先頭の2つを併合するからです"
-                   "（選んだ根は %5 番目と %6 番目）。")
-              .arg(name(first), name(second), name(check.merging[0]), name(check.merging[1]),
-                   QString::number(check.pickedPlaces[0] + 1),
-                   QString::number(check.pickedPlaces[1] + 1)));
-      break;
-    case PredictionVerdict::kWrong:
-      marked_ = {SlotOf(forest, check.merging[0]), SlotOf(forest, check.merging[1])};
-      Say(Text::tr("不正解です。回数の最も少ない2つの根は %1 と %2 です（回数 %3 と %4、"
-                   "印を付けました）。もう一度選ぶか、答えを見てください。")
-              .arg(name(check.merging[0]), name(check.merging[1]),
-                   QString::number(check.leastCounts[0]), QString::number(check.leastCounts[1])));
-      picked_.clear();
-      break;
-    case PredictionVerdict::kSameRootTwice:
-      Say(picked_.size() < 2 ? Text::tr("根をもう1つ選んでください。")
-                             : Text::tr("同じ根を2回選んでいます。別の根を選んでください。"));
-      break;
-    case PredictionVerdict::kNotARoot:
-      Say(check.notARoot < 0
-              ? Text::tr("根を2つ選んでください。")
-              : Text::tr("%1 は根ではありません。木の一番上のノード（根）を選んでください。")
-                    .arg(name(check.notARoot)));
-      picked_.erase(std::remove_if(picked_.begin(), picked_.end(),
-                                   [&](int slot) {
-                                     const int index = IndexOf(forest, slot);
-                                     return forest.nodes[static_cast<std::size_t>(index)].parent >=
-                                            0;
-                                   }),
-                    picked_.end());
-      break;
-    case PredictionVerdict::kNothingToMerge:
-      Say(Text::tr("木は完成しています。併合する根はありません。"));
-      break;
-  }
+  SayRound(forest);
   return check;
 }
 
 void PredictionMode::Reveal(const ForestSnapshot& forest) {
-  const PredictionCheck check = CheckPrediction(forest, -1, -1);
-  if (check.verdict == PredictionVerdict::kNothingToMerge) {
-    Say(Text::tr("木は完成しています。併合する根はありません。"));
-    return;
-  }
-  picked_.clear();
-  marked_ = {SlotOf(forest, check.merging[0]), SlotOf(forest, check.merging[1])};
-  Say(Text::tr(
-          "答え: 次に併合されるのは %1 と %2 です（回数の最も少ない2つの根、印を付けました）。")
-          .arg(NameOf(forest, check.merging[0]), NameOf(forest, check.merging[1])));
+  round_.Reveal(forest);
+  SayRound(forest);
 }
 
 void PredictionMode::ForestChanged(const ForestSnapshot& forest, bool keepFeedback) {
-  picked_.clear();
-  marked_.clear();
-  if (on_ && !keepFeedback) Prompt(forest);
+  round_.ForestChanged(keepFeedback);
+  if (round_.On() && !keepFeedback) SayRound(forest);
 }
 
-void PredictionMode::Say(const QString& text) { result_->setPlainText(text); }
+void PredictionMode::SayRound(const ForestSnapshot& forest) {
+  Say(RoundText(round_, forest, forest, QtTranslation));
+}
+
+void PredictionMode::Say(const std::string& text) {
+  result_->setPlainText(QString::fromStdString(text));
+}
 
 void PredictionMode::ShowScore() {
-  scoreField_->setText(Text::tr("正解 %1 / %2")
-                           .arg(QString::number(score_.correct), QString::number(score_.checked)));
-}
-
-void PredictionMode::Prompt(const ForestSnapshot& forest) {
-  Say(forest.roots.size() < 2 ? Text::tr("木は完成しています。併合する根はありません。")
-                              : Text::tr("次に併合されると思う根を2つクリックし（木の一覧では "
-                                         "Ctrl+クリック）、確定 (Return) "
-                                         "を押してください。"));
+  scoreField_->setText(QString::fromStdString(ScoreText(round_.Score(), QtTranslation)));
 }

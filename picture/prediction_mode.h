@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "lesson/merge_prediction.h"
+#include "lesson/prediction_round.h"
 #include "model/forest_snapshot.h"
 
 class QLineEdit;
@@ -30,16 +32,16 @@ class PredictionMode {
   QPlainTextEdit* ResultField() const { return result_; }
   QLineEdit* ScoreField() const { return scoreField_; }
 
-  bool On() const { return on_; }
+  bool On() const { return round_.On(); }
   // Turning it on starts a new score and asks for two roots.
   void SetOn(bool on, const ForestSnapshot& forest);
 
   // A node clicked in the picture or Ctrl+clicked in the tree view: picked,
   // or unpicked when it was picked already. A third pick replaces the first.
   void Pick(int slot, const ForestSnapshot& forest);
-  const std::vector<int>& PickedSlots() const { return picked_; }
+  const std::vector<int>& PickedSlots() const { return round_.PickedSlots(); }
   // The two roots marked as those of least counts after a wrong prediction.
-  const std::vector<int>& MarkedSlots() const { return marked_; }
+  const std::vector<int>& MarkedSlots() const { return round_.MarkedSlots(); }
 
   // Checks the picks against the next merge of `forest`, counts the verdict
   // and says what it means. A right prediction (or one right by its counts)
@@ -53,19 +55,17 @@ class PredictionMode {
   // marks go. `keepFeedback` keeps the text, for the step a prediction made.
   void ForestChanged(const ForestSnapshot& forest, bool keepFeedback);
 
-  const PredictionScore& Score() const { return score_; }
+  const PredictionScore& Score() const { return round_.Score(); }
 
  private:
-  void Say(const QString& text);
+  void Say(const std::string& text);
   void ShowScore();
-  void Prompt(const ForestSnapshot& forest);
+  // Says what the round says now, of `forest`.
+  void SayRound(const ForestSnapshot& forest);
 
   QWidget* const panel_;
   QToolBar* const bar_;
   QPlainTextEdit* const result_;
   QLineEdit* const scoreField_;
-  bool on_ = false;
-  std::vector<int> picked_;
-  std::vector<int> marked_;
-  PredictionScore score_;
+  PredictionRound round_;
 };

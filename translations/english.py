@@ -375,3 +375,30 @@ EN['SaveDialog'] = {
 }
 # Each translation's name of its own language.
 EN['Language'] = {'日本語': 'English'}
+EN['WebPage'] = {
+  'リンクをコピー': 'Copy Link',
+  'リンクをコピーしました。': 'The link has been copied.',
+  'リンクをコピーできませんでした。下の欄から手でコピーしてください。':
+      'The link could not be copied. Copy it by hand from the field below.',
+  '同じ回数の扱い': 'Equal counts',
+  '並べ替えの順 (sort、このツールの木)': 'In the order the sort leaves them (sort, this tool’s tree)',
+  'このページのリンク': 'Link to this page',
+  'リンクのステップ %1 はこの木にないので、完成した木を表示しています。':
+      'The link’s step %1 is not in this tree: the complete tree is shown.',
+}
+# Why a lesson (a link's or a file's) cannot be read; %1 is a member's
+# name or the version as written.
+EN['Lesson'] = {
+  'レッスンが JSON として正しくありません。': 'The lesson is not valid JSON.',
+  'レッスンの文字列に正しくない文字があります。': 'A text in the lesson holds an invalid character.',
+  'レッスンの入れ子が深すぎます。': 'The lesson is nested too deeply.',
+  'レッスンに「%1」が二度書かれています。': 'The lesson gives “%1” twice.',
+  'これはハフマン木のレッスンではありません。': 'This is not a Huffman tree lesson.',
+  'このレッスンの版 (%1) は読めません。': 'This lesson’s version (%1) cannot be read.',
+  'レッスンの「%1」が正しくありません。': 'The lesson’s “%1” is not valid.',
+  'レッスンには「message」と「counts」のどちらか一方だけが要ります。':
+   'A lesson needs exactly one of “message” and “counts”.',
+  'レッスンが大きすぎます。': 'The lesson is too large.',
+  'リンクが壊れています。': 'The link is damaged.',
+  'リンクにレッスンが入っていません。': 'The link holds no lesson.',
+}

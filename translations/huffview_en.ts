@@ -464,6 +464,53 @@
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>レッスンが JSON として正しくありません。</source>
+        <translation>The lesson is not valid JSON.</translation>
+    </message>
+    <message>
+        <source>レッスンの文字列に正しくない文字があります。</source>
+        <translation>A text in the lesson holds an invalid character.</translation>
+    </message>
+    <message>
+        <source>レッスンの入れ子が深すぎます。</source>
+        <translation>The lesson is nested too deeply.</translation>
+    </message>
+    <message>
+        <source>レッスンに「%1」が二度書かれています。</source>
+        <translation>The lesson gives “%1” twice.</translation>
+    </message>
+    <message>
+        <source>これはハフマン木のレッスンではありません。</source>
+        <translation>This is not a Huffman tree lesson.</translation>
+    </message>
+    <message>
+        <source>このレッスンの版 (%1) は読めません。</source>
+        <translation>This lesson’s version (%1) cannot be read.</translation>
+    </message>
+    <message>
+        <source>レッスンの「%1」が正しくありません。</source>
+        <translation>The lesson’s “%1” is not valid.</translation>
+    </message>
+    <message>
+        <source>レッスンには「message」と「counts」のどちらか一方だけが要ります。</source>
+        <translation>A lesson needs exactly one of “message” and “counts”.</translation>
+    </message>
+    <message>
+        <source>レッスンが大きすぎます。</source>
+        <translation>The lesson is too large.</translation>
+    </message>
+    <message>
+        <source>リンクが壊れています。</source>
+        <translation>The link is damaged.</translation>
+    </message>
+    <message>
+        <source>リンクにレッスンが入っていません。</source>
+        <translation>The link holds no lesson.</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>メッセージ</source>
@@ -1155,6 +1202,37 @@ Open it as bytes instead?</translation>
     <message>
         <source>練習 %1</source>
         <translation>Exercise %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>リンクをコピー</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <source>リンクをコピーしました。</source>
+        <translation>The link has been copied.</translation>
+    </message>
+    <message>
+        <source>リンクをコピーできませんでした。下の欄から手でコピーしてください。</source>
+        <translation>The link could not be copied. Copy it by hand from the field below.</translation>
+    </message>
+    <message>
+        <source>同じ回数の扱い</source>
+        <translation>Equal counts</translation>
+    </message>
+    <message>
+        <source>並べ替えの順 (sort、このツールの木)</source>
+        <translation>In the order the sort leaves them (sort, this tool’s tree)</translation>
+    </message>
+    <message>
+        <source>このページのリンク</source>
+        <translation>Link to this page</translation>
+    </message>
+    <message>
+        <source>リンクのステップ %1 はこの木にないので、完成した木を表示しています。</source>
+        <translation>The link’s step %1 is not in this tree: the complete tree is shown.</translation>
     </message>
 </context>
 <context>

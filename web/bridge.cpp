@@ -10,7 +10,12 @@
 
 #include "layout/forest_layout.h"
 #include "layout/svg_writer.h"
+#include "lesson/lesson_document.h"
+#include "lesson/narration_wording.h"
+#include "lesson/prediction_wording.h"
+#include "lesson/translatable.h"
 #include "model/tie_rules.h"
+#include "web/web_coding.h"
 #include "web/web_lesson.h"
 
 using emscripten::val;
@@ -22,13 +27,17 @@ WebLesson& Lesson() {
   return lesson;
 }
 
+// The page's table of translations (page.js sets huffPattern), asked for
+// each pattern in the page's language.
+std::string PagePattern(const char* context, const char* source) {
+  return val::global("huffPattern")(std::string(context), std::string(source)).as<std::string>();
+}
+
 SymbolUnit UnitNamed(const std::string& name) {
   return name == "bytes" ? SymbolUnit::kBytes : SymbolUnit::kCharacters;
 }
 
-std::string NameOf(SymbolUnit unit) {
-  return unit == SymbolUnit::kBytes ? "bytes" : "characters";
-}
+std::string NameOf(SymbolUnit unit) { return unit == SymbolUnit::kBytes ? "bytes" : "characters"; }
 
 TieRule RuleNamed(const std::string& name) {
   const TieRuleRow* row = FindTieRule(name);
@@ -100,9 +109,8 @@ val State() {
 // so that the page can move each node from its old place to its new one.
 val Picture(bool landscape) {
   const ForestSnapshot& snapshot = Lesson().Snapshot();
-  const ForestLayout layout =
-      LayOutForest(snapshot, SvgBoxSize,
-                   SvgLayoutOptions(landscape ? Orientation::kRight : Orientation::kDown));
+  const ForestLayout layout = LayOutForest(
+      snapshot, SvgBoxSize, SvgLayoutOptions(landscape ? Orientation::kRight : Orientation::kDown));
   std::ostringstream svg;
   WriteSvg(svg, snapshot, layout);
   val boxes = val::array();
@@ -138,7 +146,7 @@ val Generate(bool stepMode) {
 // Goes to one of the step targets: "first", "back", "forward", "complete".
 val GoTo(const std::string& target) {
   const StepTargets targets = Lesson().Targets();
-  const std::optional<ForestStep>* step = target == "first"    ? &targets.first
+  const std::optional<ForestStep>* step = target == "first"     ? &targets.first
                                           : target == "back"    ? &targets.back
                                           : target == "forward" ? &targets.forward
                                                                 : &targets.complete;
@@ -161,6 +169,138 @@ val Select(int index) {
   return State();
 }
 
+std::string Narration() { return NarrationSentences(Lesson().Narration(), PagePattern); }
+
+val Indexes(const std::vector<int>& values) {
+  val out = val::array();
+  for (const int value : values) out.call<void>("push", value);
+  return out;
+}
+
+// What the prediction panel shows: the feedback, the score and the nodes
+// picked and marked, as snapshot indexes of the forest on view.
+val Prediction() {
+  const WebLesson& lesson = Lesson();
+  const PredictionRound& round = lesson.Prediction();
+  const ForestSnapshot& now = lesson.Snapshot();
+  val out = val::object();
+  out.set("on", round.On());
+  out.set("text", RoundText(round, now, lesson.CheckedForest(), PagePattern));
+  out.set("score", ScoreText(round.Score(), PagePattern));
+  out.set("picked", Indexes(IndexesOfSlots(now, round.PickedSlots())));
+  out.set("marked", Indexes(IndexesOfSlots(now, round.MarkedSlots())));
+  return out;
+}
+
+val SetPredicting(bool on) {
+  Lesson().SetPredicting(on);
+  return Prediction();
+}
+
+val Pick(int index) {
+  Lesson().Pick(index);
+  return Prediction();
+}
+
+// Returns whether the check made the tool's step (the page then redraws).
+bool Confirm() {
+  const std::size_t before = Lesson().Snapshot().step.merges;
+  Lesson().Confirm();
+  return Lesson().Snapshot().step.merges != before;
+}
+
+val Reveal() {
+  Lesson().Reveal();
+  return Prediction();
+}
+
+CodingView& Coding() {
+  static CodingView view;
+  return view;
+}
+
+// Codes the message with the tree on view, for the coding panel.
+val CodingPanel() {
+  CodingView& view = Coding();
+  view = CodeMessage(Lesson().Snapshot(), Lesson().Message(), PagePattern);
+  val out = val::object();
+  out.set("coded", view.coded);
+  out.set("status", view.status);
+  val symbols = val::array();
+  for (std::size_t i = 0; i < view.symbols.size(); ++i) {
+    val symbol = val::object();
+    symbol.set("text", view.symbols[i]);
+    symbol.set("code", view.codes[i]);
+    symbol.set("tip", view.tips[i]);
+    symbols.call<void>("push", symbol);
+  }
+  out.set("symbols", symbols);
+  out.set("bits", view.bits);
+  out.set("size", view.size);
+  return out;
+}
+
+// The decoding walk of the panel last coded after `position` steps.
+val Walk(double position) {
+  const WalkView at = WalkAt(Lesson().Snapshot(), Coding(),
+                             position < 0 ? 0 : static_cast<std::size_t>(position), PagePattern);
+  val out = val::object();
+  out.set("position", static_cast<double>(at.position));
+  out.set("steps", static_cast<double>(at.steps));
+  out.set("text", at.positionText);
+  out.set("decoded", at.decoded);
+  out.set("node", at.node);
+  out.set("bitsRead", static_cast<double>(at.bitsRead));
+  return out;
+}
+
+// Why a lesson cannot be read or written, in one line.
+std::string LessonErrorText(const LessonError& error) {
+  return FillPattern(PagePattern("Lesson", LessonErrorPattern(error.kind).c_str()),
+                     {error.argument});
+}
+
+// The fragment of a link to the lesson on view ("lesson=..."), or why none
+// can be made (a message beyond a link's limit).
+val LinkFragment(bool predict, const std::string& lang) {
+  const LessonDocument lesson = Lesson().Lesson(predict, lang);
+  val out = val::object();
+  const LessonError error = CheckLesson(lesson);
+  out.set("ok", error.kind == LessonErrorKind::kNone);
+  out.set("fragment", error.kind == LessonErrorKind::kNone ? LessonLinkFragment(lesson) : "");
+  out.set("error", error.kind == LessonErrorKind::kNone ? "" : LessonErrorText(error));
+  return out;
+}
+
+// Opens the lesson of a link's fragment; on failure nothing changes and
+// `error` says why in one line.
+val OpenFragment(const std::string& fragment) {
+  const LessonResult read = ReadLessonFragment(fragment);
+  val out = val::object();
+  out.set("ok", read.ok());
+  if (!read.ok()) {
+    out.set("error", LessonErrorText(read.error));
+    return out;
+  }
+  const LessonDocument& lesson = read.document;
+  const bool stepFound = Lesson().OpenLesson(lesson);
+  out.set("error",
+          stepFound ? std::string()
+                    : FillPattern(
+                          PagePattern("WebPage", QT_TRANSLATE_NOOP("WebPage",
+                                                                   "リンクのステップ %1 はこの木に"
+                                                                   "ないので、完成した木を表示して"
+                                                                   "います。")),
+                          {std::to_string(lesson.step)}));
+  out.set("message", lesson.message);
+  out.set("byCounts", !lesson.counts.empty());
+  out.set("unit", NameOf(lesson.unit));
+  out.set("tie", NameOf(lesson.tie));
+  out.set("predict", lesson.predict);
+  out.set("lang", lesson.lang);
+  return out;
+}
+
 val TieRules() {
   val rules = val::array();
   for (const TieRuleRow& row : TieRuleRows()) rules.call<void>("push", std::string(row.name));
@@ -180,4 +320,14 @@ EMSCRIPTEN_BINDINGS(huffcore) {
   emscripten::function("state", &State);
   emscripten::function("picture", &Picture);
   emscripten::function("tieRules", &TieRules);
+  emscripten::function("narration", &Narration);
+  emscripten::function("prediction", &Prediction);
+  emscripten::function("setPredicting", &SetPredicting);
+  emscripten::function("pick", &Pick);
+  emscripten::function("confirm", &Confirm);
+  emscripten::function("reveal", &Reveal);
+  emscripten::function("coding", &CodingPanel);
+  emscripten::function("walk", &Walk);
+  emscripten::function("linkFragment", &LinkFragment);
+  emscripten::function("openFragment", &OpenFragment);
 }

@@ -14,9 +14,9 @@
     const primary = String(code || '').toLowerCase().split(/[-_]/)[0];
     return Object.prototype.hasOwnProperty.call(texts, primary) ? primary : null;
   }
+  const askedLanguage = languageOf(new URLSearchParams(location.search).get('lang'));
   function chooseLanguage() {
-    const asked = languageOf(new URLSearchParams(location.search).get('lang'));
-    if (asked) return asked;
+    if (askedLanguage) return askedLanguage;
     for (const code of navigator.languages || [navigator.language]) {
       const found = languageOf(code);
       if (found) return found;
@@ -24,7 +24,9 @@
     return 'ja';
   }
   let language = chooseLanguage();
-  let languageChosen = false;  // chosen on the page or by the link, not by the browser
+  // Chosen on the page, by ?lang= or by a link, not only by the browser:
+  // a copied link keeps it.
+  let languageChosen = !!askedLanguage;
 
   // The text of `source` (Japanese) in the page's language.
   function tr(context, source) {
@@ -85,7 +87,8 @@
     renderReadout();
     if (!options.selectionOnly) {
       renderPicture(options.animate !== false);
-      $('narration').textContent = core.narration ? core.narration() : '';
+      $('narration').textContent = core.narration();
+      renderCoding();
     } else {
       markPicture();
     }
@@ -189,12 +192,12 @@
     stopPlaying();
     lastBoxes = new Map();
     render(core.open($('message').value, unit(), $('tie').value));
-    resetPrediction();
+    showPrediction();
   }
   function step(call) {
     return () => {
       render(call());
-      resetPrediction(true);
+      showPrediction();
     };
   }
   const generate = step(() => core.generate($('stepMode').checked));
@@ -204,9 +207,8 @@
 
   function select(index) {
     if (prediction && prediction.on) {
-      prediction = core.pick(index);
+      core.pick(index);
       showPrediction();
-      markPicture();
       return;
     }
     render(core.select(index), { selectionOnly: true });
@@ -239,10 +241,130 @@
   }
   function playOrPause() { if (playing) stopPlaying(); else startPlaying(); }
 
-  // --- Prediction (filled in by the core).
+  // --- 次の併合を予想: the core keeps the picks, the marks and the score.
   let prediction = null;
-  function resetPrediction() {}
-  function showPrediction() {}
+  function showPrediction() {
+    prediction = core.prediction();
+    $('predict').setAttribute('aria-pressed', String(prediction.on));
+    $('prediction').hidden = !prediction.on;
+    $('predictionResult').textContent = prediction.text;
+    $('score').value = prediction.score;
+    markPicture();
+  }
+  function togglePrediction() {
+    prediction = core.setPredicting(!(prediction && prediction.on));
+    showPrediction();
+  }
+  function confirmPrediction() {
+    if (!prediction || !prediction.on) return;
+    if (core.confirm()) render(core.state());
+    showPrediction();
+  }
+  function revealAnswer() {
+    if (!prediction || !prediction.on) return;
+    core.reveal();
+    showPrediction();
+  }
+
+  // --- The coding panel: the message coded with the complete tree, and the
+  // decoding walk, one bit per step.
+  let walkPosition = 0;
+  let walkSteps = 0;
+  function renderCoding() {
+    const coding = core.coding();
+    $('codingStatus').textContent = coding.status;
+    const body = $('symbols').tBodies[0];
+    const symbolRow = document.createElement('tr');
+    const codeRow = document.createElement('tr');
+    const head = (text) => { const th = document.createElement('th'); th.scope = 'row'; th.textContent = text; return th; };
+    if (coding.coded) {
+      symbolRow.append(head(tr('CodingWindow', '記号')));
+      codeRow.append(head(tr('CodingWindow', '符号')));
+      for (const symbol of coding.symbols) {
+        const text = document.createElement('td');
+        text.textContent = symbol.text;
+        text.title = symbol.tip;
+        const code = document.createElement('td');
+        code.textContent = symbol.code;
+        code.title = symbol.tip;
+        symbolRow.append(text);
+        codeRow.append(code);
+      }
+      body.replaceChildren(symbolRow, codeRow);
+    } else {
+      body.replaceChildren();
+    }
+    $('symbols').hidden = !coding.coded;
+    $('bits').value = coding.bits;
+    $('size').value = coding.size;
+    walkPosition = 0;
+    showWalk(coding.coded);
+  }
+  function showWalk(coded) {
+    const at = core.walk(walkPosition);
+    walkSteps = at.steps;
+    walkPosition = at.position;
+    $('walkPosition').value = coded === false ? '' : at.text;
+    $('decoded').value = at.decoded;
+    $('walkStart').disabled = walkPosition === 0;
+    $('walkBack').disabled = walkPosition === 0;
+    $('walkForward').disabled = walkPosition >= walkSteps;
+    const bits = $('bits');
+    if (at.bitsRead > 0 && document.activeElement !== bits) bits.setSelectionRange(at.bitsRead - 1, at.bitsRead);
+  }
+  function walkTo(position) { walkPosition = Math.max(0, Math.min(walkSteps, position)); showWalk(); }
+
+  // --- The link that opens this lesson: its fragment (never sent to a
+  // server) holds the lesson document.
+  function showError(text) {
+    $('pageError').hidden = !text;
+    $('pageError').textContent = text || '';
+  }
+  function copyLink() {
+    const made = core.linkFragment(!!(prediction && prediction.on), languageChosen ? language : '');
+    $('linkBox').hidden = false;
+    if (!made.ok) {
+      $('link').value = '';
+      $('linkStatus').textContent = made.error;
+      return;
+    }
+    const url = `${location.href.split('#')[0]}#${made.fragment}`;
+    $('link').value = url;
+    const copied = () => { $('linkStatus').textContent = tr('WebPage', 'リンクをコピーしました。'); };
+    const failed = () => {
+      $('linkStatus').textContent = tr('WebPage', 'リンクをコピーできませんでした。下の欄から手でコピーしてください。');
+      $('link').focus();
+      $('link').select();
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(url).then(copied, failed);
+    else failed();
+  }
+  // Opens the lesson in the address's fragment, if any; false when there is
+  // none or it cannot be read (the page then says why and stays usable).
+  function openLink() {
+    const fragment = location.hash.slice(1);
+    if (!fragment) return false;
+    stopPlaying();
+    const opened = core.openFragment(fragment);
+    if (!opened.ok) {
+      showError(opened.error);
+      return false;
+    }
+    showError(opened.error);
+    $('message').value = opened.message;
+    for (const radio of document.querySelectorAll('input[name="unit"]')) radio.checked = radio.value === opened.unit;
+    $('tie').value = opened.tie;
+    if (opened.lang && !askedLanguage && opened.lang !== language && texts[opened.lang]) {
+      language = opened.lang;
+      languageChosen = true;
+      applyTexts();
+    }
+    lastBoxes = new Map();
+    render(core.state());
+    if (opened.predict !== !!(prediction && prediction.on)) core.setPredicting(opened.predict);
+    showPrediction();
+    return true;
+  }
 
   // --- Keyboard in the listing: up and down move the selection.
   function onTreeKey(event) {
@@ -283,6 +405,7 @@
     else if (event.altKey && key === 'ArrowRight') { if (state.targets.forward) goTo('forward')(); }
     else if (ctrl && key === '0') { fitted = true; applyZoom(null); }
     else if (typing(event.target)) handled = false;
+    else if (key === 'Enter' && prediction && prediction.on && !(event.target instanceof HTMLButtonElement)) confirmPrediction();
     else if (key === ' ' && !(event.target instanceof HTMLButtonElement)) playOrPause();
     else if (!ctrl && (key === '+' || key === '=')) zoomBy(1.25);
     else if (!ctrl && key === '-') zoomBy(0.8);
@@ -342,7 +465,15 @@
     });
     $('message').addEventListener('input', open);
     for (const radio of document.querySelectorAll('input[name="unit"]')) radio.addEventListener('change', open);
-    $('tie').addEventListener('change', () => { stopPlaying(); lastBoxes = new Map(); render(core.setTie($('tie').value)); resetPrediction(); });
+    $('tie').addEventListener('change', () => { stopPlaying(); lastBoxes = new Map(); render(core.setTie($('tie').value)); showPrediction(); });
+    $('predict').addEventListener('click', togglePrediction);
+    $('copyLink').addEventListener('click', copyLink);
+    window.addEventListener('hashchange', openLink);
+    $('confirm').addEventListener('click', confirmPrediction);
+    $('reveal').addEventListener('click', revealAnswer);
+    $('walkStart').addEventListener('click', () => walkTo(0));
+    $('walkBack').addEventListener('click', () => walkTo(walkPosition - 1));
+    $('walkForward').addEventListener('click', () => walkTo(walkPosition + 1));
     $('tree').addEventListener('click', (event) => {
       const item = event.target.closest('[role="treeitem"]');
       if (item) { select(Number(item.dataset.index)); item.focus(); }
@@ -354,6 +485,7 @@
       applyTexts();
       if (playing) $('play').textContent = tr('PictureWindow', '一時停止');
       render(core.state(), { animate: false });
+      showPrediction();
     });
     document.addEventListener('keydown', onKey);
     wirePicture();
@@ -363,7 +495,7 @@
   HuffCore().then((module) => {
     core = module;
     wire();
-    open();
+    if (!openLink()) open();
     document.body.dataset.ready = 'true';
   }).catch((error) => {
     $('pageError').hidden = false;

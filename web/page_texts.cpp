@@ -9,7 +9,8 @@ namespace {
 [[maybe_unused]] const char* const kPageTexts[] = {
     QT_TRANSLATE_NOOP("WebPage", "リンクをコピー"),
     QT_TRANSLATE_NOOP("WebPage", "リンクをコピーしました。"),
-    QT_TRANSLATE_NOOP("WebPage", "リンクをコピーできませんでした。下の欄から手でコピーしてください。"),
+    QT_TRANSLATE_NOOP("WebPage",
+                      "リンクをコピーできませんでした。下の欄から手でコピーしてください。"),
     QT_TRANSLATE_NOOP("WebPage", "同じ回数の扱い"),
     QT_TRANSLATE_NOOP("WebPage", "並べ替えの順 (sort、このツールの木)"),
     QT_TRANSLATE_NOOP("WebPage", "このページのリンク"),

@@ -10,6 +10,7 @@ void WebLesson::OpenMessage(const std::string& message, SymbolUnit unit, TieRule
   ResetModel(forest_);
   history_.Clear();
   message_ = message;
+  counts_.clear();
   rule_ = rule;
   bool asBytes = unit == SymbolUnit::kBytes;
   if (!asBytes) {
@@ -25,6 +26,34 @@ void WebLesson::OpenMessage(const std::string& message, SymbolUnit unit, TieRule
     for (const char byte : message) ++counts[static_cast<unsigned char>(byte)];
     BuildLeaves(forest_, counts);
   }
+  StartAtZero();
+}
+
+void WebLesson::OpenCounts(const std::vector<LessonCount>& counts, SymbolUnit unit, TieRule rule) {
+  ResetModel(forest_);
+  history_.Clear();
+  message_.clear();
+  counts_ = counts;
+  rule_ = rule;
+  if (unit == SymbolUnit::kBytes) {
+    ByteCounts bytes{};
+    for (const LessonCount& c : counts) bytes[static_cast<std::size_t>(c.symbol)] = c.count;
+    BuildLeaves(forest_, bytes);
+  } else {
+    CharacterCounts characters;
+    for (const LessonCount& c : counts) {
+      if (c.symbol < static_cast<int>(kByteValues)) {
+        characters.low[static_cast<std::size_t>(c.symbol)] = c.count;
+      } else {
+        characters.high[c.symbol] = c.count;
+      }
+    }
+    BuildCharacterLeaves(forest_, characters);
+  }
+  StartAtZero();
+}
+
+void WebLesson::StartAtZero() {
   // Step 0 by a two-queue rule shows the leaves in the order its queue
   // takes them.
   if (!forest_.CensusLeaves.empty() && rule_ != TieRule::kSort) {
@@ -33,9 +62,47 @@ void WebLesson::OpenMessage(const std::string& message, SymbolUnit unit, TieRule
   Retake(std::nullopt);
 }
 
+bool WebLesson::OpenLesson(const LessonDocument& lesson) {
+  if (lesson.counts.empty()) {
+    OpenMessage(lesson.message, lesson.unit, lesson.tie);
+  } else {
+    OpenCounts(lesson.counts, lesson.unit, lesson.tie);
+  }
+  if (forest_.CensusLeaves.empty()) return lesson.step == 0 && !lesson.complete;
+  const std::size_t last = MergesToComplete(forest_);
+  const bool beyond = lesson.step > last;
+  ForestStep step{beyond ? last : lesson.step, beyond || (lesson.complete && lesson.step == last)};
+  // The last merge marks the tree complete, as the Generate click does.
+  if (step.merges == last && last > 0) step.done = true;
+  if (step != CurrentStep(forest_)) {
+    GoToStepBy(forest_, step, rule_);
+    Retake(std::nullopt);
+  }
+  return !beyond;
+}
+
+LessonDocument WebLesson::Lesson(bool predict, const std::string& lang) const {
+  LessonDocument lesson;
+  lesson.message = message_;
+  lesson.counts = counts_;
+  lesson.unit = forest_.Symbols;
+  lesson.tie = rule_;
+  const ForestStep step = CurrentStep(forest_);
+  lesson.step = step.merges;
+  lesson.complete = step.done;
+  lesson.predict = predict;
+  lesson.lang = lang;
+  return lesson;
+}
+
 void WebLesson::SetTieRule(TieRule rule) {
-  const std::string message = message_;
-  OpenMessage(message, forest_.Symbols, rule);
+  if (counts_.empty()) {
+    const std::string message = message_;
+    OpenMessage(message, forest_.Symbols, rule);
+  } else {
+    const std::vector<LessonCount> counts = counts_;
+    OpenCounts(counts, forest_.Symbols, rule);
+  }
 }
 
 bool WebLesson::Generate(bool stepMode) {
@@ -79,6 +146,7 @@ void WebLesson::Retake(std::optional<ForestStep> from) {
   snapshot_ = TakeSnapshot(forest_);
   from_ = from;
   selected_ = -1;
+  round_.ForestChanged(predictedStep_);
 }
 
 void WebLesson::Select(int index) {
@@ -93,4 +161,30 @@ StepTargets WebLesson::Targets() const {
 
 StepNarration WebLesson::Narration() const {
   return NarrateStep(snapshot_, CurrentStep(forest_), from_);
+}
+
+void WebLesson::SetPredicting(bool on) { round_.SetOn(on); }
+
+void WebLesson::Pick(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= snapshot_.nodes.size()) return;
+  round_.Pick(snapshot_.nodes[static_cast<std::size_t>(index)].slot, snapshot_);
+}
+
+PredictionCheck WebLesson::Confirm() {
+  checked_ = snapshot_;
+  const PredictionCheck check = round_.Confirm(snapshot_);
+  const std::optional<ForestStep> forward = Targets().forward;
+  if (IsCorrect(check.verdict) && forward) {
+    // The tool's own step, as 1つ進む makes it: narrated and undone like
+    // any other.
+    predictedStep_ = true;
+    GoTo(*forward);
+    predictedStep_ = false;
+  }
+  return check;
+}
+
+void WebLesson::Reveal() {
+  checked_ = snapshot_;
+  round_.Reveal(snapshot_);
 }

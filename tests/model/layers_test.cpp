@@ -20,6 +20,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
       {"coding", {"coding", "model"}},
       {"layout", {"layout", "model"}},
       {"lesson", {"lesson", "model"}},
+      {"web", {"web", "lesson", "layout", "model"}},
       {"tools", {"tools", "coding", "layout", "model"}},
   };
   return allowed;
