@@ -54,14 +54,16 @@ class Chromium:
             self._profile.cleanup()
 
     def open(self, url, timeout=20):
-        """Loads `url` and waits until the page says that its core is ready."""
+        """Loads `url` and waits until the page says that its core is ready;
+        fails with the page's error line if the core did not start."""
         self.driver.get(url)
+        ready = 'return document.body.dataset.ready === "true"'
+        failed = 'return !document.getElementById("pageError").hidden'
         WebDriverWait(self.driver, timeout).until(
-            lambda d: d.execute_script('return document.body.dataset.ready') == 'true'
-            or d.execute_script('return !document.getElementById("pageError").hidden'))
-        error = self.driver.execute_script(
-            'const e = document.getElementById("pageError"); return e.hidden ? null : e.textContent')
-        if error is not None:
+            lambda d: d.execute_script(ready) or d.execute_script(failed))
+        if not self.driver.execute_script(ready):
+            error = self.driver.execute_script(
+                'return document.getElementById("pageError").textContent')
             raise AssertionError(f'the page failed to start: {error}')
 
     def console(self):
