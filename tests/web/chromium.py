@@ -59,7 +59,7 @@ class Chromium:
         self.driver.get(url)
         ready = 'return document.body.dataset.ready === "true"'
         failed = 'return !document.getElementById("pageError").hidden'
-        WebDriverWait(self.driver, timeout).until(
+        WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(
             lambda d: d.execute_script(ready) or d.execute_script(failed))
         if not self.driver.execute_script(ready):
             error = self.driver.execute_script(

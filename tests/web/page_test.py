@@ -33,6 +33,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 PAGE = ROOT / 'build' / 'web'
 HUFFDUMP = ROOT / 'build' / 'dev' / 'tools' / 'huffdump'
 WAIT = 10  # seconds a condition may take before the test fails on it
+POLL = 0.02  # seconds between looks at it
 
 # A listing item's label: its path, its kind or symbol, its count.
 LABEL = re.compile(r'([01]*)\[(ROOT|NODE|[0-9A-F]{2}|U\+[0-9A-F]{4,6})\](\d+)')
@@ -159,7 +160,7 @@ class PageCase(unittest.TestCase):
 
     def wait(self, condition, what):
         try:
-            WebDriverWait(self.driver, WAIT).until(lambda _: condition())
+            WebDriverWait(self.driver, WAIT, poll_frequency=POLL).until(lambda _: condition())
         except TimeoutException:
             self.fail(f'timed out waiting for {what}')
 
@@ -192,7 +193,7 @@ class PageCase(unittest.TestCase):
 
     def expect_listing(self, expected, what=''):
         try:
-            WebDriverWait(self.driver, WAIT).until(lambda _: self.shown() == tuple(expected))
+            WebDriverWait(self.driver, WAIT, poll_frequency=POLL).until(lambda _: self.shown() == tuple(expected))
         except TimeoutException:
             pass  # the comparison below shows the difference
         self.assertEqual(self.shown(), tuple(expected), what)
