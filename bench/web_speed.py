@@ -112,7 +112,7 @@ def main():
         steps = driver.execute_async_script(STEPS_SCRIPT)
         items = driver.execute_script('return document.querySelectorAll("#tree > li").length')
         if len(steps) != 255 or items != 511:
-            sys.exit(f'web_speed.py: {len(steps)} steps to a tree of {items} items, not 255 and 511')
+            sys.exit(f'web_speed.py: {len(steps)} steps to {items} items, not 255 to 511')
 
         text = paste_text()
         distinct = len(set(text))
