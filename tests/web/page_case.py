@@ -130,8 +130,11 @@ class PageCase(unittest.TestCase):
 
     def click_node(self, index):
         """Clicks the picture's node `index` once nothing in the picture moves."""
-        self.wait(lambda: self.js('return document.getAnimations().length') == 0,
-                  'the picture to stop moving')
+        # A step first shifts the moved nodes back to their old places, then
+        # lets them move in the next frame: still once neither is left.
+        self.wait(lambda: self.js(
+            'return !document.getAnimations().length && [...document.querySelectorAll('
+            '"#picture g.node")].every(g => !g.style.transform)'), 'the picture to stop moving')
         self.driver.find_elements(By.CSS_SELECTOR, '#picture g.node')[index].click()
 
     def open_message(self, message, unit='characters', tie='sort', step_mode=True):

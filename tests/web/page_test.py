@@ -145,6 +145,10 @@ class ScreenSizeTest(PageCase):
                     if steps is None:
                         self.click('generate')
                     self.expect_listing(huffdump(message, steps=steps))
+                    for panel in ('predict', 'copyLink'):  # their panels' buttons and fields
+                        self.click(panel)
+                    self.wait(lambda: self.element('#confirm').is_displayed()
+                              and self.element('#link').is_displayed(), 'the panels shown')
                     self.assertEqual(self.js('return innerWidth'), width)
                     self.assertLessEqual(self.js('return document.documentElement.scrollWidth'),
                                          width, 'no horizontal scrollbar')

@@ -69,7 +69,9 @@ class ControlsTest(PageCase):
     """Selecting, the read-out, the keyboard and the buttons' states."""
 
     def expected_readout(self, label, codes):
-        path, kind, count = LABEL.fullmatch(label).groups()
+        parts = LABEL.fullmatch(label)
+        self.assertIsNotNone(parts, f'{label!r} is a listing label')
+        path, kind, count = parts.groups()
         if kind in ('ROOT', 'NODE'):
             return ('-1', count, '')
         symbol = int(kind[2:] if kind.startswith('U+') else kind, 16)
