@@ -9,7 +9,8 @@
     maximum over all 255 steps;
 (b) a pasted text of 1 MiB (Japanese and ASCII, many distinct characters):
     from setting the message and its input event to the end of the frame
-    that shows the listed leaves; median of 5.
+    that shows the listed leaves; median of 5; beside it, what the browser
+    takes to lay the same text out in a text field that nothing listens to.
 
 Usage: bench/web_speed.py [--page DIR] (default build/web; build it with
 bash scripts/web.sh). Run with Debian's python3, which has python3-selenium."""
@@ -43,6 +44,21 @@ function next() {
   });
 }
 next();
+'''
+
+# The same text set into the message field with nothing listening and laid
+# out: what the browser alone takes to hold the paste, for reading (b).
+FIELD_SCRIPT = '''
+const message = document.getElementById('message');
+const clone = message.cloneNode();  // no listeners: the page does not open it
+clone.id = '';
+message.after(clone);
+const start = performance.now();
+clone.value = arguments[0];
+document.body.offsetWidth;  // lays the field out
+const elapsed = performance.now() - start;
+clone.remove();
+return elapsed;
 '''
 
 # Sets the message at the start of a frame and returns the milliseconds to
@@ -123,6 +139,8 @@ def main():
             if listed != distinct:
                 sys.exit(f'web_speed.py: {listed} items listed for {distinct} distinct characters')
             pastes.append(elapsed)
+        field = statistics.median(driver.execute_script(FIELD_SCRIPT, text)
+                                  for _ in range(PASTE_RUNS))
     finally:
         browser.quit()
 
@@ -133,12 +151,14 @@ def main():
     step_median, step_max = statistics.median(steps), max(steps)
     print(f'(a) step + redraw at 256 leaves, {len(steps)} steps: median {step_median:.2f} ms '
           f'({ratio(step_median, STEP_LIMIT_MS)}), max {step_max:.2f} ms '
-          f'({ratio(step_max, STEP_LIMIT_MS)}); limit {STEP_LIMIT_MS:.0f} ms')
+          f'({ratio(step_max, STEP_LIMIT_MS)}, step {steps.index(step_max) + 1}); '
+          f'limit {STEP_LIMIT_MS:.0f} ms')
     paste_median = statistics.median(pastes)
     print(f'(b) 1 MiB pasted ({len(text.encode("utf-8"))} bytes, {len(text)} characters, '
           f'{distinct} distinct) counted, listed and painted: median of {PASTE_RUNS} '
           f'{paste_median:.1f} ms ({ratio(paste_median, PASTE_LIMIT_MS)}; runs '
           f'{", ".join(f"{p:.1f}" for p in pastes)}); limit {PASTE_LIMIT_MS:.0f} ms')
+    print(f'    for comparison, the same text laid out in a bare text field: median {field:.1f} ms')
 
 
 if __name__ == '__main__':
