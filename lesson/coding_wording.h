@@ -38,7 +38,9 @@ std::vector<std::string> SymbolTips(const MessageCode& code, const std::string& 
                                     const Translator& translator);
 
 // The size line: the coded bits against the bits of the `codedBytes` coded,
-// their ratio in percent and the entropy bound, both to one decimal.
+// their ratio in percent and the entropy bound, both to one decimal with a
+// value exactly half-way rounded up (16.25 % -> "16.3 %"), as the window
+// has always written them.
 std::string CodedSizeText(const MessageCode& code, std::size_t codedBytes,
                           const Translator& translator);
 

@@ -8,6 +8,13 @@
 // Nothing here throws or aborts on any input: every failure comes back as a
 // LessonError, whose kind and member let the caller say in one line, in its
 // own language, what is wrong (LessonErrorPattern).
+//
+// A page uses it so: on opening, ReadLessonFragment(the URL's fragment);
+// kNoLesson there means there is nothing to show, any other error is said
+// with LessonErrorPattern(error.kind) and error.argument in place of %1.
+// To copy a link, CheckLesson(the document shown) and, when it is kNone,
+// the page's address + "#" + LessonLinkFragment(document). A file holds
+// WriteLesson(document) and is read back by ReadLesson.
 #pragma once
 
 #include <cstddef>
@@ -108,13 +115,16 @@ struct LessonResult {
   bool ok() const { return error.kind == LessonErrorKind::kNone; }
 };
 
-// The error ReadLesson would give for the document WriteLesson writes of
-// `document`, or kind kNone when it reads back equal: a message that is not
-// UTF-8 (kBadText) or beyond its limit, counts beyond theirs or with a
-// symbol or count out of range or a symbol twice, a message and counts
-// both, a step beyond kMaxLessonStep, a lang other than "", "ja" and "en",
-// a written text beyond kMaxLessonBytes. A caller that builds a document
-// (a page from what the user typed) asks this before it offers a link.
+// Whether `document` can be written and read back: kind kNone exactly when
+// ReadLesson(WriteLesson(document)) gives `document` back. Otherwise the
+// first problem, as the kind and member that the reader gives for the same
+// value in a text: a message that is not UTF-8 (kBadText) or beyond its
+// limit (kTooLarge), counts beyond theirs or with a symbol or count out of
+// range or a symbol twice, a message and counts both, a unit or tie that is
+// none of the enumerators, a step beyond kMaxLessonStep, a lang other than
+// "", "ja" and "en" (kBadField), a written text beyond kMaxLessonBytes
+// (kTooLarge, no member). A caller that builds a document (a page from
+// what the user typed) asks this before it offers a link or saves a file.
 LessonError CheckLesson(const LessonDocument& document);
 
 // The document as compact JSON (no white space), its members in a fixed
@@ -127,7 +137,8 @@ LessonError CheckLesson(const LessonDocument& document);
 // text that ReadLesson read `document` from.
 std::string WriteLesson(const LessonDocument& document);
 
-// Reads one lesson document. Unknown members are ignored (a newer writer
+// Reads one lesson document: a text beyond kMaxLessonBytes is kTooLarge
+// before anything is read. Unknown members are ignored (a newer writer
 // may add some); a known member of the wrong type or out of range is an
 // error, and so is any JSON that a strict reader refuses: invalid UTF-8,
 // half a surrogate pair, a member twice, a number where an integer is

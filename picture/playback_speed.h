@@ -3,9 +3,7 @@
 // is remembered from one run to the next.
 #pragma once
 
-constexpr double kMinStepsPerSecond = 0.5;
-constexpr double kMaxStepsPerSecond = 10.0;
-constexpr double kDefaultStepsPerSecond = 2.0;
+#include "lesson/playback_pace.h"
 
 // The remembered pace, within [kMinStepsPerSecond, kMaxStepsPerSecond];
 // kDefaultStepsPerSecond until one was set.

@@ -18,7 +18,7 @@ install_missing "${BUILD_PACKAGES[@]}" clang clang-format clang-tidy cppcheck py
 jobs=$(nproc)
 root=$PWD
 
-dirs=(model coding layout lesson tools platform picture charts ui)
+dirs=(model coding layout lesson tools platform picture charts ui web)
 pattern="^$root/($(IFS='|'; echo "${dirs[*]}"))/"
 
 status=0
@@ -79,7 +79,12 @@ echo "-- clang-tidy on ${dirs[*]}"
 if command -v clang-tidy-14 >/dev/null && command -v python3 >/dev/null; then
   tidy_sources=()
   for dir in "${dirs[@]}"; do
-    for file in "$dir"/*.cpp; do tidy_sources+=("$file"); done
+    for file in "$dir"/*.cpp; do
+      # Compiled only by emscripten for the web page, so not in the test
+      # build's compile commands.
+      [ "$file" != web/bridge.cpp ] || continue
+      tidy_sources+=("$file")
+    done
   done
   out=$(python3 scripts/clang_tidy_cached.py build/check "$pattern" "$jobs" "${tidy_sources[@]}" 2>&1 |
     sed -e 's/\x1b\[[0-9;]*m//g') && tidy_status=0 || tidy_status=$?

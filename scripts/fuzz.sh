@@ -32,6 +32,7 @@ targets=(
   writers
   history
   options
+  lesson
 )
 
 seconds=${1:-600}

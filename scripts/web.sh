@@ -11,6 +11,7 @@ install_missing "${WEB_PACKAGES[@]}"
 # elsewhere does not look.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-O2 -DNDEBUG" \
   -DHUFF_BUILD_GUI=OFF -DHUFF_BUILD_TESTS=OFF -DHUFF_BUILD_BENCH=OFF \
   -DHUFF_WEB_OUT="$PWD/build/web" >/dev/null
 cmake --build build/web-cmake

@@ -383,6 +383,9 @@ EN['WebPage'] = {
   '同じ回数の扱い': 'Equal counts',
   '並べ替えの順 (sort、このツールの木)': 'In the order the sort leaves them (sort, this tool’s tree)',
   'このページのリンク': 'Link to this page',
+  '消去': 'Clear',
+  '長い文章です（%1 バイト）。先頭だけをここに表示しています。':
+      'A long text (%1 bytes): only its beginning is shown here.',
   'リンクのステップ %1 はこの木にないので、完成した木を表示しています。':
       'The link’s step %1 is not in this tree: the complete tree is shown.',
 }

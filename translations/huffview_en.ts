@@ -1234,6 +1234,14 @@ Open it as bytes instead?</translation>
         <source>リンクのステップ %1 はこの木にないので、完成した木を表示しています。</source>
         <translation>The link’s step %1 is not in this tree: the complete tree is shown.</translation>
     </message>
+    <message>
+        <source>長い文章です（%1 バイト）。先頭だけをここに表示しています。</source>
+        <translation>A long text (%1 bytes): only its beginning is shown here.</translation>
+    </message>
+    <message>
+        <source>消去</source>
+        <translation>Clear</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

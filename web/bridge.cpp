@@ -12,6 +12,7 @@
 #include "layout/svg_writer.h"
 #include "lesson/lesson_document.h"
 #include "lesson/narration_wording.h"
+#include "lesson/playback_pace.h"
 #include "lesson/prediction_wording.h"
 #include "lesson/translatable.h"
 #include "model/tie_rules.h"
@@ -74,6 +75,7 @@ val Nodes(const ForestSnapshot& snapshot) {
     item.set("newest", node.newest);
     item.set("merged", node.merged);
     item.set("slot", node.slot);
+    item.set("parent", node.parent);
     item.set("code", node.IsLeaf() ? node.path : std::string());
     nodes.call<void>("push", item);
   }
@@ -301,6 +303,27 @@ val OpenFragment(const std::string& fragment) {
   return out;
 }
 
+// The longest message a link holds, in UTF-8 bytes; the page keeps a longer
+// pasted text out of its text field.
+double LongMessageBytes() { return static_cast<double>(kMaxLessonMessageBytes); }
+
+// What the page says of a pasted text too long to show whole.
+std::string LongMessageNote(double bytes) {
+  return FillPattern(PagePattern("WebPage", QT_TRANSLATE_NOOP("WebPage",
+                                                              "長い文章です（%1 バイト）。先頭"
+                                                              "だけをここに表示しています。")),
+                     {GroupedDecimal(static_cast<std::uint64_t>(bytes))});
+}
+
+// The pace of 再生: its bounds and default, in steps per second.
+val Pace() {
+  val pace = val::object();
+  pace.set("min", kMinStepsPerSecond);
+  pace.set("max", kMaxStepsPerSecond);
+  pace.set("default", kDefaultStepsPerSecond);
+  return pace;
+}
+
 val TieRules() {
   val rules = val::array();
   for (const TieRuleRow& row : TieRuleRows()) rules.call<void>("push", std::string(row.name));
@@ -320,6 +343,7 @@ EMSCRIPTEN_BINDINGS(huffcore) {
   emscripten::function("state", &State);
   emscripten::function("picture", &Picture);
   emscripten::function("tieRules", &TieRules);
+  emscripten::function("pace", &Pace);
   emscripten::function("narration", &Narration);
   emscripten::function("prediction", &Prediction);
   emscripten::function("setPredicting", &SetPredicting);
@@ -329,5 +353,7 @@ EMSCRIPTEN_BINDINGS(huffcore) {
   emscripten::function("coding", &CodingPanel);
   emscripten::function("walk", &Walk);
   emscripten::function("linkFragment", &LinkFragment);
+  emscripten::function("longMessageBytes", &LongMessageBytes);
+  emscripten::function("longMessageNote", &LongMessageNote);
   emscripten::function("openFragment", &OpenFragment);
 }

@@ -1,74 +1,49 @@
 // The page's wiring: controls to the core's calls, the core's answers to
 // the controls. What is computed or worded from the forest comes from the
-// core (huffcore.js); this script only places it, and words the page's own
-// fixed texts from the translations (texts.js).
+// core (huffcore.js); this script only places it. The language and its
+// texts, the picture and the coding panel have scripts of their own.
 'use strict';
 
 (function () {
-  const texts = window.HuffTexts;
   const $ = (id) => document.getElementById(id);
-
-  // --- Language: ?lang= first, then the first of the browser's preferred
-  // languages that the page speaks, Japanese otherwise.
-  function languageOf(code) {
-    const primary = String(code || '').toLowerCase().split(/[-_]/)[0];
-    return Object.prototype.hasOwnProperty.call(texts, primary) ? primary : null;
-  }
-  const askedLanguage = languageOf(new URLSearchParams(location.search).get('lang'));
-  function chooseLanguage() {
-    if (askedLanguage) return askedLanguage;
-    for (const code of navigator.languages || [navigator.language]) {
-      const found = languageOf(code);
-      if (found) return found;
-    }
-    return 'ja';
-  }
-  let language = chooseLanguage();
-  // Chosen on the page, by ?lang= or by a link, not only by the browser:
-  // a copied link keeps it.
-  let languageChosen = !!askedLanguage;
-
-  // The text of `source` (Japanese) in the page's language.
-  function tr(context, source) {
-    const table = texts[language] && texts[language].texts[context];
-    return (table && table[source]) || source;
-  }
-  // The core words its sentences with the same table.
-  window.huffPattern = tr;
-
-  function applyTexts() {
-    document.documentElement.lang = language;
-    for (const element of document.querySelectorAll('[data-text]')) {
-      const [context, source] = element.dataset.text.split('|');
-      element.textContent = tr(context, source);
-      if (element.dataset.keys) element.title = `${element.textContent} (${element.dataset.keys})`;
-    }
-    for (const element of document.querySelectorAll('[data-label]')) {
-      const [context, source] = element.dataset.label.split('|');
-      element.setAttribute('aria-label', tr(context, source));
-    }
-    for (const element of document.querySelectorAll('[data-title]')) {
-      const [context, source] = element.dataset.title.split('|');
-      element.title = tr(context, source);
-    }
-    document.title = tr('Form', 'ハフマン木生成');
-    const select = $('language');
-    select.replaceChildren();
-    for (const code of Object.keys(texts).sort((a, b) => (a === 'ja' ? -1 : b === 'ja' ? 1 : a.localeCompare(b)))) {
-      const option = new Option(texts[code].name, code, false, code === language);
-      option.lang = code;
-      select.add(option);
-    }
-  }
+  const language = HuffPage.language;
+  const tr = language.tr;
 
   let core = null;
   let state = null;
+  let picture = null;
+  let coding = null;
   let landscape = false;
-  let zoom = 1;
-  let fitted = true;
-  let lastBoxes = new Map();  // slot -> [x, y] of the picture shown
+  let prediction = null;
 
   function unit() { return document.querySelector('input[name="unit"]:checked').value; }
+
+  // A pasted text too long for a link is kept here rather than in the text
+  // field, which would take longer to lay it out than the tree takes to
+  // build; the field shows its beginning, read-only, until 消去.
+  let longMessage = null;
+  const kShownCharacters = 2000;
+  function messageText() { return longMessage === null ? $('message').value : longMessage; }
+  function utf8Length(text) { return new TextEncoder().encode(text).length; }
+  function setLongMessage(text) {
+    longMessage = text;
+    const field = $('message');
+    field.readOnly = text !== null;
+    $('longBox').hidden = text === null;
+    if (text === null) return;
+    field.value = `${Array.from(text.slice(0, 2 * kShownCharacters)).slice(0, kShownCharacters).join('')}…`;
+    $('longNote').textContent = core.longMessageNote(utf8Length(text));
+  }
+  function onPaste(event) {
+    const field = $('message');
+    if (field.readOnly || !event.clipboardData) return;
+    const pasted = event.clipboardData.getData('text/plain');
+    const text = field.value.slice(0, field.selectionStart) + pasted + field.value.slice(field.selectionEnd);
+    if (text.length <= core.longMessageBytes() / 3 && utf8Length(text) <= core.longMessageBytes()) return;
+    event.preventDefault();
+    setLongMessage(text);
+    open();
+  }
 
   // --- Drawing what the core answered.
   function render(next, options = {}) {
@@ -86,30 +61,37 @@
     renderTree();
     renderReadout();
     if (!options.selectionOnly) {
-      renderPicture(options.animate !== false);
+      picture.draw(core.picture(landscape), state.nodes, options.animate !== false);
       $('narration').textContent = core.narration();
-      renderCoding();
-    } else {
-      markPicture();
+      coding.render();
     }
+    markPicture();
   }
 
+  // The listing, one item per node; items are kept and only what changed is
+  // written, so a step does not lay out the whole list again.
   function renderTree() {
     const tree = $('tree');
-    const items = state.nodes.map((node, index) => {
-      const item = document.createElement('li');
-      item.setAttribute('role', 'treeitem');
-      item.setAttribute('aria-level', String(node.depth + 1));
-      item.setAttribute('aria-selected', String(index === state.selected));
-      item.dataset.index = String(index);
-      item.style.paddingLeft = `${0.3 + node.depth * 1.1}rem`;
-      item.textContent = node.label;
-      item.tabIndex = -1;
-      return item;
+    const items = tree.children;
+    while (items.length > state.nodes.length) tree.lastElementChild.remove();
+    state.nodes.forEach((node, index) => {
+      let item = items[index];
+      if (!item) {
+        item = document.createElement('li');
+        item.setAttribute('role', 'treeitem');
+        item.dataset.index = String(index);
+        tree.append(item);
+      }
+      const level = String(node.depth + 1);
+      if (item.getAttribute('aria-level') !== level) {
+        item.setAttribute('aria-level', level);
+        item.style.paddingLeft = `${0.3 + node.depth * 1.1}rem`;
+      }
+      if (item.textContent !== node.label) item.textContent = node.label;
+      const selected = String(index === state.selected);
+      if (item.getAttribute('aria-selected') !== selected) item.setAttribute('aria-selected', selected);
+      item.tabIndex = index === (state.selected >= 0 ? state.selected : 0) ? 0 : -1;
     });
-    tree.replaceChildren(...items);
-    const focus = state.selected >= 0 ? state.selected : 0;
-    if (items[focus]) items[focus].tabIndex = 0;
     if (!state.nodes.length) tree.tabIndex = 0; else tree.removeAttribute('tabindex');
   }
 
@@ -120,78 +102,23 @@
     $('nodeCode').value = node ? node.code : '';
   }
 
-  function renderPicture(animate) {
-    const picture = core.picture(landscape);
-    const parsed = new DOMParser().parseFromString(picture.svg, 'image/svg+xml');
-    const svg = document.importNode(parsed.documentElement, true);
-    svg.setAttribute('role', 'img');
-    svg.setAttribute('aria-label', tr('PictureWindow', 'ハフマン木の図'));
-    const box = $('picture');
-    box.classList.remove('moving');
-    box.replaceChildren(svg);
-    applyZoom(picture);
-    const nodes = svg.querySelectorAll('g.node');
-    const boxes = new Map();
-    const moves = [];
-    nodes.forEach((g, index) => {
-      const node = state.nodes[index];
-      g.dataset.index = String(index);
-      const at = picture.boxes[index];
-      boxes.set(node.slot, at);
-      const before = lastBoxes.get(node.slot);
-      if (animate && before && (before[0] !== at[0] || before[1] !== at[1])) {
-        moves.push([g, before[0] - at[0], before[1] - at[1]]);
-      }
-    });
-    lastBoxes = boxes;
-    markPicture();
-    if (moves.length && !window.matchMedia('(prefers-reduced-motion: reduce)').matches) {
-      for (const [g, dx, dy] of moves) g.style.transform = `translate(${dx}px, ${dy}px)`;
-      requestAnimationFrame(() => {
-        box.classList.add('moving');
-        for (const [g] of moves) g.style.transform = '';
-      });
-    }
-  }
-
+  // The selection and the prediction's picks and marks, in the picture and
+  // in the listing (the feedback line says them in words).
   function markPicture() {
-    const picked = new Set(prediction ? prediction.picked : []);
-    const marked = new Set(prediction ? prediction.marked : []);
-    $('picture').querySelectorAll('g.node').forEach((g) => {
-      const index = Number(g.dataset.index);
-      g.classList.toggle('selected', index === state.selected);
-      g.classList.toggle('picked', picked.has(index));
-      g.classList.toggle('marked', marked.has(index));
+    const picked = prediction ? prediction.picked : [];
+    const marked = prediction ? prediction.marked : [];
+    picture.mark(state.selected, picked, marked);
+    [...$('tree').children].forEach((item, index) => {
+      item.classList.toggle('picked', picked.includes(index));
+      item.classList.toggle('marked', marked.includes(index));
     });
-  }
-
-  function applyZoom(picture) {
-    const svg = $('picture').querySelector('svg');
-    if (!svg) return;
-    const width = picture ? picture.width : Number(svg.getAttribute('data-width'));
-    const height = picture ? picture.height : Number(svg.getAttribute('data-height'));
-    svg.setAttribute('data-width', width);
-    svg.setAttribute('data-height', height);
-    if (fitted) {
-      const box = $('picture');
-      const room = Math.min((box.clientWidth - 4) / width, (box.clientHeight - 4) / height);
-      zoom = Math.max(0.05, Math.min(room, 2));
-    }
-    svg.setAttribute('width', String(width * zoom));
-    svg.setAttribute('height', String(height * zoom));
-  }
-
-  function zoomBy(factor) {
-    fitted = false;
-    zoom = Math.max(0.05, Math.min(8, zoom * factor));
-    applyZoom(null);
   }
 
   // --- Commands.
   function open() {
     stopPlaying();
-    lastBoxes = new Map();
-    render(core.open($('message').value, unit(), $('tie').value));
+    picture.forget();
+    render(core.open(messageText(), unit(), $('tie').value));
     showPrediction();
   }
   function step(call) {
@@ -204,7 +131,15 @@
   const goTo = (target) => step(() => core.goTo(target));
   const undo = step(() => core.undo());
   const redo = step(() => core.redo());
+  function setTie() {
+    stopPlaying();
+    picture.forget();
+    render(core.setTie($('tie').value));
+    showPrediction();
+  }
 
+  // A node clicked or chosen in the listing or the picture: selected, or
+  // picked while predicting.
   function select(index) {
     if (prediction && prediction.on) {
       core.pick(index);
@@ -219,30 +154,30 @@
   function stepsPerSecond() {
     const speed = $('speed');
     const value = Number(speed.value);
-    const min = Number(speed.min);
-    const max = Number(speed.max);
-    return Number.isFinite(value) ? Math.min(max, Math.max(min, value)) : 2;
+    const pace = core.pace();
+    return Number.isFinite(value) ? Math.min(pace.max, Math.max(pace.min, value)) : pace.default;
+  }
+  function setPlayText(source) {
+    $('play').dataset.text = `PictureWindow|${source}`;
+    $('play').textContent = tr('PictureWindow', source);
   }
   function startPlaying() {
     if (!state.targets.forward) return;
     playing = setInterval(() => {
-      if (!state.targets.forward) { stopPlaying(); return; }
-      goTo('forward')();
+      if (!state.targets.forward) stopPlaying();
+      else goTo('forward')();
     }, 1000 / stepsPerSecond());
-    $('play').textContent = tr('PictureWindow', '一時停止');
-    $('play').dataset.text = 'PictureWindow|一時停止';
+    setPlayText('一時停止');
   }
   function stopPlaying() {
     if (playing) clearInterval(playing);
     playing = null;
-    $('play').textContent = tr('PictureWindow', '再生');
-    $('play').dataset.text = 'PictureWindow|再生';
+    setPlayText('再生');
     if (state) $('play').disabled = !state.targets.forward;
   }
   function playOrPause() { if (playing) stopPlaying(); else startPlaying(); }
 
   // --- 次の併合を予想: the core keeps the picks, the marks and the score.
-  let prediction = null;
   function showPrediction() {
     prediction = core.prediction();
     $('predict').setAttribute('aria-pressed', String(prediction.on));
@@ -252,11 +187,12 @@
     markPicture();
   }
   function togglePrediction() {
-    prediction = core.setPredicting(!(prediction && prediction.on));
+    core.setPredicting(!(prediction && prediction.on));
     showPrediction();
   }
   function confirmPrediction() {
     if (!prediction || !prediction.on) return;
+    stopPlaying();
     if (core.confirm()) render(core.state());
     showPrediction();
   }
@@ -266,54 +202,6 @@
     showPrediction();
   }
 
-  // --- The coding panel: the message coded with the complete tree, and the
-  // decoding walk, one bit per step.
-  let walkPosition = 0;
-  let walkSteps = 0;
-  function renderCoding() {
-    const coding = core.coding();
-    $('codingStatus').textContent = coding.status;
-    const body = $('symbols').tBodies[0];
-    const symbolRow = document.createElement('tr');
-    const codeRow = document.createElement('tr');
-    const head = (text) => { const th = document.createElement('th'); th.scope = 'row'; th.textContent = text; return th; };
-    if (coding.coded) {
-      symbolRow.append(head(tr('CodingWindow', '記号')));
-      codeRow.append(head(tr('CodingWindow', '符号')));
-      for (const symbol of coding.symbols) {
-        const text = document.createElement('td');
-        text.textContent = symbol.text;
-        text.title = symbol.tip;
-        const code = document.createElement('td');
-        code.textContent = symbol.code;
-        code.title = symbol.tip;
-        symbolRow.append(text);
-        codeRow.append(code);
-      }
-      body.replaceChildren(symbolRow, codeRow);
-    } else {
-      body.replaceChildren();
-    }
-    $('symbols').hidden = !coding.coded;
-    $('bits').value = coding.bits;
-    $('size').value = coding.size;
-    walkPosition = 0;
-    showWalk(coding.coded);
-  }
-  function showWalk(coded) {
-    const at = core.walk(walkPosition);
-    walkSteps = at.steps;
-    walkPosition = at.position;
-    $('walkPosition').value = coded === false ? '' : at.text;
-    $('decoded').value = at.decoded;
-    $('walkStart').disabled = walkPosition === 0;
-    $('walkBack').disabled = walkPosition === 0;
-    $('walkForward').disabled = walkPosition >= walkSteps;
-    const bits = $('bits');
-    if (at.bitsRead > 0 && document.activeElement !== bits) bits.setSelectionRange(at.bitsRead - 1, at.bitsRead);
-  }
-  function walkTo(position) { walkPosition = Math.max(0, Math.min(walkSteps, position)); showWalk(); }
-
   // --- The link that opens this lesson: its fragment (never sent to a
   // server) holds the lesson document.
   function showError(text) {
@@ -321,7 +209,7 @@
     $('pageError').textContent = text || '';
   }
   function copyLink() {
-    const made = core.linkFragment(!!(prediction && prediction.on), languageChosen ? language : '');
+    const made = core.linkFragment(!!(prediction && prediction.on), language.chosen ? language.current : '');
     $('linkBox').hidden = false;
     if (!made.ok) {
       $('link').value = '';
@@ -346,49 +234,54 @@
     if (!fragment) return false;
     stopPlaying();
     const opened = core.openFragment(fragment);
-    if (!opened.ok) {
-      showError(opened.error);
-      return false;
-    }
     showError(opened.error);
+    if (!opened.ok) return false;
+    setLongMessage(null);
     $('message').value = opened.message;
     for (const radio of document.querySelectorAll('input[name="unit"]')) radio.checked = radio.value === opened.unit;
     $('tie').value = opened.tie;
-    if (opened.lang && !askedLanguage && opened.lang !== language && texts[opened.lang]) {
-      language = opened.lang;
-      languageChosen = true;
-      applyTexts();
-    }
-    lastBoxes = new Map();
+    if (opened.lang && !language.asked && opened.lang !== language.current) language.use(opened.lang);
+    picture.forget();
     render(core.state());
     if (opened.predict !== !!(prediction && prediction.on)) core.setPredicting(opened.predict);
     showPrediction();
     return true;
   }
 
-  // --- Keyboard in the listing: up and down move the selection.
+  // --- Keyboard in the listing: up and down move the selection, as in the
+  // window's tree view; while predicting they only move the focus, and
+  // Space or Return picks the item focused.
   function onTreeKey(event) {
     const count = state.nodes.length;
     if (!count) return;
-    const now = state.selected;
+    const items = $('tree').children;
+    const focused = [...items].indexOf(document.activeElement);
+    const now = focused >= 0 ? focused : Math.max(0, state.selected);
+    const predicting = prediction && prediction.on;
     let next = null;
     if (event.key === 'ArrowDown') next = Math.min(count - 1, now + 1);
-    else if (event.key === 'ArrowUp') next = Math.max(0, now < 0 ? 0 : now - 1);
+    else if (event.key === 'ArrowUp') next = Math.max(0, now - 1);
     else if (event.key === 'Home') next = 0;
     else if (event.key === 'End') next = count - 1;
-    else if (event.key === 'Enter' || event.key === ' ') next = now < 0 ? 0 : now;
+    else if (event.key === 'Enter' || event.key === ' ') {
+      event.preventDefault();
+      event.stopPropagation();
+      select(now);
+      if (items[now]) items[now].focus();
+      return;
+    }
     if (next === null) return;
     event.preventDefault();
     event.stopPropagation();
-    select(next);
-    const item = $('tree').children[next];
-    if (item) item.focus();
+    if (!predicting) select(next);
+    for (const item of items) item.tabIndex = -1;
+    items[next].tabIndex = 0;
+    items[next].focus();
   }
 
   function typing(target) {
-    return target instanceof HTMLTextAreaElement ||
-      (target instanceof HTMLInputElement && !['checkbox', 'radio', 'button'].includes(target.type)) ||
-      target instanceof HTMLSelectElement;
+    return target instanceof HTMLTextAreaElement || target instanceof HTMLSelectElement ||
+      (target instanceof HTMLInputElement && !['checkbox', 'radio', 'button'].includes(target.type));
   }
 
   // The window's shortcuts.
@@ -396,56 +289,27 @@
     if (!core) return;
     const ctrl = event.ctrlKey || event.metaKey;
     const key = event.key;
+    const letter = key.length === 1 ? key.toLowerCase() : '';
     let handled = true;
-    if (ctrl && !event.shiftKey && key.toLowerCase() === 'z') undo();
-    else if (ctrl && ((event.shiftKey && key.toLowerCase() === 'z') || key.toLowerCase() === 'y')) redo();
+    if (ctrl && !event.shiftKey && letter === 'z') undo();
+    else if (ctrl && ((event.shiftKey && letter === 'z') || letter === 'y')) redo();
     else if (ctrl && key === 'Home') { if (state.targets.first) goTo('first')(); }
     else if (ctrl && key === 'End') { if (state.targets.complete) goTo('complete')(); }
     else if (event.altKey && key === 'ArrowLeft') { if (state.targets.back) goTo('back')(); }
     else if (event.altKey && key === 'ArrowRight') { if (state.targets.forward) goTo('forward')(); }
-    else if (ctrl && key === '0') { fitted = true; applyZoom(null); }
+    else if (ctrl && key === '0') picture.fit();
     else if (typing(event.target)) handled = false;
-    else if (key === 'Enter' && prediction && prediction.on && !(event.target instanceof HTMLButtonElement)) confirmPrediction();
     else if (key === ' ' && !(event.target instanceof HTMLButtonElement)) playOrPause();
-    else if (!ctrl && (key === '+' || key === '=')) zoomBy(1.25);
-    else if (!ctrl && key === '-') zoomBy(0.8);
+    else if (key === 'Enter' && prediction && prediction.on && !(event.target instanceof HTMLButtonElement)) confirmPrediction();
+    else if (!ctrl && (key === '+' || key === '=')) picture.zoomBy(1.25);
+    else if (!ctrl && key === '-') picture.zoomBy(0.8);
     else handled = false;
     if (handled) event.preventDefault();
   }
 
-  // Dragging the picture pans it; a click on a node selects it.
-  function wirePicture() {
-    const box = $('picture');
-    let drag = null;
-    box.addEventListener('pointerdown', (event) => {
-      if (event.pointerType !== 'mouse') return;  // touch scrolls natively
-      drag = { x: event.clientX, y: event.clientY, left: box.scrollLeft, top: box.scrollTop, moved: false };
-    });
-    box.addEventListener('pointermove', (event) => {
-      if (!drag) return;
-      const dx = event.clientX - drag.x;
-      const dy = event.clientY - drag.y;
-      if (Math.abs(dx) + Math.abs(dy) > 4) drag.moved = true;
-      box.scrollLeft = drag.left - dx;
-      box.scrollTop = drag.top - dy;
-    });
-    const end = () => { setTimeout(() => { drag = null; }, 0); };
-    box.addEventListener('pointerup', end);
-    box.addEventListener('pointerleave', end);
-    box.addEventListener('click', (event) => {
-      if (drag && drag.moved) return;
-      const g = event.target.closest('g.node');
-      if (g) select(Number(g.dataset.index));
-    });
-    box.addEventListener('wheel', (event) => {
-      if (!event.ctrlKey) return;
-      event.preventDefault();
-      zoomBy(event.deltaY < 0 ? 1.1 : 1 / 1.1);
-    }, { passive: false });
-    window.addEventListener('resize', () => { if (fitted) applyZoom(null); });
-  }
-
   function wire() {
+    const pace = core.pace();
+    Object.assign($('speed'), { min: pace.min, max: pace.max, value: pace.default });
     $('generate').addEventListener('click', generate);
     $('first').addEventListener('click', goTo('first'));
     $('back').addEventListener('click', goTo('back'));
@@ -455,50 +319,55 @@
     $('redo').addEventListener('click', redo);
     $('play').addEventListener('click', playOrPause);
     $('speed').addEventListener('change', () => { if (playing) { stopPlaying(); startPlaying(); } });
-    $('zoomIn').addEventListener('click', () => zoomBy(1.25));
-    $('zoomOut').addEventListener('click', () => zoomBy(0.8));
-    $('fit').addEventListener('click', () => { fitted = true; applyZoom(null); });
+    $('zoomIn').addEventListener('click', () => picture.zoomBy(1.25));
+    $('zoomOut').addEventListener('click', () => picture.zoomBy(0.8));
+    $('fit').addEventListener('click', () => picture.fit());
     $('landscape').addEventListener('change', (event) => {
       landscape = event.target.checked;
-      lastBoxes = new Map();
-      renderPicture(false);
+      picture.forget();
+      render(state);
     });
     $('message').addEventListener('input', open);
+    $('message').addEventListener('paste', onPaste);
+    $('clearMessage').addEventListener('click', () => {
+      setLongMessage(null);
+      $('message').value = '';
+      open();
+      $('message').focus();
+    });
     for (const radio of document.querySelectorAll('input[name="unit"]')) radio.addEventListener('change', open);
-    $('tie').addEventListener('change', () => { stopPlaying(); lastBoxes = new Map(); render(core.setTie($('tie').value)); showPrediction(); });
+    $('tie').addEventListener('change', setTie);
     $('predict').addEventListener('click', togglePrediction);
-    $('copyLink').addEventListener('click', copyLink);
-    window.addEventListener('hashchange', openLink);
     $('confirm').addEventListener('click', confirmPrediction);
     $('reveal').addEventListener('click', revealAnswer);
-    $('walkStart').addEventListener('click', () => walkTo(0));
-    $('walkBack').addEventListener('click', () => walkTo(walkPosition - 1));
-    $('walkForward').addEventListener('click', () => walkTo(walkPosition + 1));
+    $('copyLink').addEventListener('click', copyLink);
+    window.addEventListener('hashchange', openLink);
     $('tree').addEventListener('click', (event) => {
       const item = event.target.closest('[role="treeitem"]');
-      if (item) { select(Number(item.dataset.index)); item.focus(); }
+      if (!item) return;
+      select(Number(item.dataset.index));
+      item.focus();
     });
     $('tree').addEventListener('keydown', onTreeKey);
     $('language').addEventListener('change', (event) => {
-      language = event.target.value;
-      languageChosen = true;
-      applyTexts();
-      if (playing) $('play').textContent = tr('PictureWindow', '一時停止');
+      language.use(event.target.value);
+      if (longMessage !== null) $('longNote').textContent = core.longMessageNote(utf8Length(longMessage));
+      setPlayText(playing ? '一時停止' : '再生');
       render(core.state(), { animate: false });
       showPrediction();
     });
     document.addEventListener('keydown', onKey);
-    wirePicture();
   }
 
-  applyTexts();
+  language.apply();
   HuffCore().then((module) => {
     core = module;
+    picture = HuffPage.picture($('picture'), tr, select);
+    coding = HuffPage.coding(core, tr);
     wire();
     if (!openLink()) open();
     document.body.dataset.ready = 'true';
   }).catch((error) => {
-    $('pageError').hidden = false;
-    $('pageError').textContent = String(error);
+    showError(String(error));
   });
 })();

@@ -14,6 +14,7 @@ namespace {
     QT_TRANSLATE_NOOP("WebPage", "同じ回数の扱い"),
     QT_TRANSLATE_NOOP("WebPage", "並べ替えの順 (sort、このツールの木)"),
     QT_TRANSLATE_NOOP("WebPage", "このページのリンク"),
+    QT_TRANSLATE_NOOP("WebPage", "消去"),
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include "model/byte_count.h"
 #include "model/census.h"
 #include "model/character_census.h"
-#include "model/listing.h"
+#include "model/generation.h"
+#include "model/snapshot_sink.h"
 #include "model/tree_sink.h"
 
 void WebLesson::OpenMessage(const std::string& message, SymbolUnit unit, TieRule rule) {
@@ -37,11 +38,16 @@ void WebLesson::OpenCounts(const std::vector<LessonCount>& counts, SymbolUnit un
   rule_ = rule;
   if (unit == SymbolUnit::kBytes) {
     ByteCounts bytes{};
-    for (const LessonCount& c : counts) bytes[static_cast<std::size_t>(c.symbol)] = c.count;
+    for (const LessonCount& c : counts) {
+      if (c.symbol >= 0 && c.symbol < static_cast<int>(kByteValues)) {
+        bytes[static_cast<std::size_t>(c.symbol)] = c.count;
+      }
+    }
     BuildLeaves(forest_, bytes);
   } else {
     CharacterCounts characters;
     for (const LessonCount& c : counts) {
+      if (c.symbol < 0) continue;
       if (c.symbol < static_cast<int>(kByteValues)) {
         characters.low[static_cast<std::size_t>(c.symbol)] = c.count;
       } else {
@@ -135,15 +141,22 @@ bool WebLesson::Redo() {
 
 void WebLesson::Show(ForestStep step) {
   const ForestStep before = CurrentStep(forest_);
-  GoToStepBy(forest_, step, rule_);
+  if (rule_ == TieRule::kSort && !before.done && step.merges == before.merges + 1) {
+    // One merge forward is the merge step itself: the same forest as
+    // replaying every merge from the leaves, without the replay.
+    MergeStep(forest_);
+    forest_.GenerationDone = step.done;
+  } else {
+    GoToStepBy(forest_, step, rule_);
+  }
   Retake(before);
 }
 
 void WebLesson::Retake(std::optional<ForestStep> from) {
-  // The listing gives the leaves their codes; the snapshot copies them.
+  // The listing gives the leaves their codes, and copies the forest on the
+  // way.
   DiscardingSink sink;
-  ListRoots(forest_, sink);
-  snapshot_ = TakeSnapshot(forest_);
+  snapshot_ = ListWithSnapshot(forest_, sink);
   from_ = from;
   selected_ = -1;
   round_.ForestChanged(predictedStep_);

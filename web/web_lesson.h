@@ -31,7 +31,9 @@ class WebLesson {
   void OpenMessage(const std::string& message, SymbolUnit unit, TieRule rule);
 
   // Drops what is on view and builds the leaves of `counts` (symbols of
-  // `unit`, distinct, each count at least 1), as OpenMessage does.
+  // `unit`, distinct, each count at least 1, as a lesson document that
+  // CheckLesson() passes holds them), as OpenMessage does; a symbol that
+  // is none of `unit` is left out.
   void OpenCounts(const std::vector<LessonCount>& counts, SymbolUnit unit, TieRule rule);
 
   // Opens what `lesson` holds at its step, as a new forest (no history); a

@@ -75,8 +75,9 @@ TEST(LessonLinkTest, TheLargestDocumentFitsItsLink) {
   LessonDocument document;
   document.message = "a";
   const std::size_t overhead = WriteLesson(document).size() - 1;
-  document.message = std::string(43000, '\x01');
-  document.message += std::string(kMaxLessonBytes - overhead - 6 * 43000, 'a');
+  constexpr std::size_t kControls = 43000;
+  document.message = std::string(kControls, '\x01');
+  document.message += std::string(kMaxLessonBytes - overhead - 6 * kControls, 'a');
   ASSERT_EQ(WriteLesson(document).size(), kMaxLessonBytes);
   EXPECT_EQ(CheckLesson(document).kind, LessonErrorKind::kNone);
   const std::string fragment = LessonLinkFragment(document);
