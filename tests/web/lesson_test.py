@@ -57,8 +57,9 @@ class LessonTest(PageCase):
         return worded(*self.SCORE, language).replace('%1', str(right)).replace('%2', str(checked))
 
     def marked(self):
-        return self.js('return [...document.querySelectorAll("#picture g.node")]'
-                       '.flatMap((g, i) => g.classList.contains("marked") ? [i] : [])')
+        """The listing indexes of the nodes marked in the picture."""
+        return sorted(self.js('return [...document.querySelectorAll("#picture g.node.marked")]'
+                              '.map(g => Number(g.dataset.index))'))
 
     def test_right_prediction_scores_and_makes_the_step(self):
         for language in ('ja', 'en'):

@@ -103,12 +103,18 @@ def page_url(query=''):
 class PageCase(unittest.TestCase):
     """One browser per class, a fresh page load per test."""
     languages = None  # the browser's preferred languages; None: Chromium's own
+    # The page then moves nothing between steps, so that a node is where it
+    # is drawn at once.
+    reduced_motion = True
 
     @classmethod
     def setUpClass(cls):
         cls.browser = Chromium(cls.languages)
         cls.addClassCleanup(cls.browser.quit)
         cls.driver = cls.browser.driver
+        cls.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': [
+            {'name': 'prefers-reduced-motion',
+             'value': 'reduce' if cls.reduced_motion else 'no-preference'}]})
 
     def load(self, query='?lang=ja'):
         self.browser.open(page_url(query))
@@ -128,14 +134,16 @@ class PageCase(unittest.TestCase):
         except TimeoutException:
             self.fail(f'timed out waiting for {what}')
 
+    def settled(self):
+        """No node moving, and none shifted back to its old place for the next
+        frame to move it from."""
+        return self.js('return !document.getAnimations().length && [...document.querySelectorAll('
+                       '"#picture g.node")].every(g => !g.style.transform)')
+
     def click_node(self, index):
-        """Clicks the picture's node `index` once nothing in the picture moves."""
-        # A step first shifts the moved nodes back to their old places, then
-        # lets them move in the next frame: still once neither is left.
-        self.wait(lambda: self.js(
-            'return !document.getAnimations().length && [...document.querySelectorAll('
-            '"#picture g.node")].every(g => !g.style.transform)'), 'the picture to stop moving')
-        self.driver.find_elements(By.CSS_SELECTOR, '#picture g.node')[index].click()
+        """Clicks the picture's node of listing item `index` once nothing moves."""
+        self.wait(self.settled, 'the picture to stop moving')
+        self.element(f'#picture g.node[data-index="{index}"]').click()
 
     def open_message(self, message, unit='characters', tie='sort', step_mode=True):
         """Chooses the unit, the rule and the step mode, then types `message`."""

@@ -34,6 +34,7 @@ OTHER_TESTS = (ListingTest, ControlsTest, LessonTest, LanguageTest, FrenchThenEn
 
 
 class ConsoleTest(PageCase):
+    reduced_motion = False  # the session moves the picture as a reader's would
     def test_no_error_or_warning_over_every_control(self):
         self.browser.console()  # what earlier tests left
         self.load()
@@ -76,6 +77,42 @@ class ConsoleTest(PageCase):
         self.assertEqual(
             [entry for entry in self.browser.console() if entry['level'] in ('SEVERE', 'WARNING')],
             [])
+
+
+class MotionTest(PageCase):
+    """Nodes that glide between steps end where the picture without motion
+    draws them at once."""
+    reduced_motion = False
+    PLACES = ('const svg = document.querySelector("#picture svg").getBoundingClientRect();'
+              'return Object.fromEntries([...document.querySelectorAll("#picture g.node")].map(g => {'
+              'const r = g.getBoundingClientRect();'
+              'return [g.dataset.index, [r.x - svg.x, r.y - svg.y, r.width, r.height]]; }))')
+
+    def places_by_step(self, message, steps):
+        """The nodes' places in the picture after each of `steps` 1つ進む clicks."""
+        self.load()
+        self.open_message(message, step_mode=True)
+        places = []
+        for _ in range(steps):
+            self.click('forward')
+            self.wait(self.settled, 'the picture to stop moving')
+            places.append(self.js(self.PLACES))
+        return places
+
+    def test_nodes_end_at_their_places(self):
+        message = 'すもももももももものうち hello'
+        moving = self.places_by_step(message, 4)
+        self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': [
+            {'name': 'prefers-reduced-motion', 'value': 'reduce'}]})
+        self.addCleanup(self.driver.execute_cdp_cmd, 'Emulation.setEmulatedMedia', {'features': [
+            {'name': 'prefers-reduced-motion', 'value': 'no-preference'}]})
+        still = self.places_by_step(message, 4)
+        for step, (moved, drawn) in enumerate(zip(moving, still), 1):
+            with self.subTest(step=step):
+                self.assertEqual(sorted(moved), sorted(drawn), 'the same nodes')
+                for index, place in drawn.items():
+                    for got, want in zip(moved[index], place):
+                        self.assertAlmostEqual(got, want, delta=0.5, msg=f'node {index}')
 
 
 class ResourcesTest(PageCase):
