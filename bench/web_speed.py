@@ -2,18 +2,25 @@
 """How fast the web page answers in a real, headless Chromium:
 
 (a) a step with its redraw at 256 leaves: 256 distinct characters with
-    varied counts, step mode; each 1つ進む click is dispatched at the start
-    of an animation frame and timed to the end of that frame (a setTimeout 0
-    queued from it runs once the frame is styled, laid out and painted), so
-    the time is the page's work, not the wait for the next frame; median and
-    maximum over all 255 steps;
+    varied counts, step mode; each 1つ進む click is dispatched in an
+    animation frame's callback, followed by a forced style and layout: that
+    is the step's main-thread work; then the time to the next frame's
+    callback, against the idle frame interval measured first: a step "fits
+    in one frame" when its interval is under 1.5 idle ones. Median, 90th
+    percentile and maximum over all 255 steps, with the picture's motion and
+    with reduced motion emulated;
 (b) a pasted text of 1 MiB (Japanese and ASCII, many distinct characters):
-    from setting the message and its input event to the end of the frame
-    that shows the listed leaves; median of 5; beside it, what the browser
-    takes to lay the same text out in a text field that nothing listens to.
+    (1) the page's own work, from the input event (the text already in the
+    field and laid out) to the end of the frame that shows the listed
+    leaves, and (2) the whole paste, from a paste event holding the text
+    (or, where the page takes no paste event, the text set and its input
+    event) to the end of that frame, the field's layout of the text
+    included; medians of 5.
 
 Usage: bench/web_speed.py [--page DIR] (default build/web; build it with
-bash scripts/web.sh). Run with Debian's python3, which has python3-selenium."""
+bash scripts/web.sh). Run with Debian's python3, which has python3-selenium,
+on two cores as the figures in the README were: taskset -c 0,1 (Chromium
+and its driver inherit the cores)."""
 import argparse
 import os
 import pathlib
@@ -29,47 +36,62 @@ STEP_LIMIT_MS = 16.0  # a step and its redraw within one frame at 60 Hz
 PASTE_LIMIT_MS = 500.0  # 1 MiB counted and listed
 PASTE_RUNS = 5
 
-# Dispatches each click on #forward at the start of a frame and returns the
-# milliseconds from it to the end of that frame, for every step to the end.
+# The idle frame interval, then each click on #forward in a frame's callback
+# with the main-thread work it causes and the interval to the next frame.
 STEPS_SCRIPT = '''
 const done = arguments[arguments.length - 1];
 const forward = document.getElementById('forward');
-const times = [];
-function next() {
-  if (forward.disabled) { done(times); return; }
-  requestAnimationFrame(() => {
+const idle = [], work = [], intervals = [];
+function step() {
+  requestAnimationFrame((frame) => {
+    if (forward.disabled) { done([idle, work, intervals]); return; }
     const start = performance.now();
     forward.click();
-    setTimeout(() => { times.push(performance.now() - start); next(); }, 0);
+    document.body.getBoundingClientRect();  // the style and layout it needs
+    work.push(performance.now() - start);
+    requestAnimationFrame((next) => { intervals.push(next - frame); step(); });
   });
 }
-next();
+let last = 0;
+function baseline(frame) {
+  if (last) idle.push(frame - last);
+  last = frame;
+  if (idle.length < 30) requestAnimationFrame(baseline); else step();
+}
+requestAnimationFrame(baseline);
 '''
 
-# The same text set into the message field with nothing listening and laid
-# out: what the browser alone takes to hold the paste, for reading (b).
-FIELD_SCRIPT = '''
+# (1) The page's work on a text already in the field: from the input event
+# to the end of the frame that shows the listing, and the items listed.
+OWN_WORK_SCRIPT = '''
+const [text, done] = arguments;
 const message = document.getElementById('message');
-const clone = message.cloneNode();  // no listeners: the page does not open it
-clone.id = '';
-message.after(clone);
-const start = performance.now();
-clone.value = arguments[0];
-document.body.offsetWidth;  // lays the field out
-const elapsed = performance.now() - start;
-clone.remove();
-return elapsed;
+message.value = text;
+document.body.getBoundingClientRect();  // the field laid out before the clock starts
+requestAnimationFrame(() => {
+  const start = performance.now();
+  message.dispatchEvent(new Event('input', {bubbles: true}));
+  setTimeout(() => done([performance.now() - start,
+                         document.querySelectorAll('#tree > li').length]), 0);
+});
 '''
 
-# Sets the message at the start of a frame and returns the milliseconds to
-# the end of the frame that shows its listing, and the number of items.
+# (2) The whole paste: a paste event holding the text at the focused field;
+# where the page lets it pass, what a paste then does: the text set and its
+# input event. To the end of the frame that shows the listing.
 PASTE_SCRIPT = '''
 const [text, done] = arguments;
 const message = document.getElementById('message');
+message.focus();
 requestAnimationFrame(() => {
   const start = performance.now();
-  message.value = text;
-  message.dispatchEvent(new Event('input', {bubbles: true}));
+  const data = new DataTransfer();
+  data.setData('text/plain', text);
+  const paste = new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true});
+  if (message.dispatchEvent(paste)) {
+    message.value = text;
+    message.dispatchEvent(new Event('input', {bubbles: true}));
+  }
   setTimeout(() => done([performance.now() - start,
                          document.querySelectorAll('#tree > li').length]), 0);
 });
@@ -110,55 +132,78 @@ def ratio(value, limit):
     return f'{value / limit:.2f} of the limit'
 
 
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
+
+
+def measure_steps(browser, page, reduced_motion):
+    driver = browser.driver
+    driver.set_script_timeout(300)
+    motion = 'reduce' if reduced_motion else 'no-preference'
+    driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': [
+        {'name': 'prefers-reduced-motion', 'value': motion}]})
+    browser.open(page.as_uri() + '?lang=en')
+    open_message(driver, steps_message(), step_mode=True)
+    idle, work, intervals = driver.execute_async_script(STEPS_SCRIPT)
+    items = driver.execute_script('return document.querySelectorAll("#tree > li").length')
+    if len(work) != 255 or items != 511:
+        sys.exit(f'web_speed.py: {len(work)} steps to {items} items, not 255 to 511')
+    return idle, work, intervals
+
+
+def measure_paste(browser, page):
+    driver = browser.driver
+    text = paste_text()
+    distinct = len(set(text))
+    own, whole = [], []
+    for script, times in ((OWN_WORK_SCRIPT, own), (PASTE_SCRIPT, whole)):
+        for _ in range(PASTE_RUNS):
+            open_message(driver, 'abracadabra', step_mode=False)
+            elapsed, listed = driver.execute_async_script(script, text)
+            if listed != distinct:
+                sys.exit(f'web_speed.py: {listed} items listed for {distinct} distinct characters')
+            times.append(elapsed)
+    return len(text.encode('utf-8')), distinct, own, whole
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--page', default=ROOT / 'build' / 'web', type=pathlib.Path)
     page = parser.parse_args().page.resolve() / 'index.html'
     if not page.is_file():
         sys.exit(f'web_speed.py: {page} is not there; build it with bash scripts/web.sh')
-    browser = Chromium()
-    try:
-        driver = browser.driver
-        driver.set_script_timeout(300)
-        browser.open(page.as_uri() + '?lang=en')
-        version = driver.capabilities.get('browserVersion', '?')
-
-        message = steps_message()
-        open_message(driver, message, step_mode=True)
-        steps = driver.execute_async_script(STEPS_SCRIPT)
-        items = driver.execute_script('return document.querySelectorAll("#tree > li").length')
-        if len(steps) != 255 or items != 511:
-            sys.exit(f'web_speed.py: {len(steps)} steps to {items} items, not 255 to 511')
-
-        text = paste_text()
-        distinct = len(set(text))
-        pastes = []
-        for _ in range(PASTE_RUNS):
-            open_message(driver, 'abracadabra', step_mode=False)
-            elapsed, listed = driver.execute_async_script(PASTE_SCRIPT, text)
-            if listed != distinct:
-                sys.exit(f'web_speed.py: {listed} items listed for {distinct} distinct characters')
-            pastes.append(elapsed)
-        field = statistics.median(driver.execute_script(FIELD_SCRIPT, text)
-                                  for _ in range(PASTE_RUNS))
-    finally:
-        browser.quit()
+    steps = {}
+    for motion in ('with motion', 'reduced motion'):
+        browser = Chromium()
+        try:
+            steps[motion] = measure_steps(browser, page, motion == 'reduced motion')
+            version = browser.driver.capabilities.get('browserVersion', '?')
+            if motion == 'with motion':
+                pastes = measure_paste(browser, page)
+        finally:
+            browser.quit()
 
     with open('/proc/loadavg', encoding='ascii') as loadavg:
         load = ' '.join(loadavg.read().split()[:3])
-    print(f'Machine: {os.cpu_count()} CPUs (nproc {len(os.sched_getaffinity(0))}), '
+    print(f'Machine: {os.cpu_count()} CPUs, on {len(os.sched_getaffinity(0))} (nproc), '
           f'load average {load}; Chromium {version}, headless')
-    step_median, step_max = statistics.median(steps), max(steps)
-    print(f'(a) step + redraw at 256 leaves, {len(steps)} steps: median {step_median:.2f} ms '
-          f'({ratio(step_median, STEP_LIMIT_MS)}), max {step_max:.2f} ms '
-          f'({ratio(step_max, STEP_LIMIT_MS)}, step {steps.index(step_max) + 1}); '
-          f'limit {STEP_LIMIT_MS:.0f} ms')
-    paste_median = statistics.median(pastes)
-    print(f'(b) 1 MiB pasted ({len(text.encode("utf-8"))} bytes, {len(text)} characters, '
-          f'{distinct} distinct) counted, listed and painted: median of {PASTE_RUNS} '
-          f'{paste_median:.1f} ms ({ratio(paste_median, PASTE_LIMIT_MS)}; runs '
-          f'{", ".join(f"{p:.1f}" for p in pastes)}); limit {PASTE_LIMIT_MS:.0f} ms')
-    print(f'    for comparison, the same text laid out in a bare text field: median {field:.1f} ms')
+    for motion, (idle, work, intervals) in steps.items():
+        frame = statistics.median(idle)
+        fit = sum(1 for interval in intervals if interval < 1.5 * frame)
+        print(f'(a) step at 256 leaves, {motion}, {len(work)} steps: main-thread work median '
+              f'{statistics.median(work):.1f} ms ({ratio(statistics.median(work), STEP_LIMIT_MS)}),'
+              f' p90 {percentile(work, 0.9):.1f} ms, max {max(work):.1f} ms '
+              f'({ratio(max(work), STEP_LIMIT_MS)}, step {work.index(max(work)) + 1}); '
+              f'{fit} of {len(work)} in one frame (idle frame {frame:.1f} ms); '
+              f'limit {STEP_LIMIT_MS:.0f} ms')
+    text_bytes, distinct, own, whole = pastes
+    for name, times in (('(1) the page\'s own work', own), ('(2) the whole paste', whole)):
+        median = statistics.median(times)
+        print(f'(b) 1 MiB pasted ({text_bytes} bytes, {distinct} distinct characters), {name}: '
+              f'median of {PASTE_RUNS} {median:.1f} ms ({ratio(median, PASTE_LIMIT_MS)}; runs '
+              f'{", ".join(f"{t:.1f}" for t in times)}); limit {PASTE_LIMIT_MS:.0f} ms')
 
 
 if __name__ == '__main__':
