@@ -5,13 +5,15 @@
 #  1. The test build (build/check): clang with AddressSanitizer + UBSan and
 #     warnings as errors, holding the tests, the benchmarks (built, not run)
 #     and the fuzz targets. The whole test suite runs on it.
-#  2. The fuzz targets of that build: each replays its seed corpus, then
+#  2. The web page built by emscripten (scripts/web.sh) and its tests in a
+#     headless Chromium against that build's huffdump (scripts/test_web.sh).
+#  3. The fuzz targets of that build: each replays its seed corpus, then
 #     fuzzes for FUZZ_SECONDS (default 10). Longer runs: scripts/fuzz.sh.
-#  3. The tests that use threads, built by g++ with ThreadSanitizer and
+#  4. The tests that use threads, built by g++ with ThreadSanitizer and
 #     warnings as errors.
-#  4. The static analysers (scripts/analyze.sh), which start as soon as the
-#     test build is there and run beside 2 and 3; their report comes after.
-#  5. The desktop and packaging checks (scripts/check_desktop.sh): the
+#  5. The static analysers (scripts/analyze.sh), which start as soon as the
+#     test build is there and run beside 2 to 4; their report comes after.
+#  6. The desktop and packaging checks (scripts/check_desktop.sh): the
 #     release build by g++ with warnings as errors, the Debian package, and
 #     the tests that measure huffdump's memory on that build.
 set -euo pipefail
@@ -69,6 +71,9 @@ analysis_pid=$!
 
 begin "Tests under AddressSanitizer + UBSan"
 ctest --preset check -j "$jobs"
+
+begin "Web page: build and browser tests"
+HUFFDUMP=build/check/tools/huffdump bash scripts/test_web.sh
 
 begin "Fuzz targets: corpora replayed, then ${FUZZ_SECONDS:-10} s each"
 FUZZ_BUILD=build/check bash scripts/fuzz.sh "${FUZZ_SECONDS:-10}"
