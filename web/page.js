@@ -252,6 +252,8 @@
   // window's tree view; while predicting they only move the focus, and
   // Space or Return picks the item focused.
   function onTreeKey(event) {
+    // With a modifier the key is one of the window's shortcuts.
+    if (event.ctrlKey || event.metaKey || event.altKey) return;
     const count = state.nodes.length;
     if (!count) return;
     const items = $('tree').children;

@@ -1,5 +1,6 @@
 #include "web/web_lesson.h"
 
+#include "lesson/count_leaves.h"
 #include "model/byte_count.h"
 #include "model/census.h"
 #include "model/character_census.h"
@@ -36,26 +37,7 @@ void WebLesson::OpenCounts(const std::vector<LessonCount>& counts, SymbolUnit un
   message_.clear();
   counts_ = counts;
   rule_ = rule;
-  if (unit == SymbolUnit::kBytes) {
-    ByteCounts bytes{};
-    for (const LessonCount& c : counts) {
-      if (c.symbol >= 0 && c.symbol < static_cast<int>(kByteValues)) {
-        bytes[static_cast<std::size_t>(c.symbol)] = c.count;
-      }
-    }
-    BuildLeaves(forest_, bytes);
-  } else {
-    CharacterCounts characters;
-    for (const LessonCount& c : counts) {
-      if (c.symbol < 0) continue;
-      if (c.symbol < static_cast<int>(kByteValues)) {
-        characters.low[static_cast<std::size_t>(c.symbol)] = c.count;
-      } else {
-        characters.high[c.symbol] = c.count;
-      }
-    }
-    BuildCharacterLeaves(forest_, characters);
-  }
+  BuildCountLeaves(forest_, counts, unit);
   StartAtZero();
 }
 
@@ -157,6 +139,8 @@ void WebLesson::Retake(std::optional<ForestStep> from) {
   // way.
   DiscardingSink sink;
   snapshot_ = ListWithSnapshot(forest_, sink);
+  // The narration and the prediction's words follow the rule stepped by.
+  snapshot_.tieRule = rule_;
   from_ = from;
   selected_ = -1;
   round_.ForestChanged(predictedStep_);

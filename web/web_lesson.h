@@ -31,9 +31,8 @@ class WebLesson {
   void OpenMessage(const std::string& message, SymbolUnit unit, TieRule rule);
 
   // Drops what is on view and builds the leaves of `counts` (symbols of
-  // `unit`, distinct, each count at least 1, as a lesson document that
-  // CheckLesson() passes holds them), as OpenMessage does; a symbol that
-  // is none of `unit` is left out.
+  // `unit`, distinct, each count at least 1), exactly as a text with those
+  // counts would (BuildCountLeaves), as OpenMessage does.
   void OpenCounts(const std::vector<LessonCount>& counts, SymbolUnit unit, TieRule rule);
 
   // Opens what `lesson` holds at its step, as a new forest (no history); a

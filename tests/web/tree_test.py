@@ -173,10 +173,9 @@ class ControlsTest(PageCase):
                 self.keys(key, modifiers=modifiers)
                 self.expect_listing(huffdump('abracadabra', steps=steps), f'{steps} steps')
 
-    # The listing takes Home and End with Ctrl held as its own Home and End
-    # (web/page.js onTreeKey checks no modifier), so the window's Ctrl+Home
-    # and Ctrl+End do not step while an item has the focus.
-    @unittest.expectedFailure
+    # Home and End with Ctrl held are the window's Ctrl+Home and Ctrl+End
+    # even while an item of the listing, which takes Home and End itself,
+    # has the focus.
     def test_ctrl_home_and_end_step_from_the_listing(self):
         self.load()
         self.open_message('abracadabra', step_mode=True)
