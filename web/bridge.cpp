@@ -10,6 +10,7 @@
 
 #include "layout/forest_layout.h"
 #include "layout/svg_writer.h"
+#include "lesson/counts_text.h"
 #include "lesson/lesson_document.h"
 #include "lesson/narration_wording.h"
 #include "lesson/playback_pace.h"
@@ -256,6 +257,33 @@ val Walk(double position) {
   return out;
 }
 
+// Opens the table of counts `text` as a teacher types it ("a:45 b:13"), in
+// the rule `tie`; with `keepStep`, goes on to the step on view as far as the
+// new tree has it, as one step that can be undone (適用). On a bad table
+// nothing changes and `error` names the line and what is wrong.
+val OpenCounts(const std::string& text, const std::string& tie, bool keepStep) {
+  const CountsTextResult read = ReadCountsText(text);
+  val out = val::object();
+  out.set("ok", read.ok());
+  if (!read.ok()) {
+    out.set("error", CountsTextSentence(read.error, PagePattern));
+    return out;
+  }
+  WebLesson& lesson = Lesson();
+  const ForestStep before = lesson.Snapshot().step;
+  lesson.OpenCounts(read.counts, read.unit, RuleNamed(tie));
+  const std::size_t last = lesson.Snapshot().mergesToComplete;
+  if (keepStep && (before.merges > 0 || before.done) && lesson.Snapshot().leaves > 0) {
+    const std::size_t merges = before.merges < last ? before.merges : last;
+    // The last merge marks the tree complete, as a Generate click does.
+    lesson.GoTo(ForestStep{merges, merges == last && (last > 0 || before.done)});
+  }
+  out.set("error", std::string());
+  out.set("unit", NameOf(read.unit));
+  out.set("text", WriteCountsText(read.counts, read.unit));
+  return out;
+}
+
 // Why a lesson cannot be read or written, in one line.
 std::string LessonErrorText(const LessonError& error) {
   return FillPattern(PagePattern("Lesson", LessonErrorPattern(error.kind).c_str()),
@@ -296,6 +324,8 @@ val OpenFragment(const std::string& fragment) {
                           {std::to_string(lesson.step)}));
   out.set("message", lesson.message);
   out.set("byCounts", !lesson.counts.empty());
+  out.set("countsText",
+          lesson.counts.empty() ? std::string() : WriteCountsText(lesson.counts, lesson.unit));
   out.set("unit", NameOf(lesson.unit));
   out.set("tie", NameOf(lesson.tie));
   out.set("predict", lesson.predict);
@@ -353,6 +383,7 @@ EMSCRIPTEN_BINDINGS(huffcore) {
   emscripten::function("coding", &CodingPanel);
   emscripten::function("walk", &Walk);
   emscripten::function("linkFragment", &LinkFragment);
+  emscripten::function("openCounts", &OpenCounts);
   emscripten::function("longMessageBytes", &LongMessageBytes);
   emscripten::function("longMessageNote", &LongMessageNote);
   emscripten::function("openFragment", &OpenFragment);

@@ -138,6 +138,24 @@
     showPrediction();
   }
 
+  // A table of counts, as the window's 回数を入力… takes it: 作成 builds its
+  // tree, 適用 rebuilds it and goes back to the step on view.
+  function openCounts(keepStep) {
+    stopPlaying();
+    const opened = core.openCounts($('counts').value, $('tie').value, keepStep);
+    $('countsError').textContent = opened.error;
+    if (!opened.ok) return;
+    for (const radio of document.querySelectorAll('input[name="unit"]')) radio.checked = radio.value === opened.unit;
+    if (!keepStep) picture.forget();
+    render(core.state());
+    showPrediction();
+  }
+  function showCounts(on) {
+    $('countsBox').hidden = !on;
+    $('countsOpen').setAttribute('aria-expanded', String(on));
+    if (on) $('counts').focus();
+  }
+
   // A node clicked or chosen in the listing or the picture: selected, or
   // picked while predicting.
   function select(index) {
@@ -238,6 +256,8 @@
     if (!opened.ok) return false;
     setLongMessage(null);
     $('message').value = opened.message;
+    $('counts').value = opened.countsText;
+    if (opened.byCounts) showCounts(true);
     for (const radio of document.querySelectorAll('input[name="unit"]')) radio.checked = radio.value === opened.unit;
     $('tie').value = opened.tie;
     if (opened.lang && !language.asked && opened.lang !== language.current) language.use(opened.lang);
@@ -339,6 +359,9 @@
     });
     for (const radio of document.querySelectorAll('input[name="unit"]')) radio.addEventListener('change', open);
     $('tie').addEventListener('change', setTie);
+    $('countsOpen').addEventListener('click', () => showCounts($('countsBox').hidden));
+    $('countsCreate').addEventListener('click', () => openCounts(false));
+    $('countsApply').addEventListener('click', () => openCounts(true));
     $('predict').addEventListener('click', togglePrediction);
     $('confirm').addEventListener('click', confirmPrediction);
     $('reveal').addEventListener('click', revealAnswer);
