@@ -2,8 +2,8 @@
 """The web page in a real, headless Chromium: its listing against huffdump's
 for the same message, the read-out, the keyboard, the buttons
 (tree_test.py); the narration, the prediction, the link and the languages
-(lesson_test.py); the console, where it loads from, and phone and projector
-sizes (here).
+(lesson_test.py); counts, a long text and the coding panel (input_test.py);
+the console, where it loads from, and phone and projector sizes (here).
 
 Usage: page_test.py [--page DIR] [--huffdump PATH] [unittest options]
 (or the environment's HUFF_WEB_PAGE and HUFFDUMP); by default build/web
@@ -25,11 +25,12 @@ from selenium.webdriver.support.ui import Select
 
 from lesson_test import (FrenchThenEnglishBrowserTest, GermanThenFrenchBrowserTest, LanguageTest,
                          LessonTest)
+from input_test import CodingTest, CountsTest, LongTextTest
 from page_case import PageCase, Paths, huffdump
 from tree_test import ControlsTest, ListingTest
 
 # The tests of the other files, which unittest.main finds here.
-OTHER_TESTS = (ListingTest, ControlsTest, LessonTest, LanguageTest, FrenchThenEnglishBrowserTest,
+OTHER_TESTS = (ListingTest, ControlsTest, CountsTest, CodingTest, LongTextTest, LessonTest, LanguageTest, FrenchThenEnglishBrowserTest,
                GermanThenFrenchBrowserTest)
 
 
