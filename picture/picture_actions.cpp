@@ -186,7 +186,9 @@ PictureBars BuildPictureActions(PictureWindowPrivate& window) {
   const QList<ActionEntry> table = Table();
   for (const ActionEntry& entry : table) {
     QAction* action = MakeAction(entry, q);
-    window.actions[static_cast<std::size_t>(entry.id)] = action;
+    // at(): an action the array has no room for is a fault to report, not
+    // a write into the window's other members.
+    window.actions.at(static_cast<std::size_t>(entry.id)) = action;
     const Handler handler = entry.handler;
     QObject::connect(action, entry.checkable ? &QAction::toggled : &QAction::triggered, q,
                      [&window, handler](bool on) { (window.*handler)(on); });

@@ -13,7 +13,9 @@ class QAction;
 class QToolBar;
 class QWidget;
 
-constexpr std::size_t kPictureActionCount = static_cast<std::size_t>(PictureAction::ShowStats) + 1;
+// Counted from the last enumerator of PictureAction, which stays last.
+constexpr std::size_t kPictureActionCount =
+    static_cast<std::size_t>(PictureAction::EnterCounts) + 1;
 
 using PictureActions = std::array<QAction*, kPictureActionCount>;
 

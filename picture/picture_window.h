@@ -58,7 +58,7 @@ enum class PictureAction {
   Confirm,       // 確定             Return, Enter (while predicting)
   Reveal,        // 答えを見る        (while predicting)
   ShowStats,     // 統計を表示
-  EnterCounts,   // 回数を入力…
+  EnterCounts,   // 回数を入力…  (the last: kPictureActionCount counts from it)
 };
 
 class PictureWindow : public QWidget {
