@@ -158,6 +158,10 @@ void PictureWindowPrivate::Confirm(bool) {
     q->Find(pane->FindField()->text());
     return;
   }
+  if (practice.AnswerHasFocus()) {
+    practice.Check();
+    return;
+  }
   if (!prediction.On()) return;
   const PredictionCheck check = prediction.Confirm(pane->Snapshot());
   if (IsCorrect(check.verdict)) {

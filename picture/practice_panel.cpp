@@ -144,6 +144,8 @@ void PracticePanel::ShowScore() {
   scoreField_->setText(QString::fromStdString(::ScoreText(score_, QtTranslation)));
 }
 
+bool PracticePanel::AnswerHasFocus() const { return answer_->hasFocus(); }
+
 QString PracticePanel::TaskText() const { return task_->text(); }
 QString PracticePanel::ResultText() const { return result_->toPlainText(); }
 QString PracticePanel::MarksText() const { return marks_->text(); }

@@ -46,6 +46,9 @@ class PracticePanel {
   // once per task. 次の問題: the next task, with the answer field emptied.
   void Check();
   void Next();
+  // True while the answer field has the keys: Return there checks the
+  // answer, whatever else the window does with Return.
+  bool AnswerHasFocus() const;
 
   QString TaskText() const;
   QString ResultText() const;
