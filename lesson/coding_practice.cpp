@@ -45,8 +45,9 @@ PracticeTask DrawPracticeTask(const ForestSnapshot& tree, ExercisePractice kind,
   assert(CanPractise(tree) && kind != ExercisePractice::kNone);
   const std::vector<int> leaves = LeafSymbols(tree);
   SplitMix64 random(StartingState(seed, number, kind));
-  const auto length = static_cast<std::size_t>(
-      kMinPracticeWord + static_cast<int>(random.Below(kMaxPracticeWord - kMinPracticeWord + 1)));
+  const std::size_t length =
+      static_cast<std::size_t>(kMinPracticeWord) +
+      static_cast<std::size_t>(random.Below(kMaxPracticeWord - kMinPracticeWord + 1));
   PracticeTask task;
   task.kind = kind;
   for (std::size_t i = 0; i < length; ++i) {
