@@ -35,6 +35,7 @@ PracticePanel::PracticePanel(QWidget* window)
       marks_(ReadOnlyField(panel_, "practiceMarks", Text::tr("違う箇所の印"))),
       check_(new QPushButton(Text::tr("答え合わせ"), panel_)),
       next_(new QPushButton(Text::tr("次の問題"), panel_)),
+      end_(new QPushButton(Text::tr("練習を終える"), panel_)),
       scoreField_(ReadOnlyField(panel_, "practiceScore", Text::tr("練習の得点"))),
       result_(new QPlainTextEdit(panel_)) {
   answer_->setObjectName(QStringLiteral("practiceAnswer"));
@@ -46,6 +47,7 @@ PracticePanel::PracticePanel(QWidget* window)
   marks_->setFont(fixed);
   check_->setObjectName(QStringLiteral("practiceCheck"));
   next_->setObjectName(QStringLiteral("practiceNext"));
+  end_->setObjectName(QStringLiteral("practiceEnd"));
   scoreField_->setFixedWidth(
       scoreField_->fontMetrics().horizontalAdvance(Text::tr("正解 000 / 000")) + 16);
   result_->setObjectName(QStringLiteral("practiceResult"));
@@ -60,17 +62,20 @@ PracticePanel::PracticePanel(QWidget* window)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
   layout->addWidget(task_, 0, 0, 1, 4);
+  layout->addWidget(end_, 0, 4);
   layout->addWidget(answer_, 1, 0);
   layout->addWidget(check_, 1, 1);
   layout->addWidget(next_, 1, 2);
   layout->addWidget(scoreField_, 1, 3);
   layout->addWidget(marks_, 2, 0);
-  layout->addWidget(result_, 3, 0, 1, 4);
+  layout->addWidget(result_, 3, 0, 1, 5);
   layout->setColumnStretch(0, 1);
 
   QObject::connect(check_, &QPushButton::clicked, panel_, [this] { Check(); });
   QObject::connect(answer_, &QLineEdit::returnPressed, panel_, [this] { Check(); });
   QObject::connect(next_, &QPushButton::clicked, panel_, [this] { Next(); });
+  QObject::connect(end_, &QPushButton::clicked, panel_,
+                   [this] { Start(ExercisePractice::kNone, seed_, tree_); });
   panel_->setVisible(false);
   ShowScore();
 }

@@ -32,7 +32,8 @@ class PracticePanel {
   ExercisePractice Kind() const { return kind_; }
 
   // Shows the panel for tasks of `kind` drawn from `seed` on `tree`, from
-  // the first task, with a new score; kNone hides it.
+  // the first task, with a new score; kNone (or its button 練習を終える)
+  // hides it.
   void Start(ExercisePractice kind, std::uint32_t seed, const ForestSnapshot& tree);
 
   // The tree on view changed: a complete tree gets the task of the current
@@ -65,6 +66,7 @@ class PracticePanel {
   QLineEdit* const marks_;
   QPushButton* const check_;
   QPushButton* const next_;
+  QPushButton* const end_;
   QLineEdit* const scoreField_;
   QPlainTextEdit* const result_;
 

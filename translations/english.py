@@ -568,6 +568,7 @@ EN['PracticePanel'] = {
   '違う箇所の印': 'Marks under the wrong places',
   '答え合わせ': 'Check',
   '次の問題': 'Next Task',
+  '練習を終える': 'End Practice',
   '練習の得点': 'Practice score',
   '練習の答え': 'Practice answer',
   '練習の結果': 'Practice result',

@@ -1327,6 +1327,10 @@ Open it as bytes instead?</translation>
         <source>練習の結果</source>
         <translation>Practice result</translation>
     </message>
+    <message>
+        <source>練習を終える</source>
+        <translation>End Practice</translation>
+    </message>
 </context>
 <context>
     <name>PredictionMode</name>

@@ -166,6 +166,10 @@ TEST_F(CodingPracticeTest, DecodingChecksARightAndAWrongAnswerTypedWithReturn) {
   Form1->Picture->Action(PictureAction::CompleteTree)->trigger();
   EXPECT_TRUE(answer->isEnabled());
   EXPECT_NE(Form1->Picture->PracticeTaskText().indexOf(QString::fromStdString(second.bits)), -1);
+
+  QTest::mouseClick(Field<QPushButton>("practiceEnd"), Qt::LeftButton);
+  EXPECT_EQ(Form1->Picture->Practice(), ExercisePractice::kNone);
+  EXPECT_FALSE(answer->isVisible());
 }
 
 // Both scores carry over neither to the next exercise nor to a message.
