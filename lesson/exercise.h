@@ -24,10 +24,20 @@ enum class ExerciseCounts {
   kWithTies,  // At least two letters occur equally often.
 };
 
+// What the window offers beside the exercise's tree: nothing more, or
+// tasks drawn from the same seed to code a word or decode a bit string.
+enum class ExercisePractice {
+  kNone,
+  kEncoding,  // 符号化の練習
+  kDecoding,  // 復号の練習
+};
+
 struct ExerciseSettings {
   std::uint32_t seed = 0;
   int symbols = kDefaultExerciseSymbols;  // kMinExerciseSymbols..kMaxExerciseSymbols.
   ExerciseCounts counts = ExerciseCounts::kAllDifferent;
+  // Does not change the counts drawn.
+  ExercisePractice practice = ExercisePractice::kNone;
 };
 
 // SplitMix64: a 64-bit state stepped by a fixed odd constant and mixed.

@@ -44,6 +44,9 @@ class PredictionRound {
   // The forest changed: the picks and marks go, and the prompt comes back,
   // unless `keepFeedback` (the step a correct prediction asked for).
   void ForestChanged(bool keepFeedback);
+  // Another source is on view: the score starts at 0, the mode stays as it
+  // is.
+  void NewSource() { score_ = PredictionScore{}; }
 
   const std::vector<int>& PickedSlots() const { return picked_; }
   const std::vector<int>& MarkedSlots() const { return marked_; }

@@ -40,6 +40,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
       player(new StepPlayer(window, QStringLiteral("playbackSpeed"))),
       narration(new QPlainTextEdit(window)),
       prediction(window),
+      practice(window),
       actions{} {
   const PictureBars bars = BuildPictureActions(*this);
   player->SpeedControl()->setToolTip(Text::tr("再生の速さ（1 秒あたりのステップ数）"));
@@ -81,6 +82,7 @@ PictureWindowPrivate::PictureWindowPrivate(PictureWindow* window)
   layout->addWidget(bars.output);
   layout->addWidget(pane, 1);
   layout->addWidget(prediction.Panel());
+  layout->addWidget(practice.Panel());
   layout->addWidget(narration);
 
   redraw.setSingleShot(true);
@@ -156,6 +158,10 @@ void PictureWindowPrivate::Confirm(bool) {
     q->Find(pane->FindField()->text());
     return;
   }
+  if (practice.AnswerHasFocus()) {
+    practice.Check();
+    return;
+  }
   if (!prediction.On()) return;
   const PredictionCheck check = prediction.Confirm(pane->Snapshot());
   if (IsCorrect(check.verdict)) {
@@ -199,6 +205,7 @@ void PictureWindowPrivate::Show(ForestSnapshot next) {
   const ForestPane::Change change = pane->Show(std::move(next));
   UpdateActions();
   const ForestSnapshot& shown = pane->Snapshot();
+  practice.ForestChanged(shown);
   const QFontMetrics metrics(narration->font());
   narration->setPlainText(NarrationText(NarrateStep(
       shown, shown.step, change.sameSource ? std::optional(change.previousStep) : std::nullopt,
@@ -327,3 +334,19 @@ QString PictureWindow::PredictionText() const {
 }
 
 QString PictureWindow::ScoreText() const { return d_->prediction.ScoreField()->text(); }
+
+void PictureWindow::StartNewSource() {
+  d_->prediction.NewSource();
+  d_->practice.NewSource();
+}
+
+void PictureWindow::StartPractice(ExercisePractice kind, std::uint32_t seed) {
+  d_->practice.Start(kind, seed, d_->pane->Snapshot());
+}
+
+ExercisePractice PictureWindow::Practice() const { return d_->practice.Kind(); }
+
+QString PictureWindow::PracticeTaskText() const { return d_->practice.TaskText(); }
+QString PictureWindow::PracticeResultText() const { return d_->practice.ResultText(); }
+QString PictureWindow::PracticeMarksText() const { return d_->practice.MarksText(); }
+QString PictureWindow::PracticeScoreText() const { return d_->practice.ScoreText(); }

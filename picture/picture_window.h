@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "layout/forest_layout.h"
+#include "lesson/exercise.h"
 #include "model/forest_snapshot.h"
 #include "model/history.h"
 
@@ -181,6 +182,22 @@ class PictureWindow : public QWidget {
   std::vector<int> MarkedSlots() const;
   QString PredictionText() const;
   QString ScoreText() const;
+
+  // Another source is on view (a file, a message, a counts table or an
+  // exercise): the prediction's and the practice's scores start at 0, and
+  // the practice at its first task. Call before ShowForest() of it.
+  void StartNewSource();
+
+  // 符号化の練習 and 復号の練習 beside the tree: tasks of `kind` drawn from
+  // `seed` on the complete tree on view (kNone ends the practice). The
+  // task, the verdict, the marks under the wrong places and the score
+  // ("正解 k / n") are the panel's read-only fields.
+  void StartPractice(ExercisePractice kind, std::uint32_t seed);
+  ExercisePractice Practice() const;
+  QString PracticeTaskText() const;
+  QString PracticeResultText() const;
+  QString PracticeMarksText() const;
+  QString PracticeScoreText() const;
 
   // Called when the user selects a node in the picture, with its NodePool
   // slot (-1 when the selection was cleared).

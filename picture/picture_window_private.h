@@ -14,6 +14,7 @@
 #include "picture/picture_actions.h"
 #include "picture/picture_print.h"
 #include "picture/picture_window.h"
+#include "picture/practice_panel.h"
 #include "picture/prediction_mode.h"
 
 class ForestPane;
@@ -86,6 +87,7 @@ class PictureWindowPrivate {
   StepPlayer* const player;
   QPlainTextEdit* const narration;
   PredictionMode prediction;
+  PracticePanel practice;
   PictureActions actions;
   // Set while the step a right prediction asked for is shown: its feedback
   // stays.

@@ -80,6 +80,11 @@ void PredictionMode::ForestChanged(const ForestSnapshot& forest, bool keepFeedba
   if (round_.On() && !keepFeedback) SayRound(forest);
 }
 
+void PredictionMode::NewSource() {
+  round_.NewSource();
+  ShowScore();
+}
+
 void PredictionMode::SayRound(const ForestSnapshot& forest) {
   Say(RoundText(round_, forest, forest, QtTranslation));
 }

@@ -56,6 +56,8 @@ class PredictionMode {
   void ForestChanged(const ForestSnapshot& forest, bool keepFeedback);
 
   const PredictionScore& Score() const { return round_.Score(); }
+  // Another source: the score starts at 0.
+  void NewSource();
 
  private:
   void Say(const std::string& text);

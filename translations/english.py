@@ -225,6 +225,12 @@ EN['ExerciseDialog'] = {
   '問題の番号:': 'Exercise number:',
   '作成': 'Make',
   'キャンセル': 'Cancel',
+  '木のほかに': 'Besides the tree',
+  '木だけ': 'Tree only',
+  '符号化の練習': 'Encoding practice',
+  '単語が出ます。木を見て、そのビットを入力します。': 'A word is given. Look at the tree and type its bits.',
+  '復号の練習': 'Decoding practice',
+  'ビット列が出ます。木でたどって、その文字を入力します。': 'A bit string is given. Follow it through the tree and type its text.',
 }
 EN['Form'].update({
   '練習問題を作る…': 'Make an Exercise…',
@@ -556,3 +562,36 @@ EN['PredictionMode'].update({
   '回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。同じ回数の扱いが「親を先に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取り、回数が同じなら親の列から取るからです（選んだ根は取る順で %5 番目と %6 番目）。':
    'Right counts: merging %1 and %2 gives a tree of exactly as many bits. But the tool merges %3 and %4: equal counts are taken parents first, so it twice takes whichever front of the leaf queue and the parent queue has the smaller count, on equal counts from the parent queue (the roots you picked are number %5 and %6 in the order they are taken).',
 })
+
+EN['PracticePanel'] = {
+  '練習の問題': 'Practice task',
+  '違う箇所の印': 'Marks under the wrong places',
+  '答え合わせ': 'Check',
+  '次の問題': 'Next Task',
+  '練習を終える': 'End Practice',
+  '練習の得点': 'Practice score',
+  '練習の答え': 'Practice answer',
+  '練習の結果': 'Practice result',
+  '正解 000 / 000': 'Right 000 / 000',
+}
+
+EN['CodingPractice'] = {
+  '復号の練習: ビット列 %1 を木でたどって、その文字を入力してください。':
+      'Decoding practice: follow the bits %1 through the tree and type their text.',
+  '符号化の練習: 「%1」の符号を木で調べて、そのビットを入力してください。':
+      'Encoding practice: look up the code of “%1” in the tree and type its bits.',
+  '記号が1つだけの木には符号のビットがないので、練習はできません。':
+      'A tree of a single symbol has no code bits, so there is nothing to practise.',
+  '練習には完成した木が必要です。「完成した木」(Ctrl+End) で木を完成させてください。':
+      'The practice needs the complete tree. Complete it with “Complete Tree” (Ctrl+End).',
+  '答えを入力してください。': 'Please type an answer.',
+  '正解です。「%1」の符号は %2 です。': 'Right. The code of “%1” is %2.',
+  '正解です。%2 は「%1」です。': 'Right. %2 is “%1”.',
+  '不正解です。': 'Not right. ',
+  '%1 ビット目が違います（印を付けました）。': 'Wrong bits: %1 (marked). ',
+  '%1 文字目が違います（印を付けました）。': 'Wrong symbols: %1 (marked). ',
+  'ビットが %1 個足りません。': 'Bits missing: %1. ',
+  '文字が %1 個足りません。': 'Symbols missing: %1. ',
+  '正しい符号は %2 です。': 'The right code is %2.',
+  '正しい答えは「%1」です。': 'The right answer is “%1”.',
+}

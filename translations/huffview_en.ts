@@ -157,6 +157,65 @@
     </message>
 </context>
 <context>
+    <name>CodingPractice</name>
+    <message>
+        <source>復号の練習: ビット列 %1 を木でたどって、その文字を入力してください。</source>
+        <translation>Decoding practice: follow the bits %1 through the tree and type their text.</translation>
+    </message>
+    <message>
+        <source>符号化の練習: 「%1」の符号を木で調べて、そのビットを入力してください。</source>
+        <translation>Encoding practice: look up the code of “%1” in the tree and type its bits.</translation>
+    </message>
+    <message>
+        <source>記号が1つだけの木には符号のビットがないので、練習はできません。</source>
+        <translation>A tree of a single symbol has no code bits, so there is nothing to practise.</translation>
+    </message>
+    <message>
+        <source>練習には完成した木が必要です。「完成した木」(Ctrl+End) で木を完成させてください。</source>
+        <translation>The practice needs the complete tree. Complete it with “Complete Tree” (Ctrl+End).</translation>
+    </message>
+    <message>
+        <source>答えを入力してください。</source>
+        <translation>Please type an answer.</translation>
+    </message>
+    <message>
+        <source>正解です。「%1」の符号は %2 です。</source>
+        <translation>Right. The code of “%1” is %2.</translation>
+    </message>
+    <message>
+        <source>正解です。%2 は「%1」です。</source>
+        <translation>Right. %2 is “%1”.</translation>
+    </message>
+    <message>
+        <source>不正解です。</source>
+        <translation>Not right. </translation>
+    </message>
+    <message>
+        <source>%1 ビット目が違います（印を付けました）。</source>
+        <translation>Wrong bits: %1 (marked). </translation>
+    </message>
+    <message>
+        <source>%1 文字目が違います（印を付けました）。</source>
+        <translation>Wrong symbols: %1 (marked). </translation>
+    </message>
+    <message>
+        <source>ビットが %1 個足りません。</source>
+        <translation>Bits missing: %1. </translation>
+    </message>
+    <message>
+        <source>文字が %1 個足りません。</source>
+        <translation>Symbols missing: %1. </translation>
+    </message>
+    <message>
+        <source>正しい符号は %2 です。</source>
+        <translation>The right code is %2.</translation>
+    </message>
+    <message>
+        <source>正しい答えは「%1」です。</source>
+        <translation>The right answer is “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>CodingWindow</name>
     <message>
         <source>符号化と復号</source>
@@ -580,6 +639,30 @@
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>木のほかに</source>
+        <translation>Besides the tree</translation>
+    </message>
+    <message>
+        <source>木だけ</source>
+        <translation>Tree only</translation>
+    </message>
+    <message>
+        <source>符号化の練習</source>
+        <translation>Encoding practice</translation>
+    </message>
+    <message>
+        <source>単語が出ます。木を見て、そのビットを入力します。</source>
+        <translation>A word is given. Look at the tree and type its bits.</translation>
+    </message>
+    <message>
+        <source>復号の練習</source>
+        <translation>Decoding practice</translation>
+    </message>
+    <message>
+        <source>ビット列が出ます。木でたどって、その文字を入力します。</source>
+        <translation>A bit string is given. Follow it through the tree and type its text.</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1291,45 @@ Open it as bytes instead?</translation>
     <message>
         <source>回数を入力…</source>
         <translation>Enter Counts…</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <source>練習の問題</source>
+        <translation>Practice task</translation>
+    </message>
+    <message>
+        <source>違う箇所の印</source>
+        <translation>Marks under the wrong places</translation>
+    </message>
+    <message>
+        <source>答え合わせ</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>次の問題</source>
+        <translation>Next Task</translation>
+    </message>
+    <message>
+        <source>練習の得点</source>
+        <translation>Practice score</translation>
+    </message>
+    <message>
+        <source>練習の答え</source>
+        <translation>Practice answer</translation>
+    </message>
+    <message>
+        <source>正解 000 / 000</source>
+        <translation>Right 000 / 000</translation>
+    </message>
+    <message>
+        <source>練習の結果</source>
+        <translation>Practice result</translation>
+    </message>
+    <message>
+        <source>練習を終える</source>
+        <translation>End Practice</translation>
     </message>
 </context>
 <context>

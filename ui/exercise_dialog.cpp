@@ -46,6 +46,33 @@ bool AskForExercise(QWidget* parent, ExerciseSettings& settings) {
   countLayout->addWidget(ties);
   countLayout->addStretch(1);
 
+  // What is offered beside the tree: the tasks come from the same seed.
+  auto* practice = new QGroupBox(Text::tr("木のほかに"), &dialog);
+  auto* treeOnly = new QRadioButton(Text::tr("木だけ"), practice);
+  treeOnly->setObjectName(QStringLiteral("practiceNone"));
+  auto* encoding = new QRadioButton(Text::tr("符号化の練習"), practice);
+  encoding->setObjectName(QStringLiteral("practiceEncoding"));
+  encoding->setToolTip(Text::tr("単語が出ます。木を見て、そのビットを入力します。"));
+  auto* decoding = new QRadioButton(Text::tr("復号の練習"), practice);
+  decoding->setObjectName(QStringLiteral("practiceDecoding"));
+  decoding->setToolTip(Text::tr("ビット列が出ます。木でたどって、その文字を入力します。"));
+  switch (settings.practice) {
+    case ExercisePractice::kNone:
+      treeOnly->setChecked(true);
+      break;
+    case ExercisePractice::kEncoding:
+      encoding->setChecked(true);
+      break;
+    case ExercisePractice::kDecoding:
+      decoding->setChecked(true);
+      break;
+  }
+  auto* practiceLayout = new QHBoxLayout(practice);
+  practiceLayout->addWidget(treeOnly);
+  practiceLayout->addWidget(encoding);
+  practiceLayout->addWidget(decoding);
+  practiceLayout->addStretch(1);
+
   auto* form = new QFormLayout;
   form->addRow(Text::tr("記号の数 (A, B, C, …):"), symbols);
   form->addRow(Text::tr("問題の番号:"), seed);
@@ -62,6 +89,7 @@ bool AskForExercise(QWidget* parent, ExerciseSettings& settings) {
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(form);
   layout->addWidget(counts);
+  layout->addWidget(practice);
   layout->addWidget(buttons);
   seed->setFocus();
   seed->selectAll();
@@ -71,5 +99,8 @@ bool AskForExercise(QWidget* parent, ExerciseSettings& settings) {
   settings.seed = static_cast<std::uint32_t>(seed->value());
   settings.counts =
       different->isChecked() ? ExerciseCounts::kAllDifferent : ExerciseCounts::kWithTies;
+  settings.practice = encoding->isChecked()   ? ExercisePractice::kEncoding
+                      : decoding->isChecked() ? ExercisePractice::kDecoding
+                                              : ExercisePractice::kNone;
   return true;
 }

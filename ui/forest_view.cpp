@@ -62,6 +62,7 @@ void TForm1::SubscribePicture() {
     if (notice.Touched(kDropped | kNewSource)) {
       Picture->SetSourceName(QString::fromStdString(document.source().name));
     }
+    if (notice.Touched(kNewSource)) Picture->StartNewSource();
     // A step the picture asked for it has shown already.
     if (notice.Touched(kDropped | kNewSource) ||
         (notice.Touched(kNewStep) && notice.requester != Picture)) {
