@@ -1,0 +1,57 @@
+// The answer key's tree on paper, its labels never smaller than a pupil
+// can read: turned sideways when that draws it larger, on a page of its
+// own when the key's page leaves too little room, and spread over several
+// pages when one page would draw it too small.
+#pragma once
+
+#include <QGraphicsScene>
+#include <QRectF>
+#include <QSizeF>
+#include <cstddef>
+
+#include "layout/forest_layout.h"
+#include "model/forest_snapshot.h"
+#include "picture/node_style.h"
+
+class QPainter;
+
+// The labels' least size on paper, in points.
+inline constexpr double kLeastKeyLabelPoints = 7;
+// The most leaves whose tree the key draws; above, it gives the table only.
+inline constexpr std::size_t kMostKeyTreeLeaves = 64;
+
+struct KeyTreePlan {
+  Orientation orientation = Orientation::kDown;
+  double scale = 1;        // Device units per unit of the picture.
+  double labelPoints = 0;  // The size of the picture's text on paper (one font for all).
+  bool ownPages = false;   // Not in the key page's area but on pages of its own.
+  int columns = 1;         // Parts across and down: each a page of its own.
+  int rows = 1;
+};
+
+class KeyTree {
+ public:
+  // REQUIRES: `complete` is one tree of at most kMostKeyTreeLeaves leaves.
+  // `keyArea` is the room on the key's page, `pageArea` that of a page of
+  // its own, both in device units of `resolution` dots per inch.
+  KeyTree(const ForestSnapshot& complete, QSizeF keyArea, QSizeF pageArea, int resolution);
+  KeyTree(const KeyTree&) = delete;
+  KeyTree& operator=(const KeyTree&) = delete;
+
+  const KeyTreePlan& Plan() const { return plan_; }
+  // The number of parts: 1 when it fits one area.
+  int Parts() const { return plan_.columns * plan_.rows; }
+  // Draws part `part` (row by row) at the plan's scale, from the top left
+  // of `area`, centred across when it is narrower.
+  void Draw(QPainter& painter, const QRectF& area, int part) const;
+
+ private:
+  NodeStyle style_;
+  ForestLayout layouts_[2];
+  // Mutable: render() builds a scene's index on first use, and drawing
+  // changes nothing else.
+  mutable QGraphicsScene scenes_[2];
+  KeyTreePlan plan_;
+  double overlapX_ = 0;  // Picture units that neighbouring parts share,
+  double overlapY_ = 0;  // so that a box cut by one part's edge is whole in the next.
+};
