@@ -49,9 +49,12 @@ KeyTree::KeyTree(const ForestSnapshot& complete, QSizeF keyArea, QSizeF pageArea
     return best;
   };
   plan_ = planIn(keyArea, false);
-  if (plan_.labelPoints >= kLeastKeyLabelPoints) return;
-  plan_ = planIn(pageArea, true);
-  if (plan_.labelPoints >= kLeastKeyLabelPoints) return;
+  if (plan_.labelPoints < kLeastKeyLabelPoints) plan_ = planIn(pageArea, true);
+  if (plan_.labelPoints >= kLeastKeyLabelPoints) {
+    const ForestLayout& layout = layouts_[plan_.orientation == Orientation::kDown ? 0 : 1];
+    sources_.emplace_back(0, 0, layout.width, layout.height);
+    return;
+  }
   // Spread at the least size over as few pages as either way needs.
   const double scale = kLeastKeyLabelPoints * resolution / 72.0 / style_.Font().pixelSize();
   int fewest = 0;
@@ -68,21 +71,32 @@ KeyTree::KeyTree(const ForestSnapshot& complete, QSizeF keyArea, QSizeF pageArea
   }
   plan_.scale = scale;
   plan_.labelPoints = PointsAt(scale, style_, resolution);
+  plan_.ownPages = true;
+  const ForestLayout& layout = layouts_[plan_.orientation == Orientation::kDown ? 0 : 1];
+  const double wide = std::min(layout.width, pageArea.width() / scale);
+  const double high = std::min(layout.height, pageArea.height() / scale);
+  for (int row = 0; row < plan_.rows; ++row) {
+    for (int column = 0; column < plan_.columns; ++column) {
+      const QRectF source(std::max(0.0, std::min(layout.width - wide, column * (wide - overlapX_))),
+                          std::max(0.0, std::min(layout.height - high, row * (high - overlapY_))),
+                          wide, high);
+      // A deep tree runs across the pages diagonally: a piece without a
+      // node would be an empty page.
+      const bool holdsNode =
+          std::any_of(layout.boxes.begin(), layout.boxes.end(), [&source](const NodeBox& box) {
+            return source.intersects(QRectF(box.Left(), box.Top(), box.width, box.height));
+          });
+      if (holdsNode) sources_.push_back(source);
+    }
+  }
 }
 
 void KeyTree::Draw(QPainter& painter, const QRectF& area, int part) const {
   const int way = plan_.orientation == Orientation::kDown ? 0 : 1;
-  const ForestLayout& layout = layouts_[way];
   const double s = plan_.scale;
-  // The part's piece of the picture, in picture units.
-  const double wide = std::min(layout.width, area.width() / s);
-  const double high = std::min(layout.height, area.height() / s);
-  const int column = part % plan_.columns;
-  const int row = part / plan_.columns;
-  const double left = std::min(layout.width - wide, column * (wide - overlapX_));
-  const double top = std::min(layout.height - high, row * (high - overlapY_));
-  const QRectF source(std::max(0.0, left), std::max(0.0, top), wide, high);
-  const QRectF target(area.left() + (area.width() - wide * s) / 2, area.top(), wide * s, high * s);
+  const QRectF& source = sources_[static_cast<std::size_t>(part)];
+  const QRectF target(area.left() + std::max(0.0, area.width() - source.width() * s) / 2,
+                      area.top(), source.width() * s, source.height() * s);
   painter.save();
   painter.setClipRect(target);
   scenes_[way].render(&painter, target, source);

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <cstddef>
+#include <vector>
 
 #include "layout/forest_layout.h"
 #include "model/forest_snapshot.h"
@@ -25,8 +26,8 @@ struct KeyTreePlan {
   double scale = 1;        // Device units per unit of the picture.
   double labelPoints = 0;  // The size of the picture's text on paper (one font for all).
   bool ownPages = false;   // Not in the key page's area but on pages of its own.
-  int columns = 1;         // Parts across and down: each a page of its own.
-  int rows = 1;
+  int columns = 1;         // Parts across and down, each a page of its own;
+  int rows = 1;            // those that hold no node are left out.
 };
 
 class KeyTree {
@@ -39,8 +40,9 @@ class KeyTree {
   KeyTree& operator=(const KeyTree&) = delete;
 
   const KeyTreePlan& Plan() const { return plan_; }
-  // The number of parts: 1 when it fits one area.
-  int Parts() const { return plan_.columns * plan_.rows; }
+  // The number of parts to draw: 1 when it fits one area, else those of
+  // the columns × rows that hold some node.
+  int Parts() const { return static_cast<int>(sources_.size()); }
   // Draws part `part` (row by row) at the plan's scale, from the top left
   // of `area`, centred across when it is narrower.
   void Draw(QPainter& painter, const QRectF& area, int part) const;
@@ -52,6 +54,7 @@ class KeyTree {
   // changes nothing else.
   mutable QGraphicsScene scenes_[2];
   KeyTreePlan plan_;
-  double overlapX_ = 0;  // Picture units that neighbouring parts share,
-  double overlapY_ = 0;  // so that a box cut by one part's edge is whole in the next.
+  std::vector<QRectF> sources_;  // Per part, the piece of the picture it shows.
+  double overlapX_ = 0;          // Picture units that neighbouring parts share,
+  double overlapY_ = 0;          // so that a box cut by one part's edge is whole in the next.
 };
