@@ -87,7 +87,7 @@ std::optional<QString> BuildFileLeaves(const QString& file, std::optional<Symbol
   const std::optional<std::size_t> bad = FirstInvalidUtf8(text);
   if (unit == SymbolUnit::kCharacters && bad) {
     return Text::tr("%1: %2 バイト目から UTF-8 ではありません")
-        .arg(file, QString::number(static_cast<qulonglong>(*bad)));
+        .arg(file, QString::number(static_cast<qulonglong>(*bad) + 1));
   }
   if (unit.value_or(bad ? SymbolUnit::kBytes : SymbolUnit::kCharacters) ==
       SymbolUnit::kCharacters) {
