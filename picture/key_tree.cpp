@@ -25,7 +25,8 @@ int PartsAlong(double length, double room, double overlap) {
 }  // namespace
 
 KeyTree::KeyTree(const ForestSnapshot& complete, QSizeF keyArea, QSizeF pageArea, int resolution)
-    : style_(LatinFirst(QGuiApplication::font()), NodeStyle::Labels::kPupil) {
+    : style_(LatinFirst(QGuiApplication::font()), NodeStyle::Labels::kPupil),
+      pageHeight_(pageArea.height()) {
   const Orientation ways[2] = {Orientation::kDown, Orientation::kRight};
   for (int i = 0; i < 2; ++i) {
     layouts_[i] = LayOutPicture(complete, style_, 1e9, ways[i]);
@@ -91,7 +92,23 @@ KeyTree::KeyTree(const ForestSnapshot& complete, QSizeF keyArea, QSizeF pageArea
   }
 }
 
-void KeyTree::Draw(QPainter& painter, const QRectF& area, int part) const {
+std::vector<std::vector<int>> KeyTree::PartsByPage(double gap) const {
+  std::vector<std::vector<int>> pages;
+  double used = 0;
+  for (int part = 0; part < Parts(); ++part) {
+    const double height = sources_[static_cast<std::size_t>(part)].height() * plan_.scale;
+    if (pages.empty() || used + gap + height > pageHeight_ + 1e-6) {
+      pages.emplace_back();
+      used = height;
+    } else {
+      used += gap + height;
+    }
+    pages.back().push_back(part);
+  }
+  return pages;
+}
+
+double KeyTree::Draw(QPainter& painter, const QRectF& area, int part) const {
   const int way = plan_.orientation == Orientation::kDown ? 0 : 1;
   const double s = plan_.scale;
   const QRectF& source = sources_[static_cast<std::size_t>(part)];
@@ -101,4 +118,5 @@ void KeyTree::Draw(QPainter& painter, const QRectF& area, int part) const {
   painter.setClipRect(target);
   scenes_[way].render(&painter, target, source);
   painter.restore();
+  return target.height();
 }

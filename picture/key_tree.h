@@ -43,9 +43,13 @@ class KeyTree {
   // The number of parts to draw: 1 when it fits one area, else those of
   // the columns × rows that hold some node.
   int Parts() const { return static_cast<int>(sources_.size()); }
+  // The parts on each page of their own, `gap` apart down the page: as
+  // many one under the other as the page's room holds (a tree cut into
+  // columns that are low enough shares a page), at least one a page.
+  std::vector<std::vector<int>> PartsByPage(double gap) const;
   // Draws part `part` (row by row) at the plan's scale, from the top left
-  // of `area`, centred across when it is narrower.
-  void Draw(QPainter& painter, const QRectF& area, int part) const;
+  // of `area`, centred across when it is narrower; returns its height.
+  double Draw(QPainter& painter, const QRectF& area, int part) const;
 
  private:
   NodeStyle style_;
@@ -55,6 +59,7 @@ class KeyTree {
   mutable QGraphicsScene scenes_[2];
   KeyTreePlan plan_;
   std::vector<QRectF> sources_;  // Per part, the piece of the picture it shows.
+  double pageHeight_ = 0;        // The room of a page of its own.
   double overlapX_ = 0;          // Picture units that neighbouring parts share,
   double overlapY_ = 0;          // so that a box cut by one part's edge is whole in the next.
 };

@@ -272,18 +272,30 @@ void DrawAnswerPage(QPdfWriter& writer, QPainter& painter, const QRectF& page,
   DrawParagraph(painter, QRectF(page.left(), y, page.width(), totals), summary, FontOf(11));
   if (!tree || !tree->Plan().ownPages) return;
   // The tree on pages of its own, after the table: part by part when one
-  // page would draw its labels too small.
-  for (int piece = 0; piece < tree->Parts(); ++piece) {
+  // page would draw its labels too small, the parts one under the other
+  // while they fit, a dashed line between them.
+  const double gap = Mm(8);
+  const std::vector<std::vector<int>> pages = tree->PartsByPage(gap);
+  for (std::size_t sheet = 0; sheet < pages.size(); ++sheet) {
     writer.newPage();
-    const QString title = tree->Parts() == 1 ? Text::tr("解答の木 — %1").arg(source.name)
-                                             : Text::tr("解答の木 — %1（%2 / %3）")
-                                                   .arg(source.name, QString::number(piece + 1),
-                                                        QString::number(tree->Parts()));
-    const double top = page.top() +
-                       DrawParagraph(painter, QRectF(page.left(), page.top(), page.width(), Mm(12)),
-                                     title, FontOf(14, true)) +
-                       Mm(3);
-    tree->Draw(painter, QRectF(page.left(), top, page.width(), page.bottom() - top), piece);
+    const QString title = pages.size() == 1 ? Text::tr("解答の木 — %1").arg(source.name)
+                                            : Text::tr("解答の木 — %1（%2 / %3）")
+                                                  .arg(source.name, QString::number(sheet + 1),
+                                                       QString::number(pages.size()));
+    double top = page.top() +
+                 DrawParagraph(painter, QRectF(page.left(), page.top(), page.width(), Mm(12)),
+                               title, FontOf(14, true)) +
+                 Mm(3);
+    for (const int piece : pages[sheet]) {
+      if (piece != pages[sheet].front()) {
+        painter.setPen(QPen(Qt::gray, Mm(0.3), Qt::DashLine));
+        painter.drawLine(QPointF(page.left(), top + gap / 2), QPointF(page.right(), top + gap / 2));
+        painter.setPen(Qt::black);
+        top += gap;
+      }
+      top +=
+          tree->Draw(painter, QRectF(page.left(), top, page.width(), page.bottom() - top), piece);
+    }
   }
 }
 

@@ -75,6 +75,23 @@ TEST(KeyTreeTest, LabelsAreAtLeastSevenPointsUpToSixtyFourSymbols) {
     EXPECT_GE(plan.rows * room.height() + 1, layout.height * plan.scale);
     EXPECT_LE(tree.Parts(), plan.columns * plan.rows);
     EXPECT_GE(tree.Parts(), std::max(plan.columns, plan.rows));
+    // The parts go on pages in order, each once, as many to a page as fit.
+    const double gap = Mm(8);
+    int expected = 0;
+    for (const std::vector<int>& onPage : tree.PartsByPage(gap)) {
+      ASSERT_FALSE(onPage.empty());
+      double height = -gap;
+      for (const int part : onPage) {
+        EXPECT_EQ(part, expected++);
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter measure(&scratch);
+        height += gap + tree.Draw(measure, QRectF(QPointF(0, 0), room), part);
+      }
+      if (onPage.size() > 1) {
+        EXPECT_LE(height, kPage.height() + 1e-6);
+      }
+    }
+    EXPECT_EQ(expected, tree.Parts());
     // Each part draws some of the tree (on a fifth-size page).
     for (int part = 0; part < tree.Parts(); ++part) {
       QImage page((room / 5).toSize(), QImage::Format_RGB32);
