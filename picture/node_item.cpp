@@ -19,7 +19,7 @@ struct Text {
 NodeItem::NodeItem(const SnapshotNode& node, const NodeBox& box, const NodeStyle& style)
     : style_(style),
       box_(-box.width / 2, -box.height / 2, box.width, box.height),
-      lines_(BoxLinesOf(node)),
+      lines_(style.LinesOf(node)),
       slot_(node.slot),
       leaf_(node.IsLeaf()),
       root_(node.parent < 0),

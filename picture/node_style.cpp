@@ -38,8 +38,9 @@ QFont LatinFirst(const QFont& font) {
   return latin;
 }
 
-NodeStyle::NodeStyle(const QFont& font)
+NodeStyle::NodeStyle(const QFont& font, Labels labels)
     : font_(InSceneUnits(font)),
+      labels_(labels),
       metrics_(font_),
       lineHeight_(metrics_.height()),
       boxHeight_(2 * lineHeight_ + 2 * kVerticalPadding),
@@ -57,8 +58,12 @@ double NodeStyle::TextWidth(const QString& text) const {
   return width;
 }
 
+BoxLines NodeStyle::LinesOf(const SnapshotNode& node) const {
+  return labels_ == Labels::kPupil ? PupilBoxLinesOf(node) : BoxLinesOf(node);
+}
+
 BoxSize NodeStyle::SizeOf(const SnapshotNode& node) const {
-  const BoxLines lines = BoxLinesOf(node);
+  const BoxLines lines = LinesOf(node);
   const double first = node.IsLeaf() ? TextWidth(lines.first) : parentKindWidth_;
   const double text = std::max(first, TextWidth(lines.count));
   if (node.IsLeaf()) return {text + 2 * kHorizontalPadding, boxHeight_};

@@ -10,6 +10,7 @@
 
 #include "layout/forest_layout.h"
 #include "layout/palette.h"
+#include "picture/node_text.h"
 
 // The look of a node's shape in one of its states.
 struct ShapeColours {
@@ -29,9 +30,13 @@ class NodeStyle {
   // are larger, so outlines of neighbours never meet.
   static constexpr double kSelectionMargin = 4;
 
+  // How leaves are labelled: as the listing names them (the window), or
+  // as a pupil knows them (a worksheet's key).
+  enum class Labels { kListing, kPupil };
+
   // Draws with `font` at the size in pixels it has on the screen, so that
   // the picture looks the same on any device.
-  explicit NodeStyle(const QFont& font);
+  explicit NodeStyle(const QFont& font, Labels labels = Labels::kListing);
 
   const QFont& Font() const { return font_; }
   double LineHeight() const { return lineHeight_; }
@@ -46,6 +51,8 @@ class NodeStyle {
   // value, count and being a parent, never at its path, so a node keeps its
   // size wherever a merge puts it.
   BoxSize SizeOf(const SnapshotNode& node) const;
+  // The two lines inside `node`'s box, by the style's labels.
+  BoxLines LinesOf(const SnapshotNode& node) const;
 
   // The layout's spacing, with rows of trees at most `rowWidth` wide.
   LayoutOptions Options(double rowWidth) const;
@@ -80,6 +87,7 @@ class NodeStyle {
   double TextWidth(const QString& text) const;
 
   QFont font_;
+  Labels labels_;
   QFontMetricsF metrics_;
   double lineHeight_;
   double boxHeight_;

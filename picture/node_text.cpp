@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "lesson/symbol_spelling.h"
 #include "model/canonical_code.h"
 #include "model/listing.h"
 #include "model/symbol_text.h"
@@ -80,6 +81,21 @@ BoxLines BoxLinesOf(const SnapshotNode& node) {
     lines.first = KindTag(node.parent < 0 ? kRootTag : kNodeTag);
   }
   lines.count = QString::number(static_cast<qulonglong>(node.count));
+  return lines;
+}
+
+BoxLines PupilBoxLinesOf(const SnapshotNode& node) {
+  BoxLines lines = BoxLinesOf(node);
+  if (!node.IsLeaf()) return lines;
+  if (Visible(node.symbol, node.unit)) {
+    const auto character = static_cast<char32_t>(node.symbol);
+    lines.first = QString::fromUcs4(&character, 1);
+  } else if (ShowsAsCharacter(node.symbol, node.unit)) {
+    // A character the font lacks, by its code rather than as a box.
+    lines.first = QStringLiteral("U+%1").arg(node.symbol, 4, 16, QLatin1Char('0')).toUpper();
+  } else {
+    lines.first = QString::fromStdString(SpelledSymbol(node.symbol, node.unit));
+  }
   return lines;
 }
 

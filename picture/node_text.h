@@ -22,6 +22,12 @@ struct BoxLines {
 
 BoxLines BoxLinesOf(const SnapshotNode& node);
 
+// The same lines as a pupil reads them on a worksheet: a leaf's symbol is
+// its character alone ("E", "も") where there is one to see and the font
+// has it, else its code as a pupil writes it ("U+0020", "0x0A"); a parent's
+// lines are BoxLinesOf's.
+BoxLines PupilBoxLinesOf(const SnapshotNode& node);
+
 // Every first line a parent can have. A parent's box is as wide as the
 // widest of them, so that a root keeps its size when a merge puts it under
 // a new parent and its kind changes.

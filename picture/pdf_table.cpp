@@ -70,8 +70,17 @@ TablePart DrawTablePart(QPainter& painter, const QRectF& area, const PageTable& 
   const auto bandsFit = static_cast<std::size_t>(
       std::max(1.0, std::floor((area.width() + gap) / (table.minBandWidth + gap))));
   const std::size_t bandsNeeded = (remaining + perBandAtMost - 1) / perBandAtMost;
-  const std::size_t bands = std::min(bandsNeeded, bandsFit);
-  const std::size_t drawn = std::min(remaining, bands * perBandAtMost);
+  std::size_t bands = std::min(bandsNeeded, bandsFit);
+  std::size_t drawn = std::min(remaining, bands * perBandAtMost);
+  if (drawn < remaining) {
+    // The rest goes on further pages, which hold at least as many: the
+    // rows are shared evenly among the pages needed, so that no page is
+    // left with a lone row or two.
+    const std::size_t capacity = drawn;
+    const std::size_t pages = (remaining + capacity - 1) / capacity;
+    drawn = (remaining + pages - 1) / pages;
+    bands = std::min(bands, (drawn + perBandAtMost - 1) / perBandAtMost);
+  }
   const std::size_t perBand = (drawn + bands - 1) / bands;
   const double rowHeight =
       std::clamp(area.height() / static_cast<double>(perBand + 1), shortest, longest);

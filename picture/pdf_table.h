@@ -25,6 +25,8 @@ struct TablePart {
 // Draws `table` from row `first` in `area`: rows as high as fits, between
 // about 4 and 8 mm, each band under the headers; as many bands side by side
 // as are needed and fit at least minBandWidth wide. Text is about half a
-// row high.
+// row high. When the rows do not all fit, as many are drawn as leave the
+// rest an even share of the further pages, assumed to hold at least as
+// many: a table of 50 rows where 48 fit is drawn 25 and 25.
 TablePart DrawTablePart(QPainter& painter, const QRectF& area, const PageTable& table,
                         std::size_t first);

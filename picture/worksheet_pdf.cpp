@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
-#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
@@ -13,8 +12,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "lesson/message_coding.h"
-#include "picture/forest_scene.h"
+#include "lesson/sheet_tasks.h"
+#include "lesson/symbol_spelling.h"
+#include "picture/key_tree.h"
 #include "picture/node_style.h"
 #include "picture/pdf_table.h"
 #include "platform/save_dialog.h"
@@ -29,6 +29,7 @@ struct Text {
 constexpr int kResolution = 300;  // Dots per inch of the PDF's coordinates.
 constexpr double kMarginMm = 15;
 constexpr int kLongestMessage = 80;  // Characters of a message shown.
+constexpr double kTasksMm = 30;      // Room the coding tasks take under a sheet's table.
 
 double Mm(double mm) { return mm * kResolution / 25.4; }
 
@@ -49,8 +50,39 @@ double DrawParagraph(QPainter& painter, const QRectF& area, const QString& text,
   return used.height();
 }
 
+// The symbol as pupils know it: the character, or the code of what cannot
+// be seen.
 QString SymbolCell(const AnswerRow& row, SymbolUnit unit) {
-  return QString::fromStdString(SymbolText(row.symbol, unit));
+  return QString::fromStdString(SpelledSymbol(row.symbol, unit));
+}
+
+QString Word(const SheetTask& task, SymbolUnit unit) {
+  return QString::fromStdString(SheetWordText(task.symbols, unit));
+}
+
+// The two tasks as the sheet poses them, with room for the answers.
+QString TasksText(const SheetTasks& tasks, SymbolUnit unit) {
+  return Text::tr(
+             "符号化: 「%1」を木の符号でビット列にしてください。\n答え: "
+             "________________________________________")
+             .arg(Word(tasks.encode, unit)) +
+         QLatin1Char('\n') +
+         Text::tr(
+             "復号: ビット列 %1 を木の符号で記号の列に戻してください。\n答え: "
+             "________________________________________")
+             .arg(QString::fromStdString(tasks.decode.bits));
+}
+
+// The tasks' answers, the bits shown code by code.
+QString TaskAnswersText(const SheetTasks& tasks, SymbolUnit unit) {
+  const auto codes = [](const SheetTask& task) {
+    QStringList parts;
+    for (const std::string& code : task.codes) parts << QString::fromStdString(code);
+    return parts.join(QLatin1Char(' '));
+  };
+  return Text::tr("符号化の答え: 「%1」→ %2").arg(Word(tasks.encode, unit), codes(tasks.encode)) +
+         QLatin1Char('\n') +
+         Text::tr("復号の答え: %1 → 「%2」").arg(codes(tasks.decode), Word(tasks.decode, unit));
 }
 
 QString SourceLine(const WorksheetSource& source) {
@@ -131,7 +163,9 @@ void DrawWorksheetPage(QPdfWriter& writer, QPainter& painter, const QRectF& page
 
   const double gap = Mm(6);
   const double tableWidth = page.width() * 0.42;
-  const double bottom = page.bottom() - Mm(12);
+  const std::optional<SheetTasks> tasks = SheetTasksOf(key, unit);
+  const double footer = Mm(12) + (tasks ? Mm(kTasksMm) : 0);
+  const double bottom = page.bottom() - footer;
   PageTable table;
   table.headers = {Text::tr("記号"), Text::tr("回数"), Text::tr("符号"), Text::tr("符号長")};
   table.widths = {1, 1, 2.2, 1.2};
@@ -144,7 +178,7 @@ void DrawWorksheetPage(QPdfWriter& writer, QPainter& painter, const QRectF& page
       DrawTablePart(painter, QRectF(page.left(), y, tableWidth, bottom - y), table, 0);
 
   const QRectF drawing(page.left() + tableWidth + gap, y, page.width() - tableWidth - gap,
-                       bottom - y + Mm(10));
+                       bottom - y);
   painter.setPen(QPen(Qt::gray, Mm(0.3), Qt::DashLine));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(drawing);
@@ -156,26 +190,20 @@ void DrawWorksheetPage(QPdfWriter& writer, QPainter& painter, const QRectF& page
 
   double below = y + part.height;
   double width = tableWidth;
-  if (part.next < table.rows.size()) {
+  const bool continued = part.next < table.rows.size();
+  if (continued) {
     below = ContinueTable(writer, painter, page, table, part, Text::tr("課題シート（表の続き）"),
-                          Mm(15));
+                          footer);
     width = page.width();
   }
-  DrawParagraph(painter, QRectF(page.left(), below + Mm(3), width, Mm(10)),
-                Text::tr("合計ビット数: ________ ビット"), FontOf(11));
-}
-
-void DrawTree(QPainter& painter, const QRectF& area, const ForestSnapshot& complete) {
-  const NodeStyle style(LatinFirst(QGuiApplication::font()));
-  QGraphicsScene scene;
-  const ForestLayout layout = LayOutPicture(complete, style, 1e9);
-  FillScene(scene, complete, layout, style);
-  const QRectF picture = scene.sceneRect();
-  QSizeF fitted = picture.size();
-  fitted.scale(area.size(), Qt::KeepAspectRatio);
-  const QRectF target(QPointF(area.left() + (area.width() - fitted.width()) / 2, area.top()),
-                      fitted);
-  scene.render(&painter, target, picture);
+  below += Mm(3);
+  below += DrawParagraph(painter, QRectF(page.left(), below, width, Mm(10)),
+                         Text::tr("合計ビット数: ________ ビット"), FontOf(11));
+  if (!tasks) return;
+  // Under the drawing's room, across the page.
+  const double top = continued ? below + Mm(4) : bottom + Mm(12);
+  DrawParagraph(painter, QRectF(page.left(), top, page.width(), Mm(kTasksMm)),
+                TasksText(*tasks, unit), FontOf(10));
 }
 
 QString Decimal(double value) { return QString::number(value, 'f', 3); }
@@ -184,14 +212,31 @@ void DrawAnswerPage(QPdfWriter& writer, QPainter& painter, const QRectF& page,
                     const WorksheetForests& forests, const AnswerKey& key,
                     const WorksheetSource& source) {
   double y = page.top();
-  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(12)),
-                     Text::tr("解答 — %1").arg(source.name), FontOf(18, true));
+  const QString heading = Text::tr("解答 — %1").arg(source.name);
+  y += DrawParagraph(painter, QRectF(page.left(), y, page.width(), Mm(12)), heading,
+                     FontOf(18, true));
   y += Mm(3);
-  const double treeHeight = (page.bottom() - y) * 0.42;
-  DrawTree(painter, QRectF(page.left(), y, page.width(), treeHeight), forests.complete);
-  y += treeHeight + Mm(5);
+  std::optional<KeyTree> tree;
+  if (key.rows.size() <= kMostKeyTreeLeaves) {
+    const double treeHeight = (page.bottom() - y) * 0.42;
+    tree.emplace(forests.complete, QSizeF(page.width(), treeHeight),
+                 QSizeF(page.width(), page.height() - Mm(15)), kResolution);
+    if (!tree->Plan().ownPages) {
+      tree->Draw(painter, QRectF(page.left(), y, page.width(), treeHeight), 0);
+      y += treeHeight + Mm(5);
+    }
+  } else {
+    y += DrawParagraph(
+        painter, QRectF(page.left(), y, page.width(), Mm(20)),
+        Text::tr("記号が %1 個あり、%2 個を超えるので、木は描かずに符号の表だけを"
+                 "示します。")
+            .arg(QString::number(key.rows.size()), QString::number(kMostKeyTreeLeaves)),
+        FontOf(11));
+    y += Mm(3);
+  }
 
   const SymbolUnit unit = forests.complete.unit;
+  const std::optional<SheetTasks> tasks = SheetTasksOf(key, unit);
   PageTable table;
   table.headers = {Text::tr("記号"), Text::tr("回数"), Text::tr("符号"), Text::tr("符号長"),
                    Text::tr("回数×符号長")};
@@ -203,7 +248,7 @@ void DrawAnswerPage(QPdfWriter& writer, QPainter& painter, const QRectF& page,
                           QString::fromStdString(row.code), QString::number(row.code.size()),
                           QString::number(row.bits)});
   }
-  const double totals = Mm(24);
+  const double totals = Mm(24) + (tasks ? Mm(16) : 0);
   const TablePart part = DrawTablePart(
       painter, QRectF(page.left(), y, page.width(), page.bottom() - y - totals), table, 0);
   y += part.height;
@@ -223,7 +268,35 @@ void DrawAnswerPage(QPdfWriter& writer, QPainter& painter, const QRectF& page,
                Text::tr("合計ビット数が最も少ない %1 ビットの木は、形が違ってもどれも正解です。")
                    .arg(QString::number(key.totalBits));
   }
+  if (tasks) summary += QLatin1Char('\n') + TaskAnswersText(*tasks, unit);
   DrawParagraph(painter, QRectF(page.left(), y, page.width(), totals), summary, FontOf(11));
+  if (!tree || !tree->Plan().ownPages) return;
+  // The tree on pages of its own, after the table: part by part when one
+  // page would draw its labels too small, the parts one under the other
+  // while they fit, a dashed line between them.
+  const double gap = Mm(8);
+  const std::vector<std::vector<int>> pages = tree->PartsByPage(gap);
+  for (std::size_t sheet = 0; sheet < pages.size(); ++sheet) {
+    writer.newPage();
+    const QString title = pages.size() == 1 ? Text::tr("解答の木 — %1").arg(source.name)
+                                            : Text::tr("解答の木 — %1（%2 / %3）")
+                                                  .arg(source.name, QString::number(sheet + 1),
+                                                       QString::number(pages.size()));
+    double top = page.top() +
+                 DrawParagraph(painter, QRectF(page.left(), page.top(), page.width(), Mm(12)),
+                               title, FontOf(14, true)) +
+                 Mm(3);
+    for (const int piece : pages[sheet]) {
+      if (piece != pages[sheet].front()) {
+        painter.setPen(QPen(Qt::gray, Mm(0.3), Qt::DashLine));
+        painter.drawLine(QPointF(page.left(), top + gap / 2), QPointF(page.right(), top + gap / 2));
+        painter.setPen(Qt::black);
+        top += gap;
+      }
+      top +=
+          tree->Draw(painter, QRectF(page.left(), top, page.width(), page.bottom() - top), piece);
+    }
+  }
 }
 
 QByteArray Escaped(const QString& text) { return text.toHtmlEscaped().toUtf8(); }

@@ -315,6 +315,21 @@ EN['Worksheet'] = {
   "--page-size には a4 か letter を指定してください: '%1'": "--page-size: a4 or letter, not '%1'",
   "--exercise: '%1' は SEED[:N] の形ではありません (SEED は 0..%2、N は %3..%4)": "--exercise: '%1' is not SEED[:N] (SEED 0..%2, N %3..%4)",
   '%1: ファイルが空なので、描く木がありません': '%1: the file is empty: there is no tree to draw',
+  '符号化: 「%1」を木の符号でビット列にしてください。\n答え: ________________________________________':
+   'Encoding: write “%1” in bits with the tree’s codes.\nAnswer: ________________________________________',
+  '復号: ビット列 %1 を木の符号で記号の列に戻してください。\n答え: ________________________________________':
+   'Decoding: turn the bits %1 back into symbols with the tree’s codes.\nAnswer: ________________________________________',
+  '符号化の答え: 「%1」→ %2': 'Encoding answer: “%1” → %2',
+  '復号の答え: %1 → 「%2」': 'Decoding answer: %1 → “%2”',
+  '記号が %1 個あり、%2 個を超えるので、木は描かずに符号の表だけを示します。':
+   'There are %1 symbols, more than %2, so the key gives the table of codes without the tree.',
+  '解答の木 — %1': 'Answer key’s tree — %1',
+  '解答の木 — %1（%2 / %3）': 'Answer key’s tree — %1 (%2 of %3)',
+  '%1: %2 バイト目から UTF-8 ではありません': '%1: not UTF-8 from byte %2 on',
+  'ファイルの記号: utf8 (文字) または bytes (バイト)。既定は、UTF-8 として正しいファイルなら文字、そうでなければバイト。':
+   'The file’s symbols: utf8 (characters) or bytes. Default: characters for a file that is valid UTF-8, bytes otherwise.',
+  "--symbols には utf8 か bytes を指定してください: '%1'": "--symbols: utf8 or bytes, not '%1'",
+  '--symbols はファイルのシートにだけ指定できます': '--symbols is only for the sheet of a file',
 }
 EN['CompareWindow'] = {
   '左の木': 'Left tree',

@@ -1867,5 +1867,53 @@ Entropy: %4 bits per symbol</translation>
         <source>--worksheet にはファイル SOURCE を 1 つか --exercise SEED[:N] か --counts=COUNTS を指定してください</source>
         <translation>--worksheet needs one SOURCE file, --exercise SEED[:N] or --counts=COUNTS</translation>
     </message>
+    <message>
+        <source>符号化: 「%1」を木の符号でビット列にしてください。
+答え: ________________________________________</source>
+        <translation>Encoding: write “%1” in bits with the tree’s codes.
+Answer: ________________________________________</translation>
+    </message>
+    <message>
+        <source>復号: ビット列 %1 を木の符号で記号の列に戻してください。
+答え: ________________________________________</source>
+        <translation>Decoding: turn the bits %1 back into symbols with the tree’s codes.
+Answer: ________________________________________</translation>
+    </message>
+    <message>
+        <source>符号化の答え: 「%1」→ %2</source>
+        <translation>Encoding answer: “%1” → %2</translation>
+    </message>
+    <message>
+        <source>復号の答え: %1 → 「%2」</source>
+        <translation>Decoding answer: %1 → “%2”</translation>
+    </message>
+    <message>
+        <source>記号が %1 個あり、%2 個を超えるので、木は描かずに符号の表だけを示します。</source>
+        <translation>There are %1 symbols, more than %2, so the key gives the table of codes without the tree.</translation>
+    </message>
+    <message>
+        <source>解答の木 — %1</source>
+        <translation>Answer key’s tree — %1</translation>
+    </message>
+    <message>
+        <source>解答の木 — %1（%2 / %3）</source>
+        <translation>Answer key’s tree — %1 (%2 of %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 バイト目から UTF-8 ではありません</source>
+        <translation>%1: not UTF-8 from byte %2 on</translation>
+    </message>
+    <message>
+        <source>ファイルの記号: utf8 (文字) または bytes (バイト)。既定は、UTF-8 として正しいファイルなら文字、そうでなければバイト。</source>
+        <translation>The file’s symbols: utf8 (characters) or bytes. Default: characters for a file that is valid UTF-8, bytes otherwise.</translation>
+    </message>
+    <message>
+        <source>--symbols には utf8 か bytes を指定してください: &apos;%1&apos;</source>
+        <translation>--symbols: utf8 or bytes, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--symbols はファイルのシートにだけ指定できます</source>
+        <translation>--symbols is only for the sheet of a file</translation>
+    </message>
 </context>
 </TS>

@@ -8,12 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "lesson/answer_key.h"
 #include "lesson/count_leaves.h"
@@ -21,10 +19,12 @@
 #include "lesson/exercise.h"
 #include "model/byte_count.h"
 #include "model/census.h"
+#include "model/character_census.h"
 #include "model/forest.h"
 #include "model/model_state.h"
-#include "picture/qt_translation.h"
 #include "model/tie_rules.h"
+#include "model/utf8.h"
+#include "picture/qt_translation.h"
 #include "picture/worksheet_pdf.h"
 #include "platform/language.h"
 #include "platform/save_dialog.h"
@@ -67,6 +67,36 @@ std::optional<QString> BuildCountsFile(const QString& file, Forest& forest) {
         file, QString::fromStdString(CountsTextSentence(table.error, QtTranslation)));
   }
   BuildCountLeaves(forest, table.counts, table.unit);
+  return std::nullopt;
+}
+
+// Builds the leaves of `file`'s symbols into the empty `forest`: its
+// characters or its bytes as `unit` says, or when it says nothing, its
+// characters if it is valid UTF-8 and its bytes otherwise; or says what is
+// wrong, naming the file.
+std::optional<QString> BuildFileLeaves(const QString& file, std::optional<SymbolUnit> unit,
+                                       Forest& forest) {
+  QFile input(file);
+  if (!input.open(QIODevice::ReadOnly))
+    return QStringLiteral("%1: %2").arg(file, input.errorString());
+  const QByteArray bytes = input.readAll();
+  if (input.error() != QFileDevice::NoError) {
+    return QStringLiteral("%1: %2").arg(file, input.errorString());
+  }
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const std::optional<std::size_t> bad = FirstInvalidUtf8(text);
+  if (unit == SymbolUnit::kCharacters && bad) {
+    return Text::tr("%1: %2 バイト目から UTF-8 ではありません")
+        .arg(file, QString::number(static_cast<qulonglong>(*bad) + 1));
+  }
+  if (unit.value_or(bad ? SymbolUnit::kBytes : SymbolUnit::kCharacters) ==
+      SymbolUnit::kCharacters) {
+    BuildCharacterLeaves(forest, CountCharacters(text));
+  } else {
+    ByteCounts counts{};
+    for (const char byte : bytes) ++counts[static_cast<unsigned char>(byte)];
+    BuildLeaves(forest, counts);
+  }
   return std::nullopt;
 }
 
@@ -133,7 +163,13 @@ int RunWorksheetCommandLine(int argc, char** argv) {
       QStringLiteral("tie"),
       Text::tr("同じ回数の扱い: %1 (既定は窓で最後に選んだもの、なければ sort)。").arg(tieNames),
       QStringLiteral("RULE"));
-  parser.addOptions({worksheet, exercise, countsTable, ties, tie, output, pageSize, language});
+  const QCommandLineOption symbols(
+      QStringLiteral("symbols"),
+      Text::tr("ファイルの記号: utf8 (文字) または bytes (バイト)。既定は、UTF-8 として正しい"
+               "ファイルなら文字、そうでなければバイト。"),
+      QStringLiteral("utf8|bytes"));
+  parser.addOptions(
+      {worksheet, exercise, countsTable, ties, tie, symbols, output, pageSize, language});
   const QCommandLineOption help = parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("SOURCE"), Text::tr("シートにするファイル。"));
   if (!parser.parse(QCoreApplication::arguments())) return Fail(parser.errorText());
@@ -172,6 +208,21 @@ int RunWorksheetCommandLine(int argc, char** argv) {
     rule = row->rule;
   }
 
+  std::optional<SymbolUnit> unit;
+  if (parser.isSet(symbols)) {
+    const QString wanted = parser.value(symbols);
+    if (wanted == QStringLiteral("utf8")) {
+      unit = SymbolUnit::kCharacters;
+    } else if (wanted == QStringLiteral("bytes")) {
+      unit = SymbolUnit::kBytes;
+    } else {
+      return Fail(Text::tr("--symbols には utf8 か bytes を指定してください: '%1'").arg(wanted));
+    }
+    if (files.isEmpty()) {
+      return Fail(Text::tr("--symbols はファイルのシートにだけ指定できます"));
+    }
+  }
+
   Forest forest;
   WorksheetSource source;
   if (parser.isSet(exercise)) {
@@ -196,17 +247,8 @@ int RunWorksheetCommandLine(int argc, char** argv) {
     }
     source.name = QCoreApplication::translate("MainForm", "回数表");
   } else {
-    const QByteArray name = QFile::encodeName(files.first());
-    std::FILE* stream = std::fopen(name.constData(), "rb");
-    if (stream == nullptr) {
-      return Fail(QStringLiteral("%1: %2").arg(files.first(),
-                                               QString::fromLocal8Bit(std::strerror(errno))));
-    }
-    try {
-      TakeCensus(forest, stream);
-    } catch (const std::system_error& failure) {
-      return Fail(
-          QStringLiteral("%1: %2").arg(files.first(), QString::fromLocal8Bit(failure.what())));
+    if (const std::optional<QString> problem = BuildFileLeaves(files.first(), unit, forest)) {
+      return Fail(*problem);
     }
     if (forest.CensusLeaves.empty()) {
       return Fail(Text::tr("%1: ファイルが空なので、描く木がありません").arg(files.first()));

@@ -21,6 +21,7 @@
 #include "command_fixture.h"
 #include "lesson/answer_key.h"
 #include "lesson/exercise.h"
+#include "lesson/sheet_tasks.h"
 #include "modal_answerer.h"
 #include "model/census.h"
 #include "model/model_state.h"
@@ -59,6 +60,11 @@ TEST(WorksheetCommandLine, WritesTheExerciseWithoutADisplay) {
   BuildLeaves(forest, byteCounts);
   const AnswerKey key = AnswerKeyOf(WorksheetForestsOf(forest.CensusLeaves, forest.Symbols));
   ASSERT_EQ(key.rows.size(), 8U);
+  // The decoding task's bits are the codes of its word; none other may show.
+  const std::optional<SheetTasks> tasks = SheetTasksOf(key, forest.Symbols);
+  ASSERT_TRUE(tasks);
+  const QString table =
+      QString(sheet).remove(QString::fromStdString(tasks->decode.bits) + QLatin1Char(' '));
   int previous = -1;
   for (const AnswerRow& row : key.rows) {
     const QString letter(QChar(row.symbol));
@@ -68,7 +74,7 @@ TEST(WorksheetCommandLine, WritesTheExerciseWithoutADisplay) {
         RowPattern({letter}).replace(QStringLiteral("\\s*(\\n|$)"), QStringLiteral("\\s+\\d"))));
     EXPECT_GT(at, previous) << row.symbol;
     previous = at;
-    EXPECT_EQ(sheet.indexOf(QString::fromStdString(row.code) + QLatin1Char(' ')), -1);
+    EXPECT_EQ(table.indexOf(QString::fromStdString(row.code) + QLatin1Char(' ')), -1);
   }
   EXPECT_EQ(sheet.indexOf(QStringLiteral("211")), -1);
 
