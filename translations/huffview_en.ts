@@ -712,6 +712,10 @@
         <source>答え合わせ…</source>
         <translation>Check an Answer…</translation>
     </message>
+    <message>
+        <source>授業ファイルを保存…</source>
+        <translation>Save Lesson File…</translation>
+    </message>
 </context>
 <context>
     <name>HandlerGuard</name>
@@ -817,6 +821,18 @@ Open it as bytes instead?</translation>
     <message>
         <source>回数表</source>
         <translation>table of counts</translation>
+    </message>
+    <message>
+        <source>授業ファイル「%1」を開けませんでした: %2</source>
+        <translation>Could not open the lesson file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>授業ファイルを保存</source>
+        <translation>Save Lesson File</translation>
+    </message>
+    <message>
+        <source>授業ファイル (*.%1)</source>
+        <translation>Lesson files (*.%1)</translation>
     </message>
 </context>
 <context>
