@@ -1,5 +1,6 @@
 #include "lesson/count_leaves.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/byte_values.h"
@@ -26,6 +27,16 @@ CharacterCounts CharacterCountsOf(const std::vector<LessonCount>& counts) {
     }
   }
   return characters;
+}
+
+std::vector<LessonCount> LessonCountsOf(const std::vector<HuffNode>& leaves) {
+  std::vector<LessonCount> counts;
+  for (const HuffNode& leaf : leaves) {
+    if (leaf.chr >= 0) counts.push_back({leaf.chr, leaf.cnt});
+  }
+  std::sort(counts.begin(), counts.end(),
+            [](const LessonCount& a, const LessonCount& b) { return a.symbol < b.symbol; });
+  return counts;
 }
 
 void BuildCountLeaves(Forest& forest, const std::vector<LessonCount>& counts, SymbolUnit unit) {

@@ -17,6 +17,11 @@
 ByteCounts ByteCountsOf(const std::vector<LessonCount>& counts);
 CharacterCounts CharacterCountsOf(const std::vector<LessonCount>& counts);
 
+// The other way: the counts of `leaves` (a census's leaves, parents left
+// out), ordered by symbol, so that BuildCountLeaves builds the same forest
+// again.
+std::vector<LessonCount> LessonCountsOf(const std::vector<HuffNode>& leaves);
+
 // REQUIRES (checked by assert): `forest` is empty (ResetModel() has run).
 // Builds the leaves of `counts` in `unit`: for bytes, exactly the forest
 // that BuildLeaves gives for a file with these byte counts; for characters,

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-install_missing "${BUILD_PACKAGES[@]}" desktop-file-utils appstream man-db groff-base dpkg-dev file lintian
+install_missing "${BUILD_PACKAGES[@]}" desktop-file-utils libxml2-utils appstream man-db groff-base dpkg-dev file lintian
 jobs=$(nproc)
 
 status=0
@@ -35,6 +35,8 @@ version=$(sed -n 's/^project(huffview VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 
 echo "-- desktop entry and metainfo"
 silent "desktop-file-validate desktop/huffview.desktop" desktop-file-validate desktop/huffview.desktop
+# The lesson files' type: well-formed shared-mime-info XML.
+silent "xmllint desktop/huffview-lesson.xml" xmllint --noout desktop/huffview-lesson.xml
 # --no-net: the web and screenshot addresses are not fetched, so the check
 # does not depend on the network; --pedantic shows even the smallest remark,
 # and any remark fails.
@@ -87,6 +89,7 @@ expected=(
   ./usr/bin/huffview
   ./usr/bin/huffdump
   ./usr/share/applications/huffview.desktop
+  ./usr/share/mime/packages/huffview-lesson.xml
   ./usr/share/icons/hicolor/scalable/apps/huffview.svg
   ./usr/share/metainfo/io.github.huffview.metainfo.xml
   ./usr/share/man/man1/huffview.1.gz

@@ -27,10 +27,53 @@ EN = {
   '符号化と復号を表示': 'Show Encoding and Decoding',
   '文字として開く…': 'Open as Characters…',
   '答え合わせ…': 'Check an Answer…',
+  '授業ファイルを保存…': 'Save Lesson File…',
   '言語': 'Language',
   '次に起動したときから、窓を%1で表示します。': 'From the next start, the windows will be shown in %1.',
  },
+ 'Quiz': {
+  '、': ', ',
+  '文字と回数: %1': 'Letters and counts: %1',
+  '回数の最も少ない2つの根を併合することを、根が1つになるまで繰り返します。回数の少ないほうが 0 の側、多いほうが 1 の側です。':
+    'Merge the two roots of least count, again and again until one root is left. The one of smaller count becomes the 0 side, the other the 1 side.',
+  '%1 と %2': '%1 and %2',
+  'ハフマン木を作っている途中で、根は次の %1 個です（かっこ内は回数）: %2':
+    'Part-way through building a Huffman tree, these are the %1 roots (counts in brackets): %2',
+  '次に併合される2つの根はどれですか。': 'Which two roots are merged next?',
+  '回数 %1 と %2 は最も少ない2つではありません。最も少ないのは %3 と %4 です。':
+    'The counts %1 and %2 are not the two least. The least are %3 and %4.',
+  '完成した木で %1 の符号は何ですか（0 と 1 で書きます）。':
+    'What is the code of %1 in the complete tree (write it in 0s and 1s)?',
+  '%1 の符号は %2 です。根から %3 回枝をたどります。':
+    'The code of %1 is %2: %3 branches down from the root.',
+  'すべての文字をこの木の符号で書くと、全部で何ビットになりますか。':
+    'How many bits does it take in all to write every letter with the codes of this tree?',
+  '回数 × 符号の長さ の合計です: %1 = %2 ビット。':
+    'The sum of count × code length: %1 = %2 bits.',
+  '符号表: %1': 'Code table: %1',
+  'ビット列 %1 を復号すると、どんな文字列になりますか（文字だけを続けて書きます）。':
+    'What does the bit string %1 decode to (write the letters only, one after another)?',
+  '%1 と区切ると、%2 になります。': 'Split as %1, it reads %2.',
+  '問 %1 次の併合': 'Q%1 Next merge',
+  '問 %1 文字の符号': 'Q%1 Code of a letter',
+  '問 %1 全体のビット数': 'Q%1 Total bits',
+  '問 %1 復号': 'Q%1 Decoding',
+  '練習問題の小テストを Moodle の XML 形式で書き出します。':
+    'Writes a quiz on an exercise in Moodle\'s XML format.',
+  '小テストにする練習問題 SEED[:N]。': 'The exercise SEED[:N] the quiz is about.',
+  '問題の数 K (1..%1、既定は %2)。': 'The number of questions K (1..%1, %2 by default).',
+  '書き出す XML ファイル。': 'The XML file to write.',
+  'この回の言語: ja (日本語) または en (英語)。': 'The language for this run: ja (Japanese) or en (English).',
+  '--quiz には --exercise SEED[:N] を指定してください': '--quiz needs --exercise SEED[:N]',
+  '--quiz には -o OUT.xml が必要です': '--quiz needs -o OUT.xml',
+  "--exercise: '%1' は SEED[:N] の形ではありません (SEED は 0..%2、N は %3..%4)":
+    "--exercise: '%1' is not of the form SEED[:N] (SEED 0..%2, N %3..%4)",
+  "--count には 1 から %1 までの数を指定してください: '%2'": "--count takes a number from 1 to %1: '%2'",
+ },
  'MainForm': {
+  '授業ファイル「%1」を開けませんでした: %2': 'Could not open the lesson file “%1”: %2',
+  '授業ファイルを保存': 'Save Lesson File',
+  '授業ファイル (*.%1)': 'Lesson files (*.%1)',
   'メッセージ': 'message',
   '回数表': 'table of counts',
   'ファイル「%1」を開けませんでした: %2': 'Could not open the file “%1”: %2',

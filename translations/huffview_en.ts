@@ -795,6 +795,10 @@
         <source>答え合わせ…</source>
         <translation>Check an Answer…</translation>
     </message>
+    <message>
+        <source>授業ファイルを保存…</source>
+        <translation>Save Lesson File…</translation>
+    </message>
 </context>
 <context>
     <name>HandlerGuard</name>
@@ -900,6 +904,18 @@ Open it as bytes instead?</translation>
     <message>
         <source>回数表</source>
         <translation>table of counts</translation>
+    </message>
+    <message>
+        <source>授業ファイル「%1」を開けませんでした: %2</source>
+        <translation>Could not open the lesson file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>授業ファイルを保存</source>
+        <translation>Save Lesson File</translation>
+    </message>
+    <message>
+        <source>授業ファイル (*.%1)</source>
+        <translation>Lesson files (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1433,117 @@ Open it as bytes instead?</translation>
     <message>
         <source>回数は正解です。%1 と %2 を併合しても、木の合計ビット数は同じです。ただしツールは %3 と %4 を併合します。同じ回数の扱いが「親を先に」なので、葉の列と親の列の先頭のうち回数の少ないほうを2回取り、回数が同じなら親の列から取るからです（選んだ根は取る順で %5 番目と %6 番目）。</source>
         <translation>Right counts: merging %1 and %2 gives a tree of exactly as many bits. But the tool merges %3 and %4: equal counts are taken parents first, so it twice takes whichever front of the leaf queue and the parent queue has the smaller count, on equal counts from the parent queue (the roots you picked are number %5 and %6 in the order they are taken).</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>文字と回数: %1</source>
+        <translation>Letters and counts: %1</translation>
+    </message>
+    <message>
+        <source>回数の最も少ない2つの根を併合することを、根が1つになるまで繰り返します。回数の少ないほうが 0 の側、多いほうが 1 の側です。</source>
+        <translation>Merge the two roots of least count, again and again until one root is left. The one of smaller count becomes the 0 side, the other the 1 side.</translation>
+    </message>
+    <message>
+        <source>%1 と %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>ハフマン木を作っている途中で、根は次の %1 個です（かっこ内は回数）: %2</source>
+        <translation>Part-way through building a Huffman tree, these are the %1 roots (counts in brackets): %2</translation>
+    </message>
+    <message>
+        <source>次に併合される2つの根はどれですか。</source>
+        <translation>Which two roots are merged next?</translation>
+    </message>
+    <message>
+        <source>回数 %1 と %2 は最も少ない2つではありません。最も少ないのは %3 と %4 です。</source>
+        <translation>The counts %1 and %2 are not the two least. The least are %3 and %4.</translation>
+    </message>
+    <message>
+        <source>完成した木で %1 の符号は何ですか（0 と 1 で書きます）。</source>
+        <translation>What is the code of %1 in the complete tree (write it in 0s and 1s)?</translation>
+    </message>
+    <message>
+        <source>%1 の符号は %2 です。根から %3 回枝をたどります。</source>
+        <translation>The code of %1 is %2: %3 branches down from the root.</translation>
+    </message>
+    <message>
+        <source>すべての文字をこの木の符号で書くと、全部で何ビットになりますか。</source>
+        <translation>How many bits does it take in all to write every letter with the codes of this tree?</translation>
+    </message>
+    <message>
+        <source>回数 × 符号の長さ の合計です: %1 = %2 ビット。</source>
+        <translation>The sum of count × code length: %1 = %2 bits.</translation>
+    </message>
+    <message>
+        <source>符号表: %1</source>
+        <translation>Code table: %1</translation>
+    </message>
+    <message>
+        <source>ビット列 %1 を復号すると、どんな文字列になりますか（文字だけを続けて書きます）。</source>
+        <translation>What does the bit string %1 decode to (write the letters only, one after another)?</translation>
+    </message>
+    <message>
+        <source>%1 と区切ると、%2 になります。</source>
+        <translation>Split as %1, it reads %2.</translation>
+    </message>
+    <message>
+        <source>問 %1 次の併合</source>
+        <translation>Q%1 Next merge</translation>
+    </message>
+    <message>
+        <source>問 %1 文字の符号</source>
+        <translation>Q%1 Code of a letter</translation>
+    </message>
+    <message>
+        <source>問 %1 全体のビット数</source>
+        <translation>Q%1 Total bits</translation>
+    </message>
+    <message>
+        <source>問 %1 復号</source>
+        <translation>Q%1 Decoding</translation>
+    </message>
+    <message>
+        <source>練習問題の小テストを Moodle の XML 形式で書き出します。</source>
+        <translation>Writes a quiz on an exercise in Moodle&apos;s XML format.</translation>
+    </message>
+    <message>
+        <source>小テストにする練習問題 SEED[:N]。</source>
+        <translation>The exercise SEED[:N] the quiz is about.</translation>
+    </message>
+    <message>
+        <source>問題の数 K (1..%1、既定は %2)。</source>
+        <translation>The number of questions K (1..%1, %2 by default).</translation>
+    </message>
+    <message>
+        <source>書き出す XML ファイル。</source>
+        <translation>The XML file to write.</translation>
+    </message>
+    <message>
+        <source>この回の言語: ja (日本語) または en (英語)。</source>
+        <translation>The language for this run: ja (Japanese) or en (English).</translation>
+    </message>
+    <message>
+        <source>--quiz には --exercise SEED[:N] を指定してください</source>
+        <translation>--quiz needs --exercise SEED[:N]</translation>
+    </message>
+    <message>
+        <source>--quiz には -o OUT.xml が必要です</source>
+        <translation>--quiz needs -o OUT.xml</translation>
+    </message>
+    <message>
+        <source>--exercise: &apos;%1&apos; は SEED[:N] の形ではありません (SEED は 0..%2、N は %3..%4)</source>
+        <translation>--exercise: &apos;%1&apos; is not of the form SEED[:N] (SEED 0..%2, N %3..%4)</translation>
+    </message>
+    <message>
+        <source>--count には 1 から %1 までの数を指定してください: &apos;%2&apos;</source>
+        <translation>--count takes a number from 1 to %1: &apos;%2&apos;</translation>
     </message>
 </context>
 <context>

@@ -34,16 +34,21 @@ void TForm1::EnterCountsClick(TObject* /*Sender*/) {
   CountsInput->activateWindow();
 }
 
-void TForm1::OpenCounts(const std::vector<LessonCount>& counts, SymbolUnit unit, bool keepStep) {
-  const bool hadForest = !Document.forest().CensusLeaves.empty();
-  const ForestStep before = CurrentStep(Document.forest());
+void TForm1::OpenCountLeaves(const std::vector<LessonCount>& counts, SymbolUnit unit,
+                             const std::string& name) {
   MessageSource source;
-  source.name = Text::tr(kCountsName).toStdString();
+  source.name = name;
   if (unit == SymbolUnit::kBytes) {
     Document.OpenLeaves(ByteCountsOf(counts), std::move(source), NoOtherUnit::kNotCounted);
   } else {
     Document.OpenLeaves(CharacterCountsOf(counts), std::move(source), NoOtherUnit::kNotCounted);
   }
+}
+
+void TForm1::OpenCounts(const std::vector<LessonCount>& counts, SymbolUnit unit, bool keepStep) {
+  const bool hadForest = !Document.forest().CensusLeaves.empty();
+  const ForestStep before = CurrentStep(Document.forest());
+  OpenCountLeaves(counts, unit, Text::tr(kCountsName).toStdString());
   if (!keepStep || !hadForest) return;
   // The step on view as far as the new tree has it: a complete tree, or a
   // step beyond the new tree's last merge, is the new complete tree.

@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "ui/main_form.h"
+#include "ui/quiz_command.h"
 #include "ui/worksheet_command.h"
 
 namespace {
@@ -13,6 +14,7 @@ const char kDescription[] = QT_TRANSLATE_NOOP(
 int main(int argc, char* argv[]) {
   // Worksheets are written without a window, and without a display.
   if (IsWorksheetCommandLine(argc, argv)) return RunWorksheetCommandLine(argc, argv);
+  if (IsQuizCommandLine(argc, argv)) return RunQuizCommandLine(argc, argv);
   TApplication::AnswerHelpAndVersion(argc, argv, kDescription, HUFF_VERSION, "[FILE]");
   TApplication application(argc, argv);
   try {

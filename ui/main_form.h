@@ -104,7 +104,8 @@ class TForm1 : public TForm {
   // window's title names "メッセージ". The text is counted off the window's
   // thread as a file is read; a count that is cancelled changes nothing.
   // `name` (UTF-8), when given, names the message instead of "メッセージ".
-  void OpenMessage(const QString& text, SymbolUnit unit = SymbolUnit::kBytes,
+  // Returns false when the count was cancelled.
+  bool OpenMessage(const QString& text, SymbolUnit unit = SymbolUnit::kBytes,
                    const std::string& name = {});
 
   // 練習問題を作る… (the tree view's context menu): asks for the number of
@@ -125,6 +126,17 @@ class TForm1 : public TForm {
   // 答え合わせ… (the tree view's context menu): checks a pupil's answer, typed
   // or pasted, against the counts of the forest on view.
   void CheckAnswerClick(TObject* Sender);
+  // 授業ファイルを保存… (the tree view's context menu): writes the lesson on
+  // view (lesson_file.h) to a file chosen in a save dialog: a typed message
+  // as its text, anything else (a file, counts) as its counts, so that the
+  // lesson opens without the file; with the tie rule, the step and whether
+  // the picture predicts.
+  void SaveLessonClick(TObject* Sender);
+  // Opens `lesson`, read from the file named `name` (UTF-8, no folder): its
+  // leaves by its tie rule (checked in the menu, not remembered), at its
+  // step as far as the tree has it, with the picture predicting when it
+  // says so.
+  void OpenLesson(const LessonDocument& lesson, const std::string& name);
 
   // The picture window, once it has been opened; owned by the form's window.
   PictureWindow* Picture = nullptr;
@@ -164,6 +176,16 @@ class TForm1 : public TForm {
   // is cancelled leaves everything empty. Returns the errno when the file
   // could not be opened (nothing else changed then), else 0.
   int ReadChosenFile(SymbolUnit unit = SymbolUnit::kBytes);
+  // When the file `name` is a lesson file (by its content), opens it and
+  // returns true; a damaged one throws the Exception that names it and
+  // why, before anything changes. False for any other file, also one that
+  // cannot be read: the caller reads it as a file.
+  bool OpenIfLesson(const AnsiString& name);
+  // Builds the forest of `counts` named `name`, as OpenCounts does.
+  void OpenCountLeaves(const std::vector<LessonCount>& counts, SymbolUnit unit,
+                       const std::string& name);
+  // Checks `rule` in the 同じ回数の扱い menu and builds by it.
+  void UseTieRule(TieRule rule);
   // Drops the forest on view, as the Open command does before it reads.
   void StartOpen();
   // The item that shows NodePool slot `slot`, or null.

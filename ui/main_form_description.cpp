@@ -84,6 +84,7 @@ const FormDescription Form1Description{
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "練習問題を作る…"), "", MakeExerciseClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "課題シートを作る…"), "", MakeWorksheetClick),
         FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "答え合わせ…"), "", CheckAnswerClick),
+        FORM_MENU_ACTION(TForm1, Huff_TV, QT_TRANSLATE_NOOP("Form", "授業ファイルを保存…"), "", SaveLessonClick),
     },
 };
 // clang-format on

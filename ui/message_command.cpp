@@ -45,12 +45,12 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
             [this](const HandedInput& input) { GuardHandler([&] { OpenHandedInput(input); }); });
 }
 
-void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string& name) {
+bool TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string& name) {
   const std::string sourceName = name.empty() ? Text::tr(kMessageName).toStdString() : name;
   // Counted before anything changes, so that a cancelled count leaves the
   // window as it was.
   MessageJob job(text);
-  if (!RunWithProgress(*this, sourceName, job.progress, [&job] { job.Run(); })) return;
+  if (!RunWithProgress(*this, sourceName, job.progress, [&job] { job.Run(); })) return false;
   // One change: what was on view is dropped as the message's leaves are
   // listed.
   Document.lastMessage = std::move(job.bytes);
@@ -67,12 +67,13 @@ void TForm1::OpenMessage(const QString& text, SymbolUnit unit, const std::string
                         {sourceName, CodedPart(message, SymbolUnit::kCharacters), message.size(),
                          nullptr, std::move(blocks)},
                         job.counts);
-    return;
+    return true;
   }
   Document.OpenLeaves(job.counts,
                       {sourceName, message.substr(0, kCodedMessageBytes), message.size(), nullptr,
                        std::move(blocks)},
                       std::move(job.characters));
+  return true;
 }
 
 void TForm1::EnterMessageClick(TObject* /*Sender*/) {
@@ -98,6 +99,7 @@ void TForm1::OpenHandedInput(const HandedInput& input) {
   // Opened as with Open, but a desktop user who pasted or dropped the file
   // sees no standard error: the window says why it was not opened, too.
   const AnsiString name(QFile::encodeName(input.file).toStdString());
+  if (OpenIfLesson(name)) return;
   StartOpen();
   OpenDialog1->FileName = name;
   if (const int error = ReadChosenFile(); error != 0) {

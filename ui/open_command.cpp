@@ -44,10 +44,12 @@ void TForm1::FileOpen_BTClick(TObject* /*Sender*/) {
   OpenDialog1->Title = FromQString(Text::tr("ファイルを開く"));
   OpenDialog1->Filter = FromQString(Text::tr("すべてのファイル(*.*)|*.*"));
   if (!OpenDialog1->Execute()) return;
+  if (OpenIfLesson(OpenDialog1->FileName)) return;
   ReadChosenFile();
 }
 
 void TForm1::OpenFile(const AnsiString& name) {
+  if (OpenIfLesson(name)) return;
   StartOpen();
   OpenDialog1->FileName = name;
   // The window stays as quiet as the Open command; the one who named the
@@ -63,6 +65,7 @@ void TForm1::OpenAsTextClick(TObject* /*Sender*/) {
   OpenDialog1->Filter =
       FromQString(Text::tr("テキスト ファイル(*.txt)|*.txt|すべてのファイル(*.*)|*.*"));
   if (!OpenDialog1->Execute()) return;
+  if (OpenIfLesson(OpenDialog1->FileName)) return;
   ReadChosenFile(SymbolUnit::kCharacters);
 }
 

@@ -50,3 +50,13 @@ void TForm1::AddTieRuleMenu() {
   }
   Huff_TV->Widget()->addAction(menu->menuAction());
 }
+
+void TForm1::UseTieRule(TieRule rule) {
+  for (const TieRuleRow& row : TieRuleRows()) {
+    if (row.rule != rule) continue;
+    auto* action =
+        Window()->findChild<QAction*>(QStringLiteral("tieRule:") + QString::fromLatin1(row.name));
+    if (action != nullptr) action->setChecked(true);
+  }
+  Document.SetTieRule(rule);
+}
