@@ -38,9 +38,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-ipafont-gothic fonts-de
 # man and groff for the manual pages, and dpkg-dev (dpkg-shlibdeps), file and
 # lintian for building and checking the Debian package; libzstd-dev for the
 # coding benchmark, which links its static library (zstd's Huffman coder);
-# poppler-utils (pdftotext, pdfinfo) reads the worksheets back as text.
+# poppler-utils (pdftotext, pdfinfo) reads the worksheets back as text;
+# libxml2-utils (xmllint) checks the lesson files' MIME type description.
 TEST_PACKAGES=(python3 libgtest-dev libgmock-dev libbenchmark-dev libzstd-dev clang libclang-rt-14-dev clang-tidy cppcheck
-  desktop-file-utils appstream man-db groff-base dpkg-dev file lintian poppler-utils)
+  desktop-file-utils appstream man-db groff-base dpkg-dev file lintian poppler-utils libxml2-utils)
 
 # What building the web page needs: Debian's emscripten compiles the core to
 # WebAssembly; python3 turns the translations into the page's texts.
