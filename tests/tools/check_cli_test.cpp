@@ -174,6 +174,25 @@ TEST(HuffdumpCheckTest, ReadsTheAnswerFromStandardInput) {
   EXPECT_NE(r.out.find("判定: 正解です。"), std::string::npos);
 }
 
+// A table of counts checks as the text with those counts does.
+TEST(HuffdumpCheckTest, ChecksAgainstATableOfCounts) {
+  const CheckFiles files("a:45 b:13 c:12 d:16 e:9 f:5",
+                         "a 0\nb 101\nc 100\nd 111\ne 1101\nf 1011\n");
+  const ProcessResult fromCounts = RunProcess(
+      HUFFDUMP_PATH, {"--json", "--check=" + files.Answer(), "--counts=" + files.Text()});
+  const CheckFiles text(Textbook(), "a 0\nb 101\nc 100\nd 111\ne 1101\nf 1011\n");
+  const ProcessResult fromText =
+      RunProcess(HUFFDUMP_PATH, {"--json", "--check=" + text.Answer(), text.Text()});
+  EXPECT_EQ(fromCounts.exitStatus, 1) << "f 1011 has b's code as its prefix";
+  EXPECT_EQ(fromCounts.exitStatus, fromText.exitStatus);
+  EXPECT_EQ(json::parse(fromCounts.out), json::parse(fromText.out));
+  const ProcessResult both = RunProcess(HUFFDUMP_PATH, {"--check=-", "--counts=-"});
+  EXPECT_EQ(both.exitStatus, 2);
+  EXPECT_EQ(both.err,
+            "huffdump: --check=- and --counts=- cannot both be standard input\nTry 'huffdump "
+            "--help'.\n");
+}
+
 TEST(HuffdumpCheckTest, UsageErrorsNameTheProblem) {
   const struct {
     std::vector<std::string> args;
