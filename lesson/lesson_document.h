@@ -34,10 +34,11 @@ constexpr int kLessonVersion = 1;
 // Limits. A document beyond one of them is refused (kTooLarge), so that a
 // link or a file that someone hands over cannot make a reader use much
 // memory or time.
-constexpr std::size_t kMaxLessonBytes = 256 * 1024;        // The whole JSON text.
-constexpr std::size_t kMaxLessonMessageBytes = 64 * 1024;  // "message", in UTF-8 bytes.
-constexpr std::size_t kMaxLessonCounts = 4096;             // "counts" pairs.
-constexpr int kMaxLessonDepth = 8;                         // Nesting of arrays and objects.
+constexpr std::size_t kMaxLessonBytes = std::size_t{256} * 1024;  // The whole JSON text.
+constexpr std::size_t kMaxLessonMessageBytes =
+    std::size_t{64} * 1024;                     // "message", in UTF-8 bytes.
+constexpr std::size_t kMaxLessonCounts = 4096;  // "counts" pairs.
+constexpr int kMaxLessonDepth = 8;              // Nesting of arrays and objects.
 constexpr std::size_t kMaxLessonLinkPayload = (kMaxLessonBytes * 4 + 2) / 3;  // Base64url chars.
 // Range limits (a value beyond them is kBadField, not kTooLarge). Counts are
 // at most 2^53 - 1 in total, so that every node's count stays exact in a
