@@ -99,8 +99,11 @@ requestAnimationFrame(() => {
 
 
 def open_message(driver, text, step_mode):
+    # A long paste before leaves the field read-only until 消去, as a reader
+    # would press it.
     driver.execute_script(
         'const m = document.getElementById("message"), s = document.getElementById("stepMode");'
+        'if (m.readOnly) document.getElementById("clearMessage").click();'
         'if (s.checked !== arguments[1]) s.click();'
         'm.value = arguments[0]; m.dispatchEvent(new Event("input", {bubbles: true}))',
         text, step_mode)

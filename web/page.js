@@ -63,13 +63,26 @@
     if (!options.selectionOnly) {
       picture.draw(core.picture(landscape), state.nodes, options.animate !== false);
       $('narration').textContent = core.narration();
-      coding.render();
+      renderCodingLater();
     }
     markPicture();
   }
 
   // The listing, one item per node; items are kept and only what changed is
   // written, so a step does not lay out the whole list again.
+  // The coding panel is filled once the step's own frame is painted: coding
+  // a long message into its table is the slowest part of the last step,
+  // and the listing and the picture should not wait for it.
+  let codingPending = false;
+  function renderCodingLater() {
+    if (codingPending) return;
+    codingPending = true;
+    requestAnimationFrame(() => setTimeout(() => {
+      codingPending = false;
+      coding.render();
+    }, 0));
+  }
+
   function renderTree() {
     const tree = $('tree');
     const items = tree.children;

@@ -87,7 +87,8 @@ class CodingTest(PageCase):
             if not rest.startswith(('ROOT', 'NODE')):
                 codes[chr(int(rest.split(']')[0], 16))] = path
         bits = ''.join(codes[c] for c in message)
-        self.assertEqual(self.element('#bits').get_property('value'), bits)
+        # The panel is filled once the step's frame is painted.
+        self.wait(lambda: self.element('#bits').get_property('value') == bits, 'the bit string')
         row = self.js('return [...document.querySelectorAll("#symbols tr")[1].cells].slice(1)'
                       '.map(c => c.textContent)')
         self.assertEqual(row, [codes[c] for c in message], 'one code per symbol, in order')
