@@ -8,6 +8,7 @@
 #include "layout/palette.h"
 #include "layout/tidy_tree.h"
 #include "model/symbol_text.h"
+#include "model/xml_text.h"
 
 namespace {
 
@@ -38,34 +39,6 @@ std::string Num(double value) {
   return text;
 }
 
-// Text for XML character data and double-quoted attribute values.
-std::string Escaped(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string NodeClass(const SnapshotNode& node) {
   std::string classes = node.IsLeaf() ? "node leaf" : "node parent";
   if (node.parent < 0) classes += " root";
@@ -77,7 +50,7 @@ std::string NodeClass(const SnapshotNode& node) {
 void WriteNode(std::ostream& out, const SnapshotNode& node, const NodeBox& box) {
   const ShapePalette colours =
       ShapePaletteOf(node.IsLeaf(), node.parent < 0, node.newest, node.merged);
-  out << "<g class=\"" << NodeClass(node) << "\" data-path=\"" << Escaped(node.path)
+  out << "<g class=\"" << NodeClass(node) << "\" data-path=\"" << XmlEscaped(node.path)
       << "\" data-count=\"" << std::to_string(node.count) << "\" data-byte=\""
       << std::to_string(node.symbol) << "\">";
   if (node.IsLeaf()) {
@@ -91,11 +64,11 @@ void WriteNode(std::ostream& out, const SnapshotNode& node, const NodeBox& box) 
       << Num(colours.strokeWidth) << "\"/>";
   out << "<text x=\"" << Num(box.x) << "\" y=\"" << Num(box.y + kBaselineDrop)
       << "\" text-anchor=\"middle\"" << (node.newest ? " font-weight=\"bold\"" : "") << ">"
-      << Escaped(node.label) << "</text>";
+      << XmlEscaped(node.label) << "</text>";
   // The character beside its code, for a leaf that has one to see, as the
   // node's tooltip; the label stays the listing's.
   if (node.IsLeaf() && ShowsAsCharacter(node.symbol, node.unit)) {
-    out << "<title>" << Escaped(SymbolName(node.symbol, node.unit)) << "</title>";
+    out << "<title>" << XmlEscaped(SymbolName(node.symbol, node.unit)) << "</title>";
   }
   out << "</g>\n";
 }
@@ -113,7 +86,7 @@ void WriteEdge(std::ostream& out, const SnapshotNode& parent, const NodeBox& fro
                double elbow) {
   const bool zero = bit == '0';
   out << "<g class=\"edge" << (parent.newest ? " last-merge" : "") << "\" data-bit=\"" << bit
-      << "\" data-parent=\"" << Escaped(parent.path) << "\" data-child=\"" << Escaped(child.path)
+      << "\" data-parent=\"" << XmlEscaped(parent.path) << "\" data-child=\"" << XmlEscaped(child.path)
       << "\">";
   out << "<polyline points=\"";
   if (orientation == Orientation::kDown) {

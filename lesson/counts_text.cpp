@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "lesson/symbol_spelling.h"
 #include "lesson/translatable.h"
 #include "model/symbol_text.h"
 #include "model/utf8.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr std::size_t kShownBytes = 32;
-constexpr std::int32_t kMaxCodePoint = 0x10FFFF;
 
 // One pair as the line has it, before either half is read.
 struct RawPair {
@@ -20,53 +20,10 @@ struct RawPair {
   bool hasCount = true;
 };
 
-struct Symbol {
-  std::int32_t value = 0;
-  bool byte = false;
-};
-
 std::string_view TrimSpaces(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The value of `digits` in hex, or nothing when one is not a hex digit.
-std::optional<std::int32_t> HexValue(std::string_view digits) {
-  std::int32_t value = 0;
-  for (const char c : digits) {
-    const int digit = HexDigit(c);
-    if (digit < 0) return std::nullopt;
-    value = value * 16 + digit;
-  }
-  return value;
-}
-
-std::optional<Symbol> ReadSymbol(std::string_view text) {
-  if (!text.empty()) {
-    const std::optional<Utf8Character> character = DecodeUtf8At(text, 0);
-    if (character && character->length == text.size()) return Symbol{character->codePoint, false};
-  }
-  if (text.size() >= 6 && text.size() <= 8 && (text[0] == 'U' || text[0] == 'u') &&
-      text[1] == '+') {
-    const std::optional<std::int32_t> value = HexValue(text.substr(2));
-    if (value && *value <= kMaxCodePoint && (*value < 0xD800 || *value > 0xDFFF)) {
-      return Symbol{*value, false};
-    }
-  }
-  if (text.size() == 4 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    if (const std::optional<std::int32_t> value = HexValue(text.substr(2))) {
-      return Symbol{*value, true};
-    }
-  }
-  return std::nullopt;
 }
 
 // A spreadsheet's quoted field, "a" or """", without its quotes.
@@ -227,7 +184,7 @@ CountsTextResult ReadCountsText(std::string_view text) {
     if (TrimSpaces(lines[index]).empty()) continue;
     std::string unquoted;
     for (const RawPair& pair : LinePairs(lines[index], unquoted)) {
-      const std::optional<Symbol> symbol = ReadSymbol(pair.symbol);
+      const std::optional<SymbolSpelling> symbol = ReadSymbolSpelling(pair.symbol);
       if (!symbol) return fail(CountsTextErrorKind::kBadSymbol, lineNumber, pair.symbol);
       if (!pair.hasCount || pair.count.empty()) {
         return fail(CountsTextErrorKind::kMissingCount, lineNumber, pair.symbol);

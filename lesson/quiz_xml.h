@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "lesson/quiz.h"
+#include "model/xml_text.h"
 
 // The document, UTF-8, the same bytes for the same questions (it holds no
 // time stamp). Texts are written as HTML (a paragraph per line), escaped
 // for HTML and then for XML.
 std::string QuizXml(const std::vector<QuizQuestion>& questions);
-
-// `text` with &, <, > and " written as entities.
-std::string XmlEscaped(std::string_view text);

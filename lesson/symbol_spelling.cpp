@@ -39,18 +39,25 @@ std::string SpelledSymbol(std::int32_t value, SymbolUnit unit) {
   return text;
 }
 
-std::optional<std::int32_t> ReadSpelledSymbol(std::string_view text) {
+std::optional<SymbolSpelling> ReadSymbolSpelling(std::string_view text) {
   if (text.empty()) return std::nullopt;
   if (const auto character = DecodeUtf8At(text, 0); character && character->length == text.size()) {
-    return character->codePoint;
+    return SymbolSpelling{character->codePoint, false};
   }
-  if (text.size() >= 6 && text.size() <= 8 && text.substr(0, 2) == "U+") {
+  if (text.size() >= 6 && text.size() <= 8 && (text[0] == 'U' || text[0] == 'u') &&
+      text[1] == '+') {
     const auto value = HexValue(text.substr(2));
     if (!value || *value > 0x10FFFF || (*value >= 0xD800 && *value <= 0xDFFF)) return std::nullopt;
-    return value;
+    return SymbolSpelling{*value, false};
   }
-  if (text.size() == 4 && (text.substr(0, 2) == "0x" || text.substr(0, 2) == "0X")) {
-    return HexValue(text.substr(2));
+  if (text.size() == 4 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    if (const auto value = HexValue(text.substr(2))) return SymbolSpelling{*value, true};
   }
   return std::nullopt;
+}
+
+std::optional<std::int32_t> ReadSpelledSymbol(std::string_view text) {
+  const std::optional<SymbolSpelling> spelling = ReadSymbolSpelling(text);
+  if (!spelling) return std::nullopt;
+  return spelling->value;
 }

@@ -17,7 +17,16 @@
 // 0xFF, which no byte has, is spelled as a character in either unit.
 std::string SpelledSymbol(std::int32_t value, SymbolUnit unit);
 
-// The value of a symbol written `text`: one character (a space too),
-// "U+" with 4 to 6 hex digits up to U+10FFFF (not a surrogate), or "0x"
-// with two hex digits. Nothing for anything else.
+// A symbol as written, and whether it was written as a byte ("0x41").
+struct SymbolSpelling {
+  std::int32_t value = 0;
+  bool byte = false;
+};
+
+// The symbol written `text`: one character (a space too), "U+" (or "u+")
+// with 4 to 6 hex digits up to U+10FFFF (not a surrogate), or "0x" (or
+// "0X") with two hex digits, a byte. Nothing for anything else.
+std::optional<SymbolSpelling> ReadSymbolSpelling(std::string_view text);
+
+// The value of ReadSymbolSpelling(text), whatever way it was written.
 std::optional<std::int32_t> ReadSpelledSymbol(std::string_view text);

@@ -202,7 +202,7 @@ TEST(QuizTest, EveryRightAnswerIsTheModels) {
 }
 
 TEST(QuizTest, TextsAreEscapedForXml) {
-  EXPECT_EQ(XmlEscaped("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c'");
+  EXPECT_EQ(XmlEscaped("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&apos;");
 }
 
 // The command line writes the same bytes on every run, and they are the
