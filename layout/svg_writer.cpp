@@ -86,8 +86,8 @@ void WriteEdge(std::ostream& out, const SnapshotNode& parent, const NodeBox& fro
                double elbow) {
   const bool zero = bit == '0';
   out << "<g class=\"edge" << (parent.newest ? " last-merge" : "") << "\" data-bit=\"" << bit
-      << "\" data-parent=\"" << XmlEscaped(parent.path) << "\" data-child=\"" << XmlEscaped(child.path)
-      << "\">";
+      << "\" data-parent=\"" << XmlEscaped(parent.path) << "\" data-child=\""
+      << XmlEscaped(child.path) << "\">";
   out << "<polyline points=\"";
   if (orientation == Orientation::kDown) {
     const double middle = (from.Bottom() + to.Top()) / 2;
