@@ -83,11 +83,7 @@ LessonError CheckValues(const LessonDocument& document) {
   if (std::adjacent_find(symbols.begin(), symbols.end()) != symbols.end()) {
     return Error(LessonErrorKind::kBadField, "counts");
   }
-  const auto& rows = TieRuleRows();
-  if (std::none_of(rows.begin(), rows.end(),
-                   [&](const TieRuleRow& row) { return row.rule == document.tie; })) {
-    return Error(LessonErrorKind::kBadField, "tie");
-  }
+  if (TieRuleRowOf(document.tie) == nullptr) return Error(LessonErrorKind::kBadField, "tie");
   if (document.step > kMaxLessonStep) return Error(LessonErrorKind::kBadField, "step");
   if (!document.lang.empty() && document.lang != "ja" && document.lang != "en") {
     return Error(LessonErrorKind::kBadField, "lang");
@@ -225,12 +221,9 @@ std::string WriteLesson(const LessonDocument& document) {
     out += ']';
   }
   if (document.unit == SymbolUnit::kBytes) out += ",\"unit\":\"bytes\"";
-  if (document.tie != TieRule::kSort) {
-    for (const TieRuleRow& row : TieRuleRows()) {
-      if (row.rule != document.tie) continue;
-      out += ",\"tie\":";
-      AppendJsonString(out, row.name);
-    }
+  if (const TieRuleRow* row = TieRuleRowOf(document.tie); row && document.tie != TieRule::kSort) {
+    out += ",\"tie\":";
+    AppendJsonString(out, row->name);
   }
   if (document.step != 0) out += ",\"step\":" + std::to_string(document.step);
   if (document.complete) out += ",\"complete\":true";

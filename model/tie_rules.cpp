@@ -17,6 +17,13 @@ const std::vector<TieRuleRow>& TieRuleRows() {
   return rows;
 }
 
+const TieRuleRow* TieRuleRowOf(TieRule rule) {
+  for (const TieRuleRow& row : TieRuleRows()) {
+    if (row.rule == rule) return &row;
+  }
+  return nullptr;
+}
+
 const TieRuleRow* FindTieRule(const std::string& name) {
   for (const TieRuleRow& row : TieRuleRows()) {
     if (name == row.name) return &row;

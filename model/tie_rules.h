@@ -30,6 +30,10 @@ const std::vector<TieRuleRow>& TieRuleRows();
 // The row whose name is exactly `name`, or null.
 const TieRuleRow* FindTieRule(const std::string& name);
 
+// The row of `rule`, or null for a value that names no rule (one read
+// from outside the program).
+const TieRuleRow* TieRuleRowOf(TieRule rule);
+
 // Every name, joined by `separator`, the last two by `lastSeparator`:
 // ("|", "|") gives "sort|leaves-first|parents-first", (", ", " or ") gives
 // "sort, leaves-first or parents-first".

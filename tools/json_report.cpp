@@ -119,9 +119,7 @@ void WriteCheckJson(std::ostream& out, const AnswerReport& report) {
   }
   json rules = json::array();
   for (const TieRule rule : report.tieRules) {
-    for (const TieRuleRow& row : TieRuleRows()) {
-      if (row.rule == rule) rules.push_back(row.name);
-    }
+    if (const TieRuleRow* row = TieRuleRowOf(rule)) rules.push_back(row->name);
   }
   const json document = {
       {"missing", spelled(report.missing)},

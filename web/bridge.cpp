@@ -47,10 +47,8 @@ TieRule RuleNamed(const std::string& name) {
 }
 
 std::string NameOf(TieRule rule) {
-  for (const TieRuleRow& row : TieRuleRows()) {
-    if (row.rule == rule) return row.name;
-  }
-  return "sort";
+  const TieRuleRow* row = TieRuleRowOf(rule);
+  return row == nullptr ? "sort" : row->name;
 }
 
 val StepOf(const std::optional<ForestStep>& step) {

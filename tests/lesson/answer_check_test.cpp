@@ -19,21 +19,12 @@
 #include "model/listing.h"
 #include "model/text_sink.h"
 #include "tests/lesson/english_patterns.h"
+#include "tests/lesson/lesson_fixtures.h"
 
 namespace {
 
-// The textbook's counts, all different, so that every tie rule builds the
-// one tree a 0, c 100, b 101, d 111, f 1100, e 1101 of 224 bits.
-void Textbook(Forest& forest) {
-  ByteCounts counts{};
-  counts['a'] = 45;
-  counts['b'] = 13;
-  counts['c'] = 12;
-  counts['d'] = 16;
-  counts['e'] = 9;
-  counts['f'] = 5;
-  BuildLeaves(forest, counts);
-}
+// The textbook's counts (every tie rule builds the same tree of them).
+void Textbook(Forest& forest) { BuildLeaves(forest, TextbookCounts()); }
 
 // a 1, b 1, c 2, d 2: after a+b the leaves c and d tie with the new
 // parent, and each rule breaks the tie its own way: leaves first gives every

@@ -16,21 +16,14 @@
 #include "model/census.h"
 #include "model/generation.h"
 #include "tests/lesson/english_patterns.h"
+#include "tests/lesson/lesson_fixtures.h"
 
 namespace {
 
-// a 45, b 13, c 12, d 16, e 9, f 5: every tie rule gives a 0, c 100,
-// b 101, d 111, f 1100, e 1101.
+// The textbook's tree: a 0, c 100, b 101, d 111, f 1100, e 1101.
 ForestSnapshot TextbookTree() {
   Forest forest;
-  ByteCounts counts{};
-  counts['a'] = 45;
-  counts['b'] = 13;
-  counts['c'] = 12;
-  counts['d'] = 16;
-  counts['e'] = 9;
-  counts['f'] = 5;
-  BuildLeaves(forest, counts);
+  BuildLeaves(forest, TextbookCounts());
   RunGeneration(forest, false);
   return TakeSnapshot(forest);
 }

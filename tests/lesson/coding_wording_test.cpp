@@ -10,18 +10,9 @@
 #include <vector>
 
 #include "tests/lesson/english_patterns.h"
+#include "tests/lesson/lesson_fixtures.h"
 
 namespace {
-
-SnapshotNode Node(const char* label, const char* path, Count count, int symbol, int parent) {
-  SnapshotNode node;
-  node.label = label;
-  node.path = path;
-  node.count = count;
-  node.symbol = symbol;
-  node.parent = parent;
-  return node;
-}
 
 ForestSnapshot TwoLeaves() {
   ForestSnapshot tree;

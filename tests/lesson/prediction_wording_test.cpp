@@ -9,18 +9,9 @@
 #include <vector>
 
 #include "tests/lesson/english_patterns.h"
+#include "tests/lesson/lesson_fixtures.h"
 
 namespace {
-
-SnapshotNode Node(const char* label, const char* path, Count count, int symbol, int parent) {
-  SnapshotNode node;
-  node.label = label;
-  node.path = path;
-  node.count = count;
-  node.symbol = symbol;
-  node.parent = parent;
-  return node;
-}
 
 // The roots in the order the sort left them: 'x' 1, 'y' 2, 'z' 2 and a
 // parent of 2 over 'p' and 'q'. The next merge joins 'x' and 'y'.
